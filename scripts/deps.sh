@@ -1,0 +1,31 @@
+# Sourced by scripts/test and scripts/run: installs, only when missing, what the build and the
+# tests need on Debian 12. A second run finds everything and never touches the network.
+dz_packages_build=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev
+                   mbpoll socat fonts-dejavu-core)
+dz_packages_gui=(xvfb xauth imagemagick)
+
+dz_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+dz_install() {
+    local missing
+    missing=$(dz_missing "$@")
+    [ -z "$missing" ] && return 0
+    echo "Installing: $missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+dz_build() {
+    local dir=$1; shift
+    cmake -S "$DZ_ROOT" -B "$dir" "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}

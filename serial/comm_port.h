@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dz::serial {
+
+enum class TParity : uint8_t { no_parity, odd_parity, even_parity, mark_parity, space_parity };
+enum class TDataBits : uint8_t { databits4, databits5, databits6, databits7, databits8 };
+enum class TStopBits : uint8_t { stop1, stop1x5, stop2 };
+
+// Purge flags of the platform's purge call; the tool always passes all four (15).
+inline constexpr unsigned long kPurgeTxAbort = 1;
+inline constexpr unsigned long kPurgeRxAbort = 2;
+inline constexpr unsigned long kPurgeTxClear = 4;
+inline constexpr unsigned long kPurgeRxClear = 8;
+inline constexpr unsigned long kPurgeAll = 15;
+
+// What the Modbus master and the connection control need of a serial port. The real
+// component (ZComm) and the tests' scripted port both implement it, so one conformance
+// suite can hold them to the same results. Outcomes are return values, never exceptions.
+class CommPort {
+public:
+    virtual ~CommPort() = default;
+
+    virtual void setPort(const std::string& name) = 0;
+    virtual void setBaudRate(uint32_t bitsPerSecond) = 0;
+    virtual void setParity(TParity parity) = 0;
+    virtual void setStopBits(TStopBits stopBits) = 0;
+
+    // Non-zero on success; on failure Connected() is left as it was.
+    virtual int OpenConnection() = 0;
+    // Always 1, also when the port was never opened.
+    virtual int CloseConnection() = 0;
+    // Non-zero on success; harmless (0) while closed.
+    virtual int PurgeCommPort(unsigned long flags) = 0;
+    // Copies at most `count` bytes that have already arrived; never waits for more. 0 when
+    // nothing is waiting, the port is closed or the other end has gone.
+    virtual unsigned long ReadComm(unsigned char* buffer, long count) = 0;
+    // 1 when all bytes were accepted (within the write time limit), else 0. The data is
+    // copied first, so the caller may reuse its buffer at once.
+    virtual int WriteComm(const unsigned char* buffer, long count) = 0;
+    // 1 while open and configured, else 0.
+    virtual int Connected() const = 0;
+};
+
+}  // namespace dz::serial
