@@ -1,0 +1,200 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/form_main_controls.h"
+#include "device/nv_block.h"
+#include "device/pending_commands.h"
+#include "modbus/timer.h"
+#include "modbus/transaction_engine.h"
+#include "serial/comm_port.h"
+
+namespace dz::device {
+
+// A serial port the system offers: the device path Connect opens and the text the list shows.
+struct PortEntry {
+    std::string path;
+    std::string display;
+};
+
+// The program's own version information, as far as it has any.
+struct VersionInfo {
+    std::string executablePath;
+    std::optional<std::string> productName;     // absent or empty: the fallback stands
+    std::optional<std::string> productVersion;
+};
+
+// Everything the core asks of the world, so that tests can give fixed answers.
+struct Seams {
+    serial::CommPort& port;
+    Timer& rxTimer;       // 5 ms while a reply is awaited
+    Timer& pollingTimer;  // 100 ms while connected
+    std::function<std::string()> clock;                 // local time "hh:nn:ss"
+    std::function<std::vector<PortEntry>()> listPorts;  // the system's serial ports
+    VersionInfo version;
+};
+
+// The main window without widgets: every control as a model, and all the state of a
+// connection (engine, scheduler, family flags, decoder values, pending commands). One per
+// running window; tests make fresh ones. Its methods live in files named for what they do:
+// start-up, connection, register decoder, family and layout, one-second tick, scheduler,
+// configuration handlers.
+class FormMainModel : public modbus::EngineClient {
+public:
+    explicit FormMainModel(Seams seams);
+    FormMainModel(const FormMainModel&) = delete;
+    FormMainModel& operator=(const FormMainModel&) = delete;
+
+    // ---- start-up and closing (form_main_start.cpp) ----
+    // The construction steps after the controls exist: version information, title, port list,
+    // the initial serial delay and energy threshold. `fullHeight` is the window's outer height
+    // with the statistics panel shown, as the view measured it.
+    void initialise(int fullHeight);
+    void FormClose();
+
+    // ---- connection control (connection.cpp) ----
+    void RefreshPortList();
+    void ComboBoxComPortDropDown() { RefreshPortList(); }
+    void ComboBoxComPortChange();
+    void SpeedButtonConnectClick();
+    void ApplyLineSettings();
+    void ReleaseConnection();
+    bool connected() const { return c.SpeedButtonConnect.down(); }
+
+    // ---- engine callbacks (transaction engine → device) ----
+    void DecodeRegister(uint16_t reg, uint16_t value) override;          // register_decoder.cpp
+    void SingleWriteAcknowledged(uint16_t reg) override;                 // connection.cpp
+    bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
+                          uint8_t code) override;                        // family.cpp
+
+    // ---- family detection and layout (family.cpp, layout.cpp) ----
+    void DetectFamily();
+    void ApplyOptions();
+    void ApplyLayout();
+
+    // ---- timers ----
+    void TimerRXTimer() { engine.TimerRXTimer(); }
+    void TimerPollingTimer();  // scheduler.cpp
+    void Timer1sTimer();       // one_second_tick.cpp
+
+    // ---- configuration handlers (config_handlers.cpp) ----
+    void LabeledEditNodeAddressChange();
+    void LabeledEditSerialDelayChange();
+    void RadioGroupBitrateClick();
+    void RadioGroupSerialConfigClick();
+    void RadioGroupAnalogOutModeClick();
+    void RadioGroupAnalogOutSelClick();
+    void CheckBoxPT100ReadingEnableClick();
+    void RadioGroupLedsSwitchOffTimeClick();
+    void LabeledEditEnergyThrChange();
+    void LabeledEditWindKKeyDown(bool enter);
+    void LabeledEditWindKExit();
+    void ButtonReadClick();
+    void ButtonWriteClick();
+    void ButtonSaveClick();
+    void ButtonResetClick();
+    void ButtonStatsClearClick();
+    void ButtonStatsSaveForcingClick();
+    // The calibration window's immediate writes; the scheduler serves their flags through them.
+    void ButtonSaveCalibClick();
+    void ButtonAccelX_AutoOffsetClick();
+    void ButtonAccelY_AutoOffsetClick();
+
+    // LED code of the LED group's selection: its position in the five-item list.
+    int ledCode() const;
+
+    // ---- state ----
+    FormMainControls c;
+    Seams seams;
+    modbus::TransactionEngine engine;
+
+    // Start-up values.
+    std::string ProductName;
+    std::string ProductVersion;
+    std::string TitlePrefix;
+    int FullHeight = 0;
+
+    // Connection control. On Linux a port is a device path; PortNumber stays for the
+    // numbered names of other systems.
+    int PortNumber = 0;
+    std::string PortPath;
+
+    // Family and feature flags.
+    bool FamilyQX2 = false;
+    bool QX2Rev5 = false;
+    bool FamilyVK5 = false;
+    bool FamilyWind = false;
+    bool FamilyAir = false;
+    bool FamilyString = false;
+    bool FamilyDualTemp = false;
+    bool HasStats = false;
+    bool HasSLComp = false;
+    bool HasWind = false;
+    bool HasTilt = false;
+    bool NoAnalogOut = false;
+    bool HasAmbientTemp = false;
+    bool StatsProbe = false;
+    bool JustConnected = false;
+    bool LedListMode = false;
+
+    // Slot index variables: which reading field shows which quantity.
+    uint8_t SlotIrradiance = 0;
+    uint8_t SlotPt100 = 1;
+    uint8_t SlotWindSpeed = 2;
+    uint8_t SlotPitch = 3;
+    uint8_t SlotRoll = 4;
+    uint8_t SlotInternalTemp = 5;
+    uint8_t SlotAirTemp = 0;
+    uint8_t SlotAirHumidity = 1;
+    uint8_t SlotStringVoltage = 0;
+    uint8_t SlotStringCurrent = 1;
+    uint8_t SlotTemp1 = 0;
+    uint8_t SlotTemp2 = 1;
+    uint8_t SlotWindDir = 1;
+    uint8_t SlotAmbientTemp = 6;
+
+    // Decoder values kept between replies.
+    uint32_t SerialNumberValue = 0;
+    uint32_t EnergyAccValue = 0;
+    uint32_t EnergyAccThrValue = 0;
+    uint32_t EnergyAccExtEnValue = 0;
+    uint32_t PreviousFwVersion = 0;
+    // The firmware version lives in the numeric tag of the firmware field, where Connect,
+    // disconnect and the calibration window's closing reset it.
+    uint32_t FwVersion() const { return static_cast<uint32_t>(c.LabeledEditFwVersion.tag()); }
+    void setFwVersion(uint32_t v) { c.LabeledEditFwVersion.setTag(v); }
+
+    // Scheduler.
+    int PollCountdown = 0;
+    int InfoCountdown = 0;
+    bool ExtraReadingDue = false;
+    int TwoPhaseStep = 0;
+    PendingCommands pending;
+
+    // Last accepted values of three entry fields.
+    int SerialDelayMs = 1;
+    int EnergyThreshold = 50;
+    std::string WindKText;
+
+    // Non-volatile block mirror.
+    NvImageWords NvImage{};
+    bool NvImageChanged = false;
+
+    // Owned by the About window; read here.
+    bool ServiceMode = false;
+
+    // The calibration window as the core sees it: its grid's current row (1..16), whether it
+    // is showing, and how to refresh its grid from NvImage.
+    int CalibrationGridRow = 1;
+    bool CalibrationShowing = false;
+    std::function<void()> RefreshCalibrationGrid;
+
+private:
+    void bindHandlers();
+};
+
+}  // namespace dz::device

@@ -1,0 +1,5 @@
+#include "device/form_main_model.h"
+
+namespace dz::device {
+void FormMainModel::Timer1sTimer() {}  // TODO(decoder helper)
+}  // namespace dz::device

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace dz::device {
+
+// A 32-bit integer: optional leading blanks, then either an optional sign and decimal digits,
+// or (without a sign) a hexadecimal number after "$", "x", "X", "0x" or "0X" that fits in 32
+// bits and is read as two's complement ("$FFFFFFFF" is -1). Nothing may follow.
+std::optional<int32_t> ParseInteger(std::string_view text);
+
+// The rule for typed numbers: a 32-bit integer as above, else a decimal number with "." as
+// separator, else the same with ",". Blanks may surround the decimal forms. The "," attempt
+// touches no process-wide setting, so formatting elsewhere never sees a ",".
+std::optional<long double> ParseNumber(std::string_view text);
+
+}  // namespace dz::device

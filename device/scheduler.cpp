@@ -1,0 +1,5 @@
+#include "device/form_main_model.h"
+
+namespace dz::device {
+void FormMainModel::TimerPollingTimer() {}  // TODO(scheduler helper)
+}  // namespace dz::device

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "modbus/frames.h"
+#include "modbus/timer.h"
+#include "serial/comm_port.h"
+
+namespace dz::modbus {
+
+enum TxStateValue : uint8_t { TxIdle = 0, TxAwaiting = 1, TxNak = 2, TxCrcError = 3, TxTimeout = 4 };
+
+// What the engine hands upwards. The engine knows no register meanings: the device side
+// decides what an acknowledged write or an exception reply means.
+class EngineClient {
+public:
+    virtual ~EngineClient() = default;
+    // One call per register of an accepted function-3 reply, ascending; BusBusy() is still
+    // true during every call.
+    virtual void DecodeRegister(uint16_t reg, uint16_t value) = 0;
+    // A function-6 write was acknowledged; TxState is already TxIdle. The device side adopts
+    // a new node address (0x8004) or reopens the port at new line settings (0x8005/0x8006).
+    virtual void SingleWriteAcknowledged(uint16_t reg) = 0;
+    // An exception reply with good CRC and address. Return true when the device side takes
+    // it as an answer (the statistics probe) rather than a failure: the engine then ends the
+    // transaction as accepted without counting a NAK.
+    virtual bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
+                                  uint8_t code) = 0;
+};
+
+// The Modbus master proper: one request at a time, reply collected by a 5 ms receive tick,
+// up to three attempts, four link counters. Every path reports through counters and state,
+// never through exceptions.
+class TransactionEngine {
+public:
+    static constexpr int kRxIntervalMs = 5;
+    static constexpr int kSilenceBudgetMs = 60;
+    static constexpr size_t kReplyCapacity = 100;
+
+    TransactionEngine(serial::CommPort& port, Timer& rxTimer, EngineClient& client);
+
+    // Send operations: start a transaction at once, whatever BusBusy() says.
+    void ReadHoldingRegisters(uint16_t start, uint8_t count);
+    void WriteSingleRegister(uint16_t reg, uint16_t value);
+    void WriteMultipleRegisters(uint16_t start, uint8_t count, std::span<const uint16_t> values);
+
+    // True while a request is outstanding or will still be re-sent.
+    bool BusBusy() const { return TxState != TxIdle && FailStreak < 3; }
+
+    // The receive tick; the owner calls it whenever the receive timer fires.
+    void TimerRXTimer();
+
+    // Judges the bytes collected so far (run by the receive tick).
+    void ValidateReply();
+
+    // Zeroes the four link counters (done by Connect).
+    void resetCounters() { TxCount = ErrorCount = TimeoutCount = NakCount = 0; }
+
+    // State, named as the link's documentation names it; read freely, written by the owner
+    // only where noted (NodeAddress, NewNodeAddress, SilenceTicks).
+    int NodeAddress = 1;
+    int NewNodeAddress = 1;
+    RequestBuilder request;
+    std::array<uint8_t, kReplyCapacity> ReplyBuffer{};
+    size_t ReplyLength = 0;
+    uint8_t ExpectedFunction = 0;
+    uint16_t ExpectedStart = 0;
+    uint8_t ExpectedCount = 0;
+    size_t ExpectedReplyLength = 0;
+    int SilenceBudget = 0;
+    uint8_t TxState = TxIdle;
+    int FailStreak = 0;
+    uint32_t TxCount = 0;
+    uint32_t ErrorCount = 0;
+    uint32_t TimeoutCount = 0;
+    uint32_t NakCount = 0;
+    int SilenceTicks = 0;
+
+private:
+    void startTransaction(uint8_t function, uint16_t start, uint8_t count);
+    void resend();
+    void acceptReply();
+
+    serial::CommPort& m_port;
+    Timer& m_rxTimer;
+    EngineClient& m_client;
+};
+
+}  // namespace dz::modbus
