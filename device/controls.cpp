@@ -40,7 +40,8 @@ void Edit::setColor(Color c) {
 }
 
 std::string Spinner::format(int position) {
-    const std::string digits = std::to_string(position < 0 ? -static_cast<long long>(position) : position);
+    const std::string digits =
+        std::to_string(position < 0 ? -static_cast<long long>(position) : position);
     std::string grouped = position < 0 ? "-" : "";
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
@@ -91,7 +92,8 @@ void RadioGroup::deleteItem(int index) {
 }
 
 std::string RadioGroup::selectedText() const {
-    return m_index >= 0 && m_index < count() ? m_items[static_cast<size_t>(m_index)] : std::string();
+    return m_index >= 0 && m_index < count() ? m_items[static_cast<size_t>(m_index)]
+                                             : std::string();
 }
 
 void CheckBox::setChecked(bool c) {

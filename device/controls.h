@@ -12,7 +12,7 @@ enum class Color { Window, ButtonFace, Yellow, Green, Red, Cyan };
 // Design state common to every control, and the observers through which a view follows it.
 // A model never calls a view back for its own sake: observers run after every real change.
 class Control {
-public:
+  public:
     explicit Control(std::string name) : m_name(std::move(name)) {}
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -29,10 +29,10 @@ public:
     // Called after every change of this control's state (text, colour, items, ...).
     void observe(std::function<void()> observer) { m_observers.push_back(std::move(observer)); }
 
-protected:
+  protected:
     void notify();
 
-private:
+  private:
     std::string m_name;
     std::string m_hint;
     bool m_visible = true;
@@ -43,7 +43,7 @@ private:
 // A labelled edit field. Setting a different text runs onChange, exactly as a keystroke does;
 // setting the text it already has runs nothing.
 class Edit : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::string& text() const { return m_text; }
@@ -62,7 +62,7 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::string m_text;
     std::string m_label;
     Color m_color = Color::Window;
@@ -75,7 +75,7 @@ private:
 // and writes it into the edit (thousands grouped with "," from 1000 on), which runs the edit's
 // change handler like a keystroke.
 class Spinner : public Control {
-public:
+  public:
     Spinner(std::string name, Edit& buddy, int min, int max, int position)
         : Control(std::move(name)), m_buddy(buddy), m_min(min), m_max(max), m_position(position) {}
 
@@ -87,7 +87,7 @@ public:
     // Text the spinner puts into its edit for a position.
     static std::string format(int position);
 
-private:
+  private:
     Edit& m_buddy;
     int m_min;
     int m_max;
@@ -97,9 +97,11 @@ private:
 // Radio items with a selected index: -1 is none; an index past the last selects the last.
 // A real change of selection to an item runs onClick; selecting none runs nothing.
 class RadioGroup : public Control {
-public:
+  public:
     RadioGroup(std::string name, std::string caption, std::vector<std::string> items, int index)
-        : Control(std::move(name)), m_caption(std::move(caption)), m_items(std::move(items)),
+        : Control(std::move(name)),
+          m_caption(std::move(caption)),
+          m_items(std::move(items)),
           m_index(index) {}
 
     const std::string& caption() const { return m_caption; }
@@ -117,7 +119,7 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     void clampIndex();
 
     std::string m_caption;
@@ -126,7 +128,7 @@ private:
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(std::string name, std::string caption, bool checked, int tag = 0)
         : Control(std::move(name)), m_caption(std::move(caption)), m_checked(checked), m_tag(tag) {}
 
@@ -138,15 +140,16 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string m_caption;
     bool m_checked;
     int m_tag;
 };
 
 class Button : public Control {
-public:
-    Button(std::string name, std::string caption) : Control(std::move(name)), m_caption(std::move(caption)) {}
+  public:
+    Button(std::string name, std::string caption)
+        : Control(std::move(name)), m_caption(std::move(caption)) {}
 
     const std::string& caption() const { return m_caption; }
     void setCaption(const std::string& c);
@@ -155,13 +158,13 @@ public:
 
     std::function<void()> onClick;
 
-private:
+  private:
     std::string m_caption;
 };
 
 // A button that stays down when pressed and comes up with a second press.
 class ToggleButton : public Button {
-public:
+  public:
     using Button::Button;
 
     bool down() const { return m_down; }
@@ -170,13 +173,13 @@ public:
     // The user's press: flips the position, then runs onClick.
     void press();
 
-private:
+  private:
     bool m_down = false;
 };
 
 // An editable drop-down list: items, a selected index (-1 none) and the text in its edit.
 class ComboBox : public Control {
-public:
+  public:
     using Control::Control;
 
     const std::vector<std::string>& items() const { return m_items; }
@@ -191,41 +194,41 @@ public:
 
     std::function<void()> onChange;
 
-private:
+  private:
     std::vector<std::string> m_items;
     int m_index = -1;
     std::string m_text;
 };
 
 class Panel : public Control {
-public:
+  public:
     Panel(std::string name, int height) : Control(std::move(name)), m_height(height) {}
     int height() const { return m_height; }
 
-private:
+  private:
     int m_height;
 };
 
 class StatusBar : public Control {
-public:
+  public:
     explicit StatusBar(std::string name) : Control(std::move(name)) {}
     const std::string& panel(int i) const { return m_panels.at(static_cast<size_t>(i)); }
     void setPanel(int i, const std::string& text);
 
-private:
+  private:
     std::vector<std::string> m_panels{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
 };
 
 // The window frame: caption and outer height.
 class WindowFrame : public Control {
-public:
+  public:
     using Control::Control;
     const std::string& caption() const { return m_caption; }
     void setCaption(const std::string& c);
     int height() const { return m_height; }
     void setHeight(int h);
 
-private:
+  private:
     std::string m_caption;
     int m_height = 0;
 };

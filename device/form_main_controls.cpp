@@ -42,8 +42,9 @@ FormMainControls::FormMainControls() {
     readOnlyField(LabeledEditStatusWatchDog, "Wdg.", Color::ButtonFace,
                   "Watchdog: OK/FAIL (timeout occurred)");
 
-    const char* readingLabels[7] = {"Irrad [W/m2]", "PT100 t [°C]", "Wind speed [m/s]", "Pitch [°]",
-                                    "Roll [°]", "Internal t [°C]", "dummy"};
+    const char* readingLabels[7] = {"Irrad [W/m2]", "PT100 t [°C]", "Wind speed [m/s]",
+                                    "Pitch [°]",    "Roll [°]",     "Internal t [°C]",
+                                    "dummy"};
     Edit* readings[7] = {&LabeledEditReadings0, &LabeledEditReadings1, &LabeledEditReadings2,
                          &LabeledEditReadings3, &LabeledEditReadings4, &LabeledEditReadings5,
                          &LabeledEditReadings6};
@@ -70,14 +71,16 @@ FormMainControls::FormMainControls() {
     LabeledEditEnergyThr.setText("50");
     LabeledEditEnergyThr.setMaxLength(4);
     readOnlyField(LabeledEditPowerOnCount, "Power on events", Color::Window, "Power on counter");
-    readOnlyField(LabeledEditEnergyAcc, "Energy [Wh/m2]", Color::Window, "Total energy accumulated");
+    readOnlyField(LabeledEditEnergyAcc, "Energy [Wh/m2]", Color::Window,
+                  "Total energy accumulated");
     readOnlyField(LabeledEditEnergyAccThr, "Energy > thr [Wh/m2]", Color::Window,
                   "Total energy accumulated when > thr");
     readOnlyField(LabeledEditEnergyAccExtEn, "Energy ext. enable [Wh/m2]", Color::Window,
                   "Total energy accumulated when by external enable");
 
-    StatusFields = {&LabeledEditStatusCalibration, &LabeledEditStatusNV_Param, &LabeledEditStatusDigInp,
-                    &LabeledEditStatusPT100,       &LabeledEditStatusAnOut,    &LabeledEditStatusWatchDog,
+    StatusFields = {&LabeledEditStatusCalibration, &LabeledEditStatusNV_Param,
+                    &LabeledEditStatusDigInp,      &LabeledEditStatusPT100,
+                    &LabeledEditStatusAnOut,       &LabeledEditStatusWatchDog,
                     &LabeledEdit1StatusNV_StatsOk, &LabeledEditStatusStatsDirty};
     StatsValueFields = {&LabeledEditPowerOnCount, &LabeledEditEnergyAcc, &LabeledEditEnergyAccThr,
                         &LabeledEditEnergyAccExtEn};

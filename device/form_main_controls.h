@@ -10,10 +10,11 @@ inline const std::vector<std::string> kBitrateItems{"9.6", "19.2", "38.4", "57.6
 inline const std::vector<std::string> kSerialConfigItems{"8N1", "8E1", "8O1", "8N2", "SL comp"};
 inline const std::vector<std::string> kAnalogOutModeItems{"disabled", "0 ÷ 10 V", "0 ÷ 5 V",
                                                           "0 ÷ 20 mA", "4 ÷ 20 mA"};
-inline const std::vector<std::string> kAnalogOutSelItems{"irradiation", "PT100 temperature",
-                                                         "select by digital input", "by Modbus register"};
+inline const std::vector<std::string> kAnalogOutSelItems{
+    "irradiation", "PT100 temperature", "select by digital input", "by Modbus register"};
 // The designed LED items; at run time the one-second tick replaces them with the LED lists.
-inline const std::vector<std::string> kLedDesignItems{"10 minutes", "40 minutes", "8 hours", "always on"};
+inline const std::vector<std::string> kLedDesignItems{"10 minutes", "40 minutes", "8 hours",
+                                                      "always on"};
 inline const std::vector<std::string> kLedItems{"10 minutes", "40 minutes", "8 hours", "alway on"};
 inline const std::vector<std::string> kLedServiceItems{"always off", "10 minutes", "40 minutes",
                                                        "8 hours", "alway on"};
@@ -37,11 +38,14 @@ struct FormMainControls {
 
     Panel PanelSerialCfg{"PanelSerialCfg", 193};
     Edit LabeledEditNodeAddress{"LabeledEditNodeAddress"};
-    Spinner UpDownLabeledEditNodeAddress{"UpDownLabeledEditNodeAddress", LabeledEditNodeAddress, 1, 247, 1};
+    Spinner UpDownLabeledEditNodeAddress{"UpDownLabeledEditNodeAddress", LabeledEditNodeAddress, 1,
+                                         247, 1};
     RadioGroup RadioGroupBitrate{"RadioGroupBitrate", "&Bitrate [kBit/s]", kBitrateItems, 1};
-    RadioGroup RadioGroupSerialConfig{"RadioGroupSerialConfig", "Serial &config", kSerialConfigItems, 0};
+    RadioGroup RadioGroupSerialConfig{"RadioGroupSerialConfig", "Serial &config",
+                                      kSerialConfigItems, 0};
     Edit LabeledEditSerialDelay{"LabeledEditSerialDelay"};
-    Spinner UpDownLabeledEditSerialDelay{"UpDownLabeledEditSerialDelay", LabeledEditSerialDelay, 0, 100, 1};
+    Spinner UpDownLabeledEditSerialDelay{"UpDownLabeledEditSerialDelay", LabeledEditSerialDelay, 0,
+                                         100, 1};
 
     Panel PanelWindCfg{"PanelWindCfg", 117};
     Edit LabeledEditWindK{"LabeledEditWindK"};
@@ -63,10 +67,14 @@ struct FormMainControls {
     Edit LabeledEditReadings6{"LabeledEditReadings6"};
 
     Panel PanelIOCfg{"PanelIOCfg", 149};
-    RadioGroup RadioGroupAnalogOutMode{"RadioGroupAnalogOutMode", "Analog &output mode", kAnalogOutModeItems, 2};
-    RadioGroup RadioGroupAnalogOutSel{"RadioGroupAnalogOutSel", "Analog output &selection", kAnalogOutSelItems, 2};
-    RadioGroup RadioGroupLedsSwitchOffTime{"RadioGroupLedsSwitchOffTime", "Leds switch off time", kLedDesignItems, 1};
-    CheckBox CheckBoxPT100ReadingEnable{"CheckBoxPT100ReadingEnable", "&PT100 temperature reading", true};
+    RadioGroup RadioGroupAnalogOutMode{"RadioGroupAnalogOutMode", "Analog &output mode",
+                                       kAnalogOutModeItems, 2};
+    RadioGroup RadioGroupAnalogOutSel{"RadioGroupAnalogOutSel", "Analog output &selection",
+                                      kAnalogOutSelItems, 2};
+    RadioGroup RadioGroupLedsSwitchOffTime{"RadioGroupLedsSwitchOffTime", "Leds switch off time",
+                                           kLedDesignItems, 1};
+    CheckBox CheckBoxPT100ReadingEnable{"CheckBoxPT100ReadingEnable", "&PT100 temperature reading",
+                                        true};
 
     Button ButtonRead{"ButtonRead", "Read all"};
     Button ButtonWrite{"ButtonWrite", "Write all"};

@@ -2,7 +2,8 @@
 
 namespace dz::device {
 
-FormMainModel::FormMainModel(Seams s) : seams(std::move(s)), engine(seams.port, seams.rxTimer, *this) {
+FormMainModel::FormMainModel(Seams s)
+    : seams(std::move(s)), engine(seams.port, seams.rxTimer, *this) {
     bindHandlers();
 }
 

@@ -24,15 +24,15 @@ struct PortEntry {
 // The program's own version information, as far as it has any.
 struct VersionInfo {
     std::string executablePath;
-    std::optional<std::string> productName;     // absent or empty: the fallback stands
+    std::optional<std::string> productName;  // absent or empty: the fallback stands
     std::optional<std::string> productVersion;
 };
 
 // Everything the core asks of the world, so that tests can give fixed answers.
 struct Seams {
     serial::CommPort& port;
-    Timer& rxTimer;       // 5 ms while a reply is awaited
-    Timer& pollingTimer;  // 100 ms while connected
+    Timer& rxTimer;                                     // 5 ms while a reply is awaited
+    Timer& pollingTimer;                                // 100 ms while connected
     std::function<std::string()> clock;                 // local time "hh:nn:ss"
     std::function<std::vector<PortEntry>()> listPorts;  // the system's serial ports
     VersionInfo version;
@@ -44,7 +44,7 @@ struct Seams {
 // start-up, connection, register decoder, family and layout, one-second tick, scheduler,
 // configuration handlers.
 class FormMainModel : public modbus::EngineClient {
-public:
+  public:
     explicit FormMainModel(Seams seams);
     FormMainModel(const FormMainModel&) = delete;
     FormMainModel& operator=(const FormMainModel&) = delete;
@@ -66,10 +66,10 @@ public:
     bool connected() const { return c.SpeedButtonConnect.down(); }
 
     // ---- engine callbacks (transaction engine → device) ----
-    void DecodeRegister(uint16_t reg, uint16_t value) override;          // register_decoder.cpp
-    void SingleWriteAcknowledged(uint16_t reg) override;                 // connection.cpp
+    void DecodeRegister(uint16_t reg, uint16_t value) override;  // register_decoder.cpp
+    void SingleWriteAcknowledged(uint16_t reg) override;         // connection.cpp
     bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
-                          uint8_t code) override;                        // family.cpp
+                          uint8_t code) override;  // family.cpp
 
     // ---- family detection and layout (family.cpp, layout.cpp) ----
     void DetectFamily();
@@ -193,7 +193,7 @@ public:
     bool CalibrationShowing = false;
     std::function<void()> RefreshCalibrationGrid;
 
-private:
+  private:
     void bindHandlers();
 };
 

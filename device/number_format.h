@@ -12,9 +12,13 @@ namespace dz::device {
 std::string formatScaled(int64_t raw, int64_t num, int64_t den, int decimals);
 
 // Plain decimal of an integer.
-inline std::string formatInt(int64_t v) { return std::to_string(v); }
+inline std::string formatInt(int64_t v) {
+    return std::to_string(v);
+}
 
 // Two's-complement reading of a register value.
-constexpr int16_t asSigned(uint16_t v) { return static_cast<int16_t>(v); }
+constexpr int16_t asSigned(uint16_t v) {
+    return static_cast<int16_t>(v);
+}
 
 }  // namespace dz::device

@@ -57,12 +57,18 @@ inline constexpr std::array<AccelFlag, 4> kAccelFlags{{
 // Bits that setting option bit `bit` clears (its group partners); 0 for bits outside a group.
 constexpr uint16_t optionGroupPartners(int bit) {
     switch (bit) {
-        case 0: return 0b110;
-        case 1: return 0b101;
-        case 2: return 0b011;
-        case 4: return 1u << 5;
-        case 5: return 1u << 4;
-        default: return 0;
+        case 0:
+            return 0b110;
+        case 1:
+            return 0b101;
+        case 2:
+            return 0b011;
+        case 4:
+            return 1u << 5;
+        case 5:
+            return 1u << 4;
+        default:
+            return 0;
     }
 }
 

@@ -18,14 +18,16 @@ struct ModelRig {
     ManualTimer pollingTimer;
     std::string clockText = "12:34:56";
     std::vector<device::PortEntry> ports{{"/dev/ttyUSB0", "/dev/ttyUSB0"}};
-    device::VersionInfo version{"/usr/bin/dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")};
+    device::VersionInfo version{"/usr/bin/dazaderi", std::string("DAzaderi"),
+                                std::string("2.7.0.0")};
     static constexpr int kFullHeight = 600;
     std::unique_ptr<device::FormMainModel> model;
 
     // Builds the model and runs its start-up steps.
     device::FormMainModel& start() {
-        model = std::make_unique<device::FormMainModel>(device::Seams{
-            port, rxTimer, pollingTimer, [this] { return clockText; }, [this] { return ports; }, version});
+        model = std::make_unique<device::FormMainModel>(
+            device::Seams{port, rxTimer, pollingTimer, [this] { return clockText; },
+                          [this] { return ports; }, version});
         model->initialise(kFullHeight);
         return *model;
     }

@@ -14,7 +14,7 @@ namespace dz::test {
 // reads back every frame written, and sees every call in order in `calls`. Purge empties what
 // is waiting, as on a real port, so a test must feed a reply after the request went out.
 class ScriptedPort final : public serial::CommPort {
-public:
+  public:
     void setPort(const std::string& name) override { port = name; }
     void setBaudRate(uint32_t bps) override { baudRate = bps; }
     void setParity(serial::TParity p) override { parity = p; }
@@ -57,7 +57,9 @@ public:
     int Connected() const override { return connected ? 1 : 0; }
 
     // The device's side.
-    void feed(const std::vector<uint8_t>& bytes) { incoming.insert(incoming.end(), bytes.begin(), bytes.end()); }
+    void feed(const std::vector<uint8_t>& bytes) {
+        incoming.insert(incoming.end(), bytes.begin(), bytes.end());
+    }
     size_t waiting() const { return incoming.size(); }
     const std::vector<uint8_t>& lastWritten() const { return written.back(); }
 
