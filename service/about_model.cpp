@@ -1,0 +1,1 @@
+#include "service/about_model.h"

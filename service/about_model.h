@@ -1,0 +1,4 @@
+#pragma once
+
+namespace dz::service {
+}  // namespace dz::service

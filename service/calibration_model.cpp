@@ -1,0 +1,1 @@
+#include "service/calibration_model.h"
