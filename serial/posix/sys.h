@@ -1,0 +1,79 @@
+#pragma once
+
+#include <poll.h>
+#include <termios.h>
+
+#include <cstdint>
+
+namespace dz::serial::posix {
+
+// The outcome of one system call: its result, or -1 with the errno it left.
+struct SysResult {
+    long value = -1;
+    int error = 0;
+
+    bool ok() const { return value >= 0; }
+};
+
+// Every operating-system call of the serial component, one method per call, so that the
+// component above holds no system call of its own and a test can make a single call refuse,
+// come up short or report EAGAIN while everything else runs on real descriptors.
+//
+// EINTR never reaches a caller: the public methods retry it here, in one place. Two calls are
+// exempt. close() is not retried (on Linux the descriptor is gone even when it reports EINTR,
+// and a retry could close a descriptor another thread has just been given). poll() reports
+// EINTR as "nothing ready" (value 0), because its callers wait against a deadline of their own
+// and must recompute the time left rather than start the full wait again.
+//
+// Overrides take the place of the real call (the do* methods); they must be thread-safe, since
+// the component's event thread calls poll, ioctl and read concurrently with the user's thread.
+class Sys {
+  public:
+    virtual ~Sys() = default;
+
+    SysResult open(const char* path, int flags);
+    SysResult close(int fd) { return doClose(fd); }
+    SysResult read(int fd, void* buffer, unsigned long count);
+    SysResult write(int fd, const void* buffer, unsigned long count);
+    SysResult ioctl(int fd, unsigned long request, void* argument);
+    SysResult flock(int fd, int operation);
+    SysResult tcgetattr(int fd, termios* settings);
+    SysResult tcsetattr(int fd, int when, const termios* settings);
+    SysResult tcflush(int fd, int queue);
+    SysResult tcflow(int fd, int action);
+    SysResult poll(pollfd* fds, unsigned long count, int timeoutMs);
+    // A non-blocking, close-on-exec event counter used to wake a thread out of poll().
+    SysResult eventfd();
+    // Milliseconds of a clock that never jumps; only differences mean anything.
+    int64_t monotonicMs() { return doMonotonicMs(); }
+    // Names the calling thread (as seen in ps/top) and lowers its priority one nice step below
+    // the process's. Both are courtesy settings: their failure changes nothing.
+    void setCurrentThreadName(const char* name) { doSetCurrentThreadName(name); }
+    void lowerCurrentThreadPriority() { doLowerCurrentThreadPriority(); }
+
+  protected:
+    virtual SysResult doOpen(const char* path, int flags);
+    virtual SysResult doClose(int fd);
+    virtual SysResult doRead(int fd, void* buffer, unsigned long count);
+    virtual SysResult doWrite(int fd, const void* buffer, unsigned long count);
+    virtual SysResult doIoctl(int fd, unsigned long request, void* argument);
+    virtual SysResult doFlock(int fd, int operation);
+    virtual SysResult doTcgetattr(int fd, termios* settings);
+    virtual SysResult doTcsetattr(int fd, int when, const termios* settings);
+    virtual SysResult doTcflush(int fd, int queue);
+    virtual SysResult doTcflow(int fd, int action);
+    virtual SysResult doPoll(pollfd* fds, unsigned long count, int timeoutMs);
+    virtual SysResult doEventfd();
+    virtual int64_t doMonotonicMs();
+    virtual void doSetCurrentThreadName(const char* name);
+    virtual void doLowerCurrentThreadPriority();
+};
+
+// The real calls; shared by every component that is not given a Sys of its own.
+Sys& defaultSys();
+
+// True for the errors that say the device itself has gone (unplugged adapter, pty whose other
+// end closed): retrying will not help, and the connection is dead until it is closed.
+bool isDeviceGone(int error);
+
+}  // namespace dz::serial::posix

@@ -1,0 +1,81 @@
+#pragma once
+
+// The real system calls, with faults injected on the port's descriptor on request: EINTR,
+// EAGAIN or a short count for the next writes, scripted driver error counters, and a count of
+// reads. Everything else goes to the device.
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+
+#include <atomic>
+#include <cerrno>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "serial/posix/sys.h"
+
+namespace dz::test {
+
+class FaultySys : public serial::posix::Sys {
+  public:
+    // What the next write on the port does instead of writing everything it is given.
+    struct WriteFault {
+        int error = 0;           // EINTR, EAGAIN, EIO ...; 0 for a short write
+        unsigned long most = 0;  // a short write takes at most this many bytes
+    };
+
+    void failNextWrites(std::initializer_list<WriteFault> faults) {
+        std::lock_guard lock(m_mutex);
+        m_writeFaults.insert(m_writeFaults.end(), faults);
+    }
+    void setErrorCounts(const serial_icounter_struct& counts) {
+        std::lock_guard lock(m_mutex);
+        m_counts = counts;
+    }
+    int portReads() const { return m_portReads; }
+    int portWrites() const { return m_portWrites; }
+
+  protected:
+    serial::posix::SysResult doOpen(const char* path, int flags) override {
+        auto r = Sys::doOpen(path, flags);
+        if (r.ok()) m_port = static_cast<int>(r.value);
+        return r;
+    }
+    serial::posix::SysResult doRead(int fd, void* buffer, unsigned long count) override {
+        if (fd == m_port) ++m_portReads;
+        return Sys::doRead(fd, buffer, count);
+    }
+    serial::posix::SysResult doWrite(int fd, const void* buffer, unsigned long count) override {
+        if (fd == m_port) {
+            ++m_portWrites;
+            std::unique_lock lock(m_mutex);
+            if (!m_writeFaults.empty()) {
+                const WriteFault fault = m_writeFaults.front();
+                m_writeFaults.pop_front();
+                lock.unlock();
+                if (fault.error != 0) return {-1, fault.error};
+                return Sys::doWrite(fd, buffer, std::min(count, fault.most));
+            }
+        }
+        return Sys::doWrite(fd, buffer, count);
+    }
+    serial::posix::SysResult doIoctl(int fd, unsigned long request, void* argument) override {
+        if (fd == m_port && request == TIOCGICOUNT) {
+            std::lock_guard lock(m_mutex);
+            if (!m_counts) return {-1, ENOTTY};
+            *static_cast<serial_icounter_struct*>(argument) = *m_counts;
+            return {0, 0};
+        }
+        return Sys::doIoctl(fd, request, argument);
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::deque<WriteFault> m_writeFaults;
+    std::optional<serial_icounter_struct> m_counts;
+    std::atomic<int> m_port{-1};
+    std::atomic<int> m_portReads{0};
+    std::atomic<int> m_portWrites{0};
+};
+
+}  // namespace dz::test

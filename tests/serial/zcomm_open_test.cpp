@@ -1,0 +1,264 @@
+// Opening and closing on real pseudo-terminals: what the device sees, what may not be opened,
+// exclusive access against this and other processes, and no leaks across many connections.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "pty_fixture.h"
+
+using namespace dz::serial;
+using namespace dz::test;
+
+extern char** environ;
+
+namespace {
+
+// ---- What the device sees after the open.
+
+struct DeviceCase {
+    const char* name;
+    uint32_t baud;
+    TParity parity;
+    TStopBits stop;
+    speed_t speed;
+    bool parOdd;  // PARODD survives on a pty; PARENB does not (the pty clears it)
+    bool twoStop;
+};
+
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SerialDeviceSettings : public PtyTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(SerialDeviceSettings, VisibleThroughTcgetattrAfterOpen) {
+    const auto& c = GetParam();
+    comm.setBaudRate(c.baud);
+    comm.setParity(c.parity);
+    comm.setStopBits(c.stop);
+    open();
+    const termios t = pty.settings();
+    EXPECT_EQ(cfgetospeed(&t), c.speed);
+    EXPECT_EQ(cfgetispeed(&t), c.speed);
+    EXPECT_EQ((t.c_cflag & PARODD) != 0, c.parOdd);
+    EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.twoStop);
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u) << "raw input";
+    EXPECT_EQ(t.c_oflag & OPOST, 0u) << "raw output";
+    EXPECT_EQ(t.c_iflag & (ICRNL | INLCR | IGNCR | ISTRIP), 0u);
+    EXPECT_EQ(t.c_cc[VMIN], 0);
+    EXPECT_EQ(t.c_cc[VTIME], 0);
+    EXPECT_TRUE(t.c_iflag & INPCK) << "EnableParity is on by default";
+    EXPECT_TRUE(t.c_iflag & IXON) << "XOuputFlowCtl is on by default";
+    EXPECT_TRUE(t.c_iflag & IXOFF) << "XInputFlowCtl is on by default";
+}
+
+INSTANTIATE_TEST_SUITE_P(serial, SerialDeviceSettings,
+                         ::testing::Values(DeviceCase{"b9600_8N1", 9600, TParity::no_parity,
+                                                      TStopBits::stop1, B9600, false, false},
+                                           DeviceCase{"b19200_8E1", 19200, TParity::even_parity,
+                                                      TStopBits::stop1, B19200, false, false},
+                                           DeviceCase{"b38400_8O1", 38400, TParity::odd_parity,
+                                                      TStopBits::stop1, B38400, true, false},
+                                           DeviceCase{"b57600_8N2", 57600, TParity::no_parity,
+                                                      TStopBits::stop2, B57600, false, true},
+                                           DeviceCase{"b115200_8O2", 115200, TParity::odd_parity,
+                                                      TStopBits::stop2, B115200, true, true},
+                                           DeviceCase{"b460800_8N1", 460800, TParity::no_parity,
+                                                      TStopBits::stop1, B460800, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using SerialOpen = PtyTest;
+
+TEST_F(SerialOpen, MainWindowSettingsTurnSoftwareFlowControlOff) {
+    comm.setTXResume(true);
+    comm.setXOuputFlowCtl(false);
+    comm.setXInputFlowCtl(false);
+    comm.setEnableParity(false);
+    open();
+    const termios t = pty.settings();
+    EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
+    EXPECT_FALSE(t.c_iflag & INPCK);
+    EXPECT_FALSE(t.c_cflag & CRTSCTS);
+}
+
+TEST_F(SerialOpen, SetConnectionReappliesSettingsToTheOpenPort) {
+    open();
+    comm.setBaudRate(19200);
+    comm.setStopBits(TStopBits::stop2);
+    EXPECT_NE(comm.SetConnection(), 0);
+    const termios t = pty.settings();
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
+    EXPECT_TRUE(t.c_cflag & CSTOPB);
+}
+
+TEST_F(SerialOpen, SettingsTheLineCannotCarryFailTheOpenAndReleaseTheDevice) {
+    const size_t fdsBefore = openDescriptors();
+    comm.setBaudRate(14400);
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 0);
+    comm.setBaudRate(9600);
+    comm.setDataBits(TDataBits::databits4);
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 0);
+    EXPECT_EQ(openDescriptors(), fdsBefore);
+    comm.setDataBits(TDataBits::databits8);
+    open();  // the failed attempts left neither lock nor exclusive flag behind
+}
+
+// ---- What may not be opened.
+
+class SerialOpenRefused : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char dir[] = "/tmp/dz_serial_XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        m_dir = dir;
+        std::ofstream(m_dir + "/regular") << "not a serial line";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string m_dir;
+};
+
+TEST_F(SerialOpenRefused, NonSerialPathsFailAndLeaveConnectedZero) {
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"missing path", m_dir + "/no_such_device"},
+        {"regular file", m_dir + "/regular"},
+        {"directory", m_dir},
+        {"empty name", ""},
+        {"name past PATH_MAX", "/dev/" + std::string(PATH_MAX, 'x')},
+        {"name with a NUL inside", std::string("/dev/null\0tty", 13)},
+        {"not a terminal (character device)", "/dev/null"},
+    };
+    const size_t fdsBefore = openDescriptors();
+    for (const auto& [what, path] : cases) {
+        ZComm comm;
+        comm.setPort(path);
+        EXPECT_EQ(comm.OpenConnection(), 0) << what;
+        EXPECT_EQ(comm.Connected(), 0) << what;
+        EXPECT_EQ(comm.CloseConnection(), 1) << what;
+    }
+    EXPECT_EQ(openDescriptors(), fdsBefore);
+}
+
+TEST_F(SerialOpenRefused, LongDevicePathsAreAccepted) {
+    // /dev/serial/by-id names run to ~80 characters, far past the 19 of Windows names.
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const std::string link =
+        m_dir + "/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0-with-a-long-serial-number";
+    ASSERT_GT(link.size(), 80u);
+    ASSERT_EQ(::symlink(pty.slavePath().c_str(), link.c_str()), 0);
+    ZComm comm;
+    comm.setPort(link);
+    EXPECT_NE(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 1);
+}
+
+// ---- Exclusive access.
+
+int runOpenProbe(const std::string& path) {
+    const char* argv[] = {SERIAL_OPEN_PROBE, path.c_str(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, SERIAL_OPEN_PROBE, nullptr, nullptr, const_cast<char**>(argv),
+                      environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SerialOpen, SecondComponentOnTheSamePortFails) {
+    open();
+    ZComm second;
+    second.setPort(pty.slavePath());
+    EXPECT_EQ(second.OpenConnection(), 0);
+    EXPECT_EQ(second.Connected(), 0);
+    EXPECT_EQ(comm.Connected(), 1) << "the holder keeps its port";
+    comm.CloseConnection();
+    EXPECT_NE(second.OpenConnection(), 0) << "free again once closed";
+}
+
+TEST_F(SerialOpen, AnotherProcessIsRefusedAlsoAsRoot) {
+    // Running as root, TIOCEXCL alone would let the probe in; the lock must stop it.
+    std::printf("[ info     ] running as %s\n", ::geteuid() == 0 ? "root" : "a normal user");
+    ASSERT_EQ(runOpenProbe(pty.slavePath()), 0) << "the probe opens a free port";
+    open();
+    EXPECT_EQ(runOpenProbe(pty.slavePath()), 1);
+    comm.CloseConnection();
+    EXPECT_EQ(runOpenProbe(pty.slavePath()), 0) << "close releases lock and exclusive flag";
+}
+
+TEST_F(SerialOpen, OpeningAnOpenComponentFailsAndKeepsTheConnection) {
+    open();
+    PtyPair other;
+    ASSERT_TRUE(other.ok());
+    comm.setPort(other.slavePath());
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 1);
+    EXPECT_EQ(comm.WriteComm(reinterpret_cast<const unsigned char*>("ok"), 2), 1);
+    EXPECT_EQ(pty.receive(2), (Bytes{'o', 'k'})) << "still talking to the first port";
+}
+
+// ---- Lifetime.
+
+size_t commThreads() {
+    size_t n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "TCommThread") ++n;
+    }
+    return n;
+}
+
+TEST_F(SerialOpen, OneEventThreadPerConnectionEndedByClose) {
+    EXPECT_EQ(commThreads(), 0u);
+    open();
+    // The thread names itself once running.
+    EXPECT_TRUE(eventually([] { return commThreads() == 1; }));
+    EXPECT_EQ(comm.CloseConnection(), 1);
+    EXPECT_EQ(comm.Connected(), 0);
+    EXPECT_TRUE(eventually([] { return commThreads() == 0; }));
+}
+
+TEST_F(SerialOpen, ManyOpenCloseCyclesLeakNoDescriptorOrThread) {
+    const size_t fdsBefore = openDescriptors();
+    const size_t threadsBefore = threads();
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        ASSERT_NE(comm.OpenConnection(), 0) << "cycle " << cycle;
+        if (cycle % 50 == 0) pty.send("x");  // some cycles close with bytes pending
+        ASSERT_EQ(comm.CloseConnection(), 1);
+    }
+    queue.drain();  // notifications still queued hold their connection's wake-up counter
+    EXPECT_EQ(openDescriptors(), fdsBefore);
+    // A joined thread may linger in /proc for a moment after join() returns.
+    EXPECT_TRUE(eventually([&] { return threads() == threadsBefore; }))
+        << threads() << " threads, " << threadsBefore << " before";
+    std::printf("[ info     ] after 200 cycles: %zu fds (%zu before), %zu threads (%zu before)\n",
+                openDescriptors(), fdsBefore, threads(), threadsBefore);
+}
+
+TEST(SerialLifetime, DestroyingAnOpenComponentEndsItsThread) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const size_t fdsBefore = openDescriptors();
+    {
+        ZComm comm;
+        comm.setPort(pty.slavePath());
+        ASSERT_NE(comm.OpenConnection(), 0);
+        EXPECT_TRUE(eventually([] { return commThreads() == 1; }));
+    }
+    EXPECT_TRUE(eventually([] { return commThreads() == 0; }));
+    EXPECT_EQ(openDescriptors(), fdsBefore);
+}
+
+}  // namespace
