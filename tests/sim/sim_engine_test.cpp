@@ -1,0 +1,174 @@
+// The request/reply loop: line settings, faults around the device, the console commands.
+#include <gtest/gtest.h>
+
+#include "sim_test_frames.h"
+#include "tools/sim/sim_engine.h"
+
+using namespace dz::sim;
+using namespace dz::sim::test;
+
+namespace {
+
+Bytes concat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A device behind the loop, a master's port settings the test sets, and a clock it steps.
+struct Loop {
+    explicit Loop(const char* family = "irradiance", LineSettings line = {}) {
+        DeviceConfig c;
+        c.family = findFamily(family);
+        c.line = line;
+        device.emplace(c, 0);
+        engine.emplace(
+            *device, faults, [this] { return std::optional<WireSettings>(port); },
+            [this](const std::string& s) { log.push_back(s); },
+            [this](const std::string& s) { notices.push_back(s); });
+    }
+    // Sends a request and returns what went out by `waitMs` later.
+    Bytes exchange(const Bytes& request, int64_t waitMs = 0) {
+        engine->receive(request, now);
+        return run(waitMs);
+    }
+    Bytes run(int64_t ms) {
+        Bytes out;
+        const int64_t end = now + ms;
+        for (;;) {
+            device->advanceTo(now);
+            engine->service(now);
+            const Bytes due = engine->takeDue(now);
+            out.insert(out.end(), due.begin(), due.end());
+            if (now >= end) return out;
+            ++now;
+        }
+    }
+    std::string command(const std::string& line) {
+        bool quit = false;
+        return engine->command(line, now, quit);
+    }
+
+    std::optional<Device> device;
+    FaultInjector faults;
+    std::optional<Engine> engine;
+    WireSettings port{19200, 'N', 1};
+    std::vector<std::string> log;
+    std::vector<std::string> notices;
+    int64_t now = 1000;
+};
+
+struct WireCase {
+    WireSettings device;
+    WireSettings port;
+    bool match;
+};
+
+TEST(Wire, PtyCannotTellEvenFromNoParityButSeesTheRest) {
+    const WireCase cases[] = {
+        {{19200, 'N', 1}, {19200, 'N', 1}, true},
+        {{19200, 'E', 1}, {19200, 'N', 1}, true},  // PARENB is gone on a pty
+        {{19200, 'N', 1}, {19200, 'E', 1}, true},
+        {{19200, 'O', 1}, {19200, 'O', 1}, true},
+        {{19200, 'O', 1}, {19200, 'N', 1}, false},
+        {{19200, 'N', 1}, {19200, 'O', 1}, false},
+        {{19200, 'N', 2}, {19200, 'N', 1}, false},
+        {{57600, 'N', 1}, {19200, 'N', 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wireMatches(c.device, c.port), c.match)
+            << wireText(c.device) << " vs " << wireText(c.port);
+    }
+    EXPECT_EQ(wireFor({3, 4}), (WireSettings{57600, 'N', 1}));  // "SL comp" is 8N1 on the wire
+    EXPECT_EQ(wireFor({0, 3}), (WireSettings{9600, 'N', 2}));
+}
+
+TEST(Loop, BitrateChangeIsAcknowledgedAtTheOldSpeedThenNeedsTheNew) {
+    Loop loop;
+    const Bytes write = writeRequest(1, 0x8005, 3);
+    EXPECT_EQ(loop.exchange(write), write);
+    EXPECT_TRUE(loop.exchange(readRequest(1, 0x8000, 4), 100).empty());
+    ASSERT_EQ(loop.notices.size(), 1u);
+    EXPECT_EQ(loop.notices[0],
+              "line settings mismatch: device expects 57600 8N1, port is 19200 8N1 \u2014 not "
+              "answering");
+    loop.port.baud = 57600;
+    EXPECT_EQ(loop.exchange(readRequest(1, 0x8000, 4)).size(), 13u);
+    EXPECT_EQ(loop.engine->mismatched(), 1u);
+}
+
+TEST(Loop, FramingChangeToTwoStopBits) {
+    Loop loop;
+    EXPECT_EQ(loop.exchange(writeRequest(1, 0x8006, 3)).size(), 8u);
+    EXPECT_TRUE(loop.exchange(readRequest(1, 0x8000, 1), 50).empty());
+    loop.port.stopBits = 2;
+    EXPECT_EQ(loop.exchange(readRequest(1, 0x8000, 1)).size(), 7u);
+}
+
+TEST(Loop, RepeatedMismatchIsReportedAtMostEveryTwoSeconds) {
+    Loop loop("irradiance", {3, 0});
+    for (int i = 0; i < 10; ++i) loop.exchange(readRequest(1, 0x8000, 1), 300);
+    EXPECT_EQ(loop.engine->mismatched(), 10u);
+    EXPECT_EQ(loop.notices.size(), 2u);  // at 0 and after 2.1 s
+}
+
+TEST(Loop, InjectedExceptionReplacesTheDeviceAndNothingIsWritten) {
+    Loop loop;
+    EXPECT_EQ(loop.command("fault exception=0x8007:4"), "ok faults: exception=0x8007:4");
+    EXPECT_EQ(loop.exchange(writeRequest(1, 0x8007, 9)), rawFrame({1, 0x86, 4}));
+    EXPECT_EQ(loop.device->readRegister(0x8007), 0);
+    EXPECT_EQ(loop.command("fault clear"), "ok faults: none");
+    EXPECT_EQ(loop.exchange(writeRequest(1, 0x8007, 9)).size(), 8u);
+    EXPECT_EQ(loop.device->readRegister(0x8007), 9);
+}
+
+TEST(Loop, RepliesGoOutOneAtATimeAfterTheirDelay) {
+    Loop loop;
+    loop.command("fault delay=40");
+    loop.engine->receive(concat(readRequest(1, 0x8000, 1), readRequest(1, 0x8002, 1)), loop.now);
+    EXPECT_TRUE(loop.run(39).empty());
+    const Bytes first = loop.run(1);
+    EXPECT_EQ(readValues(first), std::vector<uint16_t>{0x8475});
+    EXPECT_TRUE(loop.run(39).empty());  // the second waits until the first is out, then 40 ms
+    EXPECT_EQ(readValues(loop.run(1)), std::vector<uint16_t>{0x8005});
+}
+
+TEST(Loop, ResetSilenceAndForeignFramesAreCounted) {
+    Loop loop("irradiance");
+    EXPECT_TRUE(loop.exchange(readRequest(2, 0x8000, 1)).empty());
+    EXPECT_EQ(loop.exchange(writeRequest(1, 0x8101, 1)).size(), 8u);
+    EXPECT_TRUE(loop.exchange(readRequest(1, 0x8000, 1), 500).empty());
+    loop.run(500);
+    EXPECT_EQ(loop.exchange(readRequest(1, 0x8000, 1)).size(), 7u);
+    const std::string status = loop.command("status");
+    EXPECT_NE(status.find(" frames=4 requests=2 replies=2 foreign=1 "), std::string::npos)
+        << status;
+    EXPECT_NE(status.find(" rebooting=1 "), std::string::npos) << status;
+}
+
+TEST(Console, CommandsAnswerOnOneLine) {
+    Loop loop;
+    EXPECT_EQ(loop.command("fault drop=2 delay=5"), "ok faults: drop=2 delay=5");
+    // A line with a bad switch changes nothing, not even its good switches.
+    EXPECT_EQ(loop.command("fault garbage=3 drop=x").substr(0, 23), "error: bad fault 'drop=");
+    EXPECT_EQ(loop.faults.settings().describe(loop.now), "drop=2 delay=5");
+    EXPECT_EQ(loop.command("fault").substr(0, 6), "error:");
+    EXPECT_EQ(loop.command("reboot").substr(0, 30), "error: unknown command 'reboot");
+    EXPECT_EQ(loop.command("   "), "");
+    EXPECT_EQ(loop.command("status").substr(0, 50),
+              "status family=irradiance address=1 line=19200-8N1 ");
+    EXPECT_NE(loop.command("status").find("active: drop=2 delay=5"), std::string::npos);
+    bool quit = false;
+    EXPECT_EQ(loop.engine->command("quit", loop.now, quit), "bye");
+    EXPECT_TRUE(quit);
+}
+
+TEST(Console, TrafficLogShowsRequestsAndRepliesInHex) {
+    Loop loop;
+    loop.exchange(readRequest(1, 0x8000, 1));
+    ASSERT_EQ(loop.log.size(), 2u);
+    EXPECT_EQ(loop.log[0].substr(0, 21), "RX 01 03 80 00 00 01 ");
+    EXPECT_EQ(loop.log[0].size(), 3u + 8 * 3 - 1);
+    EXPECT_EQ(loop.log[1].substr(0, 17), "TX 01 03 02 84 75");
+}
+
+}  // namespace

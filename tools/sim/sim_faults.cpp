@@ -1,0 +1,199 @@
+#include "tools/sim/sim_faults.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace dz::sim {
+
+const char* const kFaultHelp =
+    "  drop=N           every Nth reply is not sent\n"
+    "  badcrc=N         every Nth reply carries a wrong CRC\n"
+    "  exception=REG:CODE\n"
+    "                   a request touching register REG gets exception CODE (1..255)\n"
+    "                   and is not carried out; CODE 0 removes the rule\n"
+    "  split=CHUNK:MS   replies go out in pieces of CHUNK bytes, MS ms apart\n"
+    "  wrongaddr        replies carry the next node address (a valid frame, wrong node)\n"
+    "  garbage=N        N stray bytes precede each reply\n"
+    "  delay=MS         each reply leaves MS ms later (on top of register 0x8007)\n"
+    "  silent=S         no reply at all for the next S seconds\n"
+    "  clear            all faults off (the counts stay)\n"
+    "  A value of 0 switches a fault off. Numbers are decimal or 0x-prefixed hex.\n";
+
+std::optional<uint64_t> parseUnsigned(std::string_view text, uint64_t max) {
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (ec != std::errc{} || end != text.data() + text.size() || value > max) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+// "A:B" with both parts numbers.
+bool parsePair(std::string_view text, uint64_t maxA, uint64_t maxB, uint64_t& a, uint64_t& b) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return false;
+    const auto first = parseUnsigned(text.substr(0, colon), maxA);
+    const auto second = parseUnsigned(text.substr(colon + 1), maxB);
+    if (!first || !second) return false;
+    a = *first;
+    b = *second;
+    return true;
+}
+
+}  // namespace
+
+std::string FaultSettings::describe(int64_t nowMs) const {
+    std::string text;
+    auto add = [&](const std::string& item) { text += (text.empty() ? "" : " ") + item; };
+    if (dropEvery) add("drop=" + std::to_string(dropEvery));
+    if (badCrcEvery) add("badcrc=" + std::to_string(badCrcEvery));
+    for (const auto& [reg, code] : exceptions) {
+        char regText[8];
+        std::snprintf(regText, sizeof regText, "0x%04X", reg);
+        add("exception=" + std::string(regText) + ":" + std::to_string(code));
+    }
+    if (splitChunk) add("split=" + std::to_string(splitChunk) + ":" + std::to_string(splitGapMs));
+    if (wrongAddress) add("wrongaddr");
+    if (garbageBytes) add("garbage=" + std::to_string(garbageBytes));
+    if (delayMs) add("delay=" + std::to_string(delayMs));
+    if (silentUntilMs > nowMs) add("silent=" + std::to_string((silentUntilMs - nowMs + 999) / 1000));
+    return text.empty() ? "none" : text;
+}
+
+std::string FaultCounts::describe() const {
+    return "dropped=" + std::to_string(dropped) + " badcrc=" + std::to_string(corrupted) +
+           " exceptions=" + std::to_string(exceptions) + " split=" + std::to_string(split) +
+           " wrongaddr=" + std::to_string(wrongAddress) + " garbage=" + std::to_string(garbage) +
+           " delayed=" + std::to_string(delayed) + " silenced=" + std::to_string(silenced);
+}
+
+std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
+    const size_t eq = spec.find('=');
+    const std::string_view name = spec.substr(0, eq);
+    const std::string_view value = eq == std::string_view::npos ? "" : spec.substr(eq + 1);
+    const bool hasValue = eq != std::string_view::npos;
+    auto bad = [&](const char* expected) {
+        return "bad fault '" + std::string(spec) + "': expected " + expected;
+    };
+    auto number = [&](uint64_t max) { return hasValue ? parseUnsigned(value, max) : std::nullopt; };
+    FaultSettings& s = m_settings;
+
+    if (name == "clear" && !hasValue) {
+        s = FaultSettings{};
+    } else if (name == "wrongaddr" && !hasValue) {
+        s.wrongAddress = true;
+    } else if (name == "drop" || name == "badcrc") {
+        const auto n = number(1000000);
+        if (!n) return bad("N, a number of replies (0 switches it off)");
+        (name == "drop" ? s.dropEvery : s.badCrcEvery) = static_cast<uint32_t>(*n);
+        (name == "drop" ? m_dropSeq : m_crcSeq) = 0;
+    } else if (name == "garbage") {
+        const auto n = number(200);
+        if (!n) return bad("N, a number of bytes from 0 to 200");
+        s.garbageBytes = static_cast<uint32_t>(*n);
+    } else if (name == "delay") {
+        const auto n = number(60000);
+        if (!n) return bad("MS, milliseconds from 0 to 60000");
+        s.delayMs = static_cast<uint32_t>(*n);
+    } else if (name == "silent") {
+        const auto n = number(86400);
+        if (!n) return bad("S, seconds from 0 to 86400");
+        s.silentUntilMs = nowMs + static_cast<int64_t>(*n) * 1000;
+    } else if (name == "split") {
+        uint64_t chunk = 0, gap = 0;
+        if (!hasValue || !parsePair(value, 255, 10000, chunk, gap)) {
+            return bad("CHUNK:MS, bytes per piece (0 off) and milliseconds between pieces");
+        }
+        s.splitChunk = static_cast<uint32_t>(chunk);
+        s.splitGapMs = static_cast<uint32_t>(gap);
+    } else if (name == "exception") {
+        uint64_t reg = 0, code = 0;
+        if (!hasValue || !parsePair(value, 0xFFFF, 255, reg, code)) {
+            return bad("REG:CODE, a register and an exception code (0 removes the rule)");
+        }
+        if (code == 0) {
+            s.exceptions.erase(static_cast<uint16_t>(reg));
+        } else {
+            s.exceptions[static_cast<uint16_t>(reg)] = static_cast<uint8_t>(code);
+        }
+    } else {
+        return "unknown fault '" + std::string(spec) +
+               "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, silent, clear)";
+    }
+    return {};
+}
+
+bool FaultInjector::swallows(int64_t nowMs) {
+    if (nowMs >= m_settings.silentUntilMs) return false;
+    ++m_counts.silenced;
+    return true;
+}
+
+std::optional<uint8_t> FaultInjector::injectedException(std::span<const uint8_t> request) {
+    if (m_settings.exceptions.empty() || request.size() < 8) return std::nullopt;
+    const uint8_t fn = request[1];
+    if (fn != 3 && fn != 6 && fn != 16) return std::nullopt;
+    const uint32_t start = (uint32_t{request[2]} << 8) | request[3];
+    const uint32_t count = fn == 6 ? 1 : (uint32_t{request[4]} << 8) | request[5];
+    for (const auto& [reg, code] : m_settings.exceptions) {
+        if (reg >= start && reg < start + count) {
+            ++m_counts.exceptions;
+            return code;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Chunk> FaultInjector::shape(Bytes reply, int64_t nowMs, uint32_t deviceDelayMs) {
+    const FaultSettings& s = m_settings;
+    ++m_dropSeq;
+    ++m_crcSeq;
+    if (s.dropEvery && m_dropSeq % s.dropEvery == 0) {
+        ++m_counts.dropped;
+        return {};
+    }
+    if (s.wrongAddress && reply.size() >= 3) {
+        reply[0] = static_cast<uint8_t>(reply[0] % 247 + 1);
+        reply.resize(reply.size() - 2);
+        appendCrc(reply);
+        ++m_counts.wrongAddress;
+    }
+    if (s.badCrcEvery && m_crcSeq % s.badCrcEvery == 0 && reply.size() >= 2) {
+        reply[reply.size() - 2] ^= 0x5A;
+        ++m_counts.corrupted;
+    }
+    if (s.garbageBytes) {
+        Bytes noise(s.garbageBytes);
+        for (auto& b : noise) {
+            m_noise = m_noise * 1664525u + 1013904223u;
+            b = static_cast<uint8_t>(m_noise >> 24);
+        }
+        reply.insert(reply.begin(), noise.begin(), noise.end());
+        ++m_counts.garbage;
+    }
+    if (s.delayMs) ++m_counts.delayed;
+    int64_t at = nowMs + deviceDelayMs + s.delayMs;
+
+    std::vector<Chunk> chunks;
+    if (!s.splitChunk || reply.size() <= s.splitChunk) {
+        chunks.push_back({at, std::move(reply)});
+        return chunks;
+    }
+    ++m_counts.split;
+    for (size_t i = 0; i < reply.size(); i += s.splitChunk) {
+        const size_t end = std::min(reply.size(), i + s.splitChunk);
+        chunks.push_back({at, Bytes(reply.begin() + static_cast<ptrdiff_t>(i),
+                                    reply.begin() + static_cast<ptrdiff_t>(end))});
+        at += s.splitGapMs;
+    }
+    return chunks;
+}
+
+}  // namespace dz::sim

@@ -1,0 +1,187 @@
+#include "tools/sim/sim_options.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+#include "tools/sim/sim_faults.h"
+
+namespace dz::sim {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kFramingNames{"8N1", "8E1", "8O1", "8N2", "SL"};
+
+std::string upper(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string familyNames() {
+    std::string names;
+    for (const auto& f : families()) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    return names;
+}
+
+// Sets `out` from `text` or returns the complaint.
+std::string parseValue(std::string_view option, std::string_view text, Options& out) {
+    auto number = [&](uint64_t max) { return parseUnsigned(text, max); };
+    auto bad = [&](std::string_view expected) {
+        return "invalid value '" + std::string(text) + "' for " + std::string(option) +
+               ": expected " + std::string(expected);
+    };
+    DeviceConfig& d = out.device;
+    if (option == "--family") {
+        d.family = findFamily(text);
+        if (!d.family) return "unknown family '" + std::string(text) + "'; known: " + familyNames();
+    } else if (option == "--address") {
+        const auto n = number(247);
+        if (!n || *n < 1) return bad("a node address from 1 to 247");
+        d.address = static_cast<uint8_t>(*n);
+    } else if (option == "--serial") {
+        const auto n = number(0xFFFFFFFFull);
+        if (!n) return bad("a serial number from 0 to 4294967295");
+        d.serial = static_cast<uint32_t>(*n);
+    } else if (option == "--options") {
+        const auto n = number(0xFFFF);
+        if (!n) return bad("an OPTIONS word from 0 to 0xFFFF, e.g. 0x30");
+        d.options = static_cast<uint16_t>(*n);
+    } else if (option == "--baud") {
+        const auto n = number(1000000);
+        size_t index = 0;
+        while (index < kBitrates.size() && (!n || kBitrates[index] != *n)) ++index;
+        if (index == kBitrates.size()) return bad("9600, 19200, 38400, 57600 or 115200");
+        d.line.bitrateIndex = static_cast<uint16_t>(index);
+    } else if (option == "--framing") {
+        const std::string name = upper(text);
+        size_t index = 0;
+        while (index < kFramingNames.size() && kFramingNames[index] != name) ++index;
+        if (name == "SLCOMP" || name == "SL COMP") index = 4;
+        if (index == kFramingNames.size()) return bad("8N1, 8E1, 8O1, 8N2 or SL");
+        d.line.framingIndex = static_cast<uint16_t>(index);
+    } else if (option == "--reset-ms") {
+        const auto n = number(60000);
+        if (!n) return bad("milliseconds from 0 to 60000");
+        d.resetMs = static_cast<int64_t>(*n);
+    } else if (option == "--fault") {
+        FaultInjector trial;
+        if (std::string error = trial.apply(text, 0); !error.empty()) return error;
+        out.faults.emplace_back(text);
+    } else {
+        return "unknown option '" + std::string(option) + "'";
+    }
+    return {};
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(std::span<const std::string_view> args) {
+    ParsedOptions result;
+    Options& o = result.options;
+    o.device.family = findFamily("irradiance");
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg == "--log") {
+            o.log = true;
+            continue;
+        }
+        if (arg.substr(0, 2) != "--") {
+            result.error = "unexpected argument '" + std::string(arg) + "'";
+            return result;
+        }
+        std::string_view value;
+        if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            result.error = "option '" + std::string(arg) + "' needs a value";
+            return result;
+        }
+        if (std::string error = parseValue(arg, value, o); !error.empty()) {
+            result.error = error;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string helpText() {
+    std::string families;
+    for (const auto& f : dz::sim::families()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-12s %04X %04X  %s\n", std::string(f.name).c_str(),
+                      f.fwHigh, f.fwLow, std::string(f.summary).c_str());
+        families += line;
+    }
+    return std::string(
+               "Usage: dazaderi-sim [options]\n"
+               "\n"
+               "A Modbus RTU slave that behaves like a Quorlex sensor, on a pseudo-terminal.\n"
+               "The first line on standard output is the path of the port to open (the\n"
+               "device end of the pty, e.g. /dev/pts/5). The port is also announced as a link\n"
+               "sim-<family>-<pid> in $XDG_RUNTIME_DIR/dazaderi/ports/ (or\n"
+               "/tmp/dazaderi-<uid>/ports/), removed again on exit, SIGINT and SIGTERM.\n"
+               "\n"
+               "Options:\n"
+               "  --family NAME     device family (default irradiance), see below\n"
+               "  --address N       node address 1..247 (default 1)\n"
+               "  --serial N        serial number, 0x8000 low / 0x8001 high word (default 230517)\n"
+               "  --options 0xNN    OPTIONS word, register 0x9003 (qx2 families: bit 1 SL comp,\n"
+               "                    bit 4 anemometer, bit 5 statistics, bit 7 2nd temperature\n"
+               "                    on qx2rev5)\n"
+               "  --baud N          bitrate the device listens at: 9600, 19200 (default),\n"
+               "                    38400, 57600, 115200\n"
+               "  --framing F       8N1 (default), 8E1, 8O1, 8N2 or SL (\"SL comp\", 8N1 on the wire)\n"
+               "  --reset-ms N      silence after a reset command (default 1000)\n"
+               "  --fault SPEC      switch a fault on at start; repeatable (see below)\n"
+               "  --log             every request and reply in hex with a timestamp, on stderr\n"
+               "  -h, --help        this text\n"
+               "\n"
+               "Families (firmware version 0x8002 0x8003):\n") +
+           families +
+           "\n"
+           "Registers: live block 0x100..0x10A (values drift slowly; 0x102 status of a healthy\n"
+           "device: calibration OK, settings saved, input open, PT100 OK, output OK, statistics\n"
+           "OK); identity 0x8000..0x8003 (read only); configuration 0x8004..0x800B and wind\n"
+           "constant 0x8030 (read/write); 0x8100=1 save, 0x8101=1 reset (unsaved settings and\n"
+           "NV words are lost), 0x8300 statistics 0x1111/0x2222/0x3333/0x4444 clear,\n"
+           "0xABCD save; internal temperature 0x8801; NV block 0x9000..0x900F (read/write),\n"
+           "0x97FF=0xAA55 stores it with a new CRC in word 0, 0x97E0=0xA521/0xA522 measures\n"
+           "the X/Y accelerometer offset (0x900B high byte / 0x900C low byte, 200 ms later).\n"
+           "Functions 3, 6 and 16. Exceptions: 1 unknown function, 2 register not there or\n"
+           "read only (the anemometer family refuses reads of 0x108..0x10A), 3 bad count or\n"
+           "value. Requests with a bad CRC or for another address get no answer.\n"
+           "A new node address (0x8004), bitrate (0x8005) or framing (0x8006) is acknowledged\n"
+           "with the old one and used from the next request on. The device answers only while\n"
+           "the speed, stop bits and parity set on the port match its own; otherwise it stays\n"
+           "silent and says so on stderr. A pty drops the parity-enable flag, so even parity\n"
+           "and no parity cannot be told apart there; odd parity can.\n"
+           "\n"
+           "Faults (--fault SPEC, or on standard input 'fault SPEC...'):\n" +
+           kFaultHelp +
+           "\n"
+           "Commands on standard input, one per line; answers on standard output:\n"
+           "  fault SPEC...     switch faults, e.g. 'fault drop=3 delay=100'\n"
+           "  fault clear       all faults off\n"
+           "  status            counters of requests, replies and faults, and the active faults\n"
+           "  help              the command list\n"
+           "  quit              end the simulator\n"
+           "On exit the counters are printed on stderr.\n"
+           "\n"
+           "Exit status: 0 after quit or a signal, 1 when no pty could be opened, 2 for a bad\n"
+           "argument.\n"
+           "\n"
+           "Examples:\n"
+           "  dazaderi-sim --family qx2rev5 --options 0xB0\n"
+           "  dazaderi-sim --family wind --address 7 --baud 57600 --log\n"
+           "  dazaderi-sim --family stats --fault drop=5 --fault delay=80\n";
+}
+
+}  // namespace dz::sim

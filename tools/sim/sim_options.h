@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/sim/sim_device.h"
+
+namespace dz::sim {
+
+struct Options {
+    DeviceConfig device;  // family, address, serial, options, line settings, reset time
+    std::vector<std::string> faults;
+    bool log = false;
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the arguments were good
+};
+
+// Parses the arguments after the program name. "--name value" and "--name=value" both work.
+// Every value is checked here, fault switches included, so that a bad one is reported
+// before a port is opened.
+ParsedOptions parseOptions(std::span<const std::string_view> args);
+
+// The --help text.
+std::string helpText();
+
+}  // namespace dz::sim
