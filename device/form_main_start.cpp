@@ -2,5 +2,5 @@
 
 namespace dz::device {
 void FormMainModel::initialise(int) {}  // TODO(scheduler helper)
-void FormMainModel::FormClose() {}  // TODO(scheduler helper)
+void FormMainModel::FormClose() {}      // TODO(scheduler helper)
 }  // namespace dz::device

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+
+#include "service/about_model.h"
 
 namespace dz::device {
 class FormMainModel;
@@ -9,11 +12,24 @@ class FormMainModel;
 namespace dz::service {
 
 // The About window: logo, contact lines, product name and version, and the service-mode
-// chord. Created once at start, hidden, shown modally from the main window's menu.
+// chord. Created once at start, hidden, shown modally from the main window's menu. The
+// behaviour lives in AboutModel; this class only shows it and hands it the key releases.
 class FormAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FormAbout(device::FormMainModel& model, QWidget* parent = nullptr);
+
+    AboutModel& aboutModel() { return m_about; }
+    // The logo, drawn by code: a sun over a sensor dome and the maker's name.
+    static QPixmap drawLogo(const QSize& size);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // Watches the dialog and every child, so the chord works whichever control has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    AboutModel m_about;
 };
 
 }  // namespace dz::service

@@ -2,6 +2,11 @@
 
 #include <QDialog>
 
+#include "service/calibration_model.h"
+
+class QTableWidget;
+class QPushButton;
+
 namespace dz::device {
 class FormMainModel;
 }
@@ -9,11 +14,31 @@ class FormMainModel;
 namespace dz::service {
 
 // The calibration window over the non-volatile block. Created once at start, hidden, shown
-// modally by a double-click on the main window's "Cal." field in service mode.
+// modally by a double-click on the main window's "Cal." field in service mode. The behaviour
+// lives in CalibrationModel; the widgets follow its controls and hand it the user's actions.
 class FormCalibration : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FormCalibration(device::FormMainModel& model, QWidget* parent = nullptr);
+    ~FormCalibration() override;
+
+    CalibrationModel& calibrationModel() { return m_calib; }
+    QTableWidget* grid() const { return m_grid; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void buildGroups();
+    void buildGrid();
+    QPushButton* addButton(device::Button& model, QWidget* parent, const QRect& geometry);
+    void syncGrid();
+    void selectCurrentRow();
+
+    CalibrationModel m_calib;
+    QTableWidget* m_grid = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 }  // namespace dz::service
