@@ -56,6 +56,10 @@ public:
     // Judges the bytes collected so far (run by the receive tick).
     void ValidateReply();
 
+    // The disconnect path: no more receive ticks. TxState and FailStreak stay as they are;
+    // the next send operation overwrites them.
+    void stopReceiving() { m_rxTimer.stop(); }
+
     // Zeroes the four link counters (done by Connect).
     void resetCounters() { TxCount = ErrorCount = TimeoutCount = NakCount = 0; }
 
@@ -82,7 +86,11 @@ public:
 private:
     void startTransaction(uint8_t function, uint16_t start, uint8_t count);
     void resend();
-    void acceptReply();
+    void timeOut();
+    void judgeException();
+    void judgeNormalReply();
+    void decodeRegisters();
+    uint8_t addressByte() const { return static_cast<uint8_t>(NodeAddress); }
 
     serial::CommPort& m_port;
     Timer& m_rxTimer;

@@ -41,6 +41,7 @@ class ScriptedPort final : public serial::CommPort {
         return connected ? 1 : 0;
     }
     unsigned long ReadComm(unsigned char* buffer, long count) override {
+        readRequests.push_back(count);
         if (!connected || count <= 0) return 0;
         const size_t n = std::min<size_t>(static_cast<size_t>(count), incoming.size());
         for (size_t i = 0; i < n; ++i) {
@@ -83,6 +84,7 @@ class ScriptedPort final : public serial::CommPort {
     std::vector<std::vector<uint8_t>> written;
     std::vector<std::string> calls;
     std::vector<Settings> openedWith;
+    std::vector<long> readRequests;  // the maximum asked for by every ReadComm, in order
 };
 
 // Builds device replies with a correct CRC (or a deliberately broken one).

@@ -1,0 +1,171 @@
+#include "modbus/transaction_engine.h"
+
+#include <algorithm>
+
+#include "modbus/crc16.h"
+
+namespace dz::modbus {
+
+namespace {
+
+constexpr uint8_t kExceptionBit = 0x80;
+constexpr int kMaxAttempts = 3;
+
+}  // namespace
+
+TransactionEngine::TransactionEngine(serial::CommPort& port, Timer& rxTimer, EngineClient& client)
+    : m_port(port), m_rxTimer(rxTimer), m_client(client) {}
+
+void TransactionEngine::ReadHoldingRegisters(uint16_t start, uint8_t count) {
+    request.buildReadHolding(static_cast<uint8_t>(NodeAddress), start, count);
+    startTransaction(kFnReadHolding, start, count);
+}
+
+void TransactionEngine::WriteSingleRegister(uint16_t reg, uint16_t value) {
+    request.buildWriteSingle(static_cast<uint8_t>(NodeAddress), reg, value);
+    startTransaction(kFnWriteSingle, reg, 1);
+}
+
+void TransactionEngine::WriteMultipleRegisters(uint16_t start, uint8_t count,
+                                               std::span<const uint16_t> values) {
+    request.buildWriteMultiple(static_cast<uint8_t>(NodeAddress), start, count, values);
+    startTransaction(kFnWriteMultiple, start, count);
+}
+
+void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8_t count) {
+    m_port.PurgeCommPort(serial::kPurgeAll);
+    ReplyLength = 0;
+    SilenceBudget = kSilenceBudgetMs;
+    FailStreak = 0;
+    m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
+    ExpectedFunction = function;
+    ExpectedStart = start;
+    ExpectedCount = count;
+    ExpectedReplyLength = request.ExpectedReplyLength;
+    TxState = TxAwaiting;
+    ++TxCount;
+    m_rxTimer.start();
+}
+
+void TransactionEngine::resend() {
+    // The same frame again: no purge, and the attempt count carries on.
+    ReplyLength = 0;
+    SilenceBudget = kSilenceBudgetMs;
+    m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
+    TxState = TxAwaiting;
+    ++TxCount;
+    m_rxTimer.start();
+}
+
+void TransactionEngine::TimerRXTimer() {
+    // Never ask for more than the free room: a flood of bytes cannot overrun the buffer.
+    const size_t room = kReplyCapacity - std::min(ReplyLength, kReplyCapacity);
+    const unsigned long got =
+        room == 0 ? 0 : m_port.ReadComm(ReplyBuffer.data() + ReplyLength, static_cast<long>(room));
+    const size_t n = std::min<size_t>(got, room);
+
+    if (n > 0) {
+        SilenceBudget = kSilenceBudgetMs;
+    } else {
+        SilenceBudget -= kRxIntervalMs;
+        if (SilenceBudget > 0) return;
+        timeOut();
+    }
+
+    ReplyLength += n;
+    ValidateReply();
+    if (SilenceBudget > 0) return;
+
+    m_rxTimer.stop();
+    if (TxState != TxIdle && FailStreak < kMaxAttempts) resend();
+}
+
+void TransactionEngine::timeOut() {
+    // A line that stayed silent through a retry may have a dead driver behind it: reopen
+    // before counting the second and third timeouts. Results are not looked at; a port that
+    // stays shut just times out again until the watchdog disconnects.
+    if (FailStreak > 0) {
+        m_port.CloseConnection();
+        m_port.OpenConnection();
+        m_port.PurgeCommPort(serial::kPurgeAll);
+    }
+    TxState = TxTimeout;
+    ++TimeoutCount;
+    ++FailStreak;
+}
+
+void TransactionEngine::ValidateReply() {
+    if (ReplyLength == kExceptionReplyLength && (ReplyBuffer[1] & kExceptionBit) != 0) {
+        judgeException();
+    } else if (ReplyLength == ExpectedReplyLength) {
+        judgeNormalReply();
+    }
+    // Any other length: keep collecting until the expected length or the timeout.
+}
+
+void TransactionEngine::judgeException() {
+    // Noise or another node's exception: leave the budget alone so the attempt can time out.
+    if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength) || ReplyBuffer[0] != addressByte()) return;
+    SilenceBudget = 0;
+    m_port.PurgeCommPort(serial::kPurgeAll);
+    if (m_client.ExceptionAnswers(ExpectedFunction, ExpectedStart, ExpectedCount, ReplyBuffer[2])) {
+        TxState = TxIdle;
+        FailStreak = kMaxAttempts;
+        SilenceTicks = 0;
+        return;
+    }
+    TxState = TxNak;
+    ++NakCount;
+    ++FailStreak;
+}
+
+void TransactionEngine::judgeNormalReply() {
+    if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength)) {
+        m_port.PurgeCommPort(serial::kPurgeAll);
+        TxState = TxCrcError;
+        ++ErrorCount;
+        ++FailStreak;
+        SilenceBudget = 0;
+        return;
+    }
+    if (ReplyBuffer[0] != addressByte() || ReplyBuffer[1] != ExpectedFunction) {
+        // Not ours: end the attempt and send again at once, without counting a failure.
+        SilenceBudget = 0;
+        return;
+    }
+    switch (ExpectedFunction) {
+        case kFnReadHolding:
+            decodeRegisters();
+            TxState = TxIdle;
+            break;
+        case kFnWriteSingle:
+            TxState = TxIdle;
+            m_client.SingleWriteAcknowledged(ExpectedStart);
+            break;
+        default:
+            TxState = TxIdle;
+            break;
+    }
+    FailStreak = kMaxAttempts;
+    SilenceTicks = 0;
+    SilenceBudget = 0;
+}
+
+void TransactionEngine::decodeRegisters() {
+    // The byte-count field is the device's word, the received length is ours: decode only
+    // registers that the field announces, that were asked for, and whose two bytes arrived
+    // ahead of the CRC.
+    constexpr size_t kHeader = 3;
+    constexpr size_t kCrc = 2;
+    const size_t byteCount = ReplyBuffer[2];
+    const size_t dataBytes = ReplyLength >= kHeader + kCrc ? ReplyLength - kHeader - kCrc : 0;
+    const size_t announced = (byteCount + 1) / 2;
+    const size_t registers = std::min({announced, size_t{ExpectedCount}, dataBytes / 2});
+    for (size_t k = 0; k < registers; ++k) {
+        const uint16_t value = static_cast<uint16_t>(ReplyBuffer[kHeader + 2 * k] << 8 |
+                                                     ReplyBuffer[kHeader + 2 * k + 1]);
+        m_client.DecodeRegister(static_cast<uint16_t>(ExpectedStart + k), value);
+    }
+}
+
+}  // namespace dz::modbus
