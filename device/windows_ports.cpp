@@ -1,0 +1,31 @@
+#include "device/windows_ports.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "device/parse_number.h"
+
+namespace dz::device {
+
+std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortValue>& values) {
+    std::vector<std::string> items;
+    for (const RegistryPortValue& value : values) {
+        if (!value.plainString) continue;
+        std::string upper = value.data;
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        if (upper.find("COM") == std::string::npos) continue;
+        // The number is taken from a fixed place, wherever "COM" was found.
+        const std::string number = upper.size() > 3 ? upper.substr(3, 3) : std::string();
+        const auto n = ParseDecimalInteger(number);
+        if (n && *n != 0) items.push_back(number);
+    }
+    return items;
+}
+
+std::string windowsPortName(int portNumber) {
+    const std::string digits = std::to_string(portNumber);
+    return portNumber < 10 ? "COM" + digits : "\\\\.\\COM" + digits;
+}
+
+}  // namespace dz::device

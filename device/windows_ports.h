@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dz::device {
+
+// One value of the registry key that lists the serial ports: its data, and whether its type
+// is a plain string (expandable strings and every other type are not).
+struct RegistryPortValue {
+    std::string data;
+    bool plainString = true;
+};
+
+// The port list items the values give, in their order, neither sorted nor freed of
+// duplicates: for each plain string that contains "COM" (in any case), the three characters
+// from its fourth on, when they read as a decimal integer other than 0 ("COM3" gives "3",
+// "COM1234" gives "123").
+std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortValue>& values);
+
+// The name a numbered port is opened under: "COM9" below 10, "\\.\COM10" from 10 on.
+std::string windowsPortName(int portNumber);
+
+}  // namespace dz::device
