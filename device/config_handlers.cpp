@@ -1,26 +1,193 @@
+// Handlers of the configuration controls and command buttons. Each write goes out at once when
+// the link is free and is otherwise left to the polling scheduler as a pending command, which
+// runs the same handler again later, so the value sent is the control's value at that time.
 #include "device/form_main_model.h"
+#include "device/number_format.h"
+#include "device/parse_number.h"
+#include "device/wind_constant.h"
 
 namespace dz::device {
-// TODO(scheduler helper): every body below
-void FormMainModel::LabeledEditNodeAddressChange() {}
-void FormMainModel::LabeledEditSerialDelayChange() {}
-void FormMainModel::RadioGroupBitrateClick() {}
-void FormMainModel::RadioGroupSerialConfigClick() {}
-void FormMainModel::RadioGroupAnalogOutModeClick() {}
-void FormMainModel::RadioGroupAnalogOutSelClick() {}
-void FormMainModel::CheckBoxPT100ReadingEnableClick() {}
-void FormMainModel::RadioGroupLedsSwitchOffTimeClick() {}
-void FormMainModel::LabeledEditEnergyThrChange() {}
-void FormMainModel::LabeledEditWindKKeyDown(bool) {}
-void FormMainModel::LabeledEditWindKExit() {}
-void FormMainModel::ButtonReadClick() {}
-void FormMainModel::ButtonWriteClick() {}
-void FormMainModel::ButtonSaveClick() {}
-void FormMainModel::ButtonResetClick() {}
-void FormMainModel::ButtonStatsClearClick() {}
-void FormMainModel::ButtonStatsSaveForcingClick() {}
-void FormMainModel::ButtonSaveCalibClick() {}
-void FormMainModel::ButtonAccelX_AutoOffsetClick() {}
-void FormMainModel::ButtonAccelY_AutoOffsetClick() {}
-int FormMainModel::ledCode() const { return 0; }
+
+namespace {
+
+constexpr uint16_t kNodeAddressRegister = 0x8004;
+constexpr uint16_t kBitrateRegister = 0x8005;
+constexpr uint16_t kSerialConfigRegister = 0x8006;
+constexpr uint16_t kSerialDelayRegister = 0x8007;
+constexpr uint16_t kModeOrLedRegister = 0x8008;
+constexpr uint16_t kAnalogOutSelRegister = 0x8009;
+constexpr uint16_t kPt100Register = 0x800A;
+constexpr uint16_t kEnergyThrRegister = 0x800B;
+constexpr uint16_t kSaveRegister = 0x8100;
+constexpr uint16_t kResetRegister = 0x8101;
+constexpr uint16_t kStatsRegister = 0x8300;
+constexpr uint16_t kStatsSaveForcing = 0xABCD;
+constexpr uint16_t kStatsClearCodes[4] = {0x1111, 0x2222, 0x3333, 0x4444};
+
+constexpr int kMinNodeAddress = 1;
+constexpr int kMaxNodeAddress = 247;
+constexpr int kMaxSerialDelay = 100;
+constexpr int kMaxEnergyThreshold = 2000;
+// Save holds off the next cyclic read this many command slots while the device writes.
+constexpr int kSlotsAfterSave = 10;
+
+uint16_t selectedIndex(const RadioGroup& group) {
+    return static_cast<uint16_t>(group.itemIndex() < 0 ? 0 : group.itemIndex());
+}
+
+}  // namespace
+
+bool FormMainModel::sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint16_t value) {
+    // Nothing goes to a closed port: a retry's reopen would otherwise open it behind the
+    // window's back.
+    if (!connected()) return false;
+    if (engine.BusBusy()) {
+        pending.*flag = true;
+        return false;
+    }
+    engine.WriteSingleRegister(reg, value);
+    pending.*flag = false;
+    return true;
+}
+
+void FormMainModel::LabeledEditNodeAddressChange() {
+    Edit& field = c.LabeledEditNodeAddress;
+    const int n = ParseFieldInteger(field.text()).value_or(engine.NodeAddress);
+    if (n >= kMinNodeAddress && n <= kMaxNodeAddress) engine.NewNodeAddress = n;
+    // A rewritten text runs this handler again, nested, before the lines below.
+    field.setText(formatInt(engine.NewNodeAddress));
+    if (!connected()) {
+        engine.NodeAddress = engine.NewNodeAddress;
+        return;
+    }
+    sendOrDefer(&PendingCommands::CmdNodeAddress, kNodeAddressRegister,
+                static_cast<uint16_t>(engine.NewNodeAddress));
+}
+
+void FormMainModel::LabeledEditSerialDelayChange() {
+    Edit& field = c.LabeledEditSerialDelay;
+    const int n = ParseFieldInteger(field.text()).value_or(SerialDelayMs);
+    if (n >= 0 && n <= kMaxSerialDelay) SerialDelayMs = n;
+    field.setText(formatInt(SerialDelayMs));
+    sendOrDefer(&PendingCommands::CmdSerialDelay, kSerialDelayRegister,
+                static_cast<uint16_t>(SerialDelayMs));
+}
+
+void FormMainModel::LabeledEditEnergyThrChange() {
+    Edit& field = c.LabeledEditEnergyThr;
+    const int n = ParseFieldInteger(field.text()).value_or(EnergyThreshold);
+    bool changed = false;
+    if (n >= 0 && n <= kMaxEnergyThreshold && n != EnergyThreshold) {
+        EnergyThreshold = n;
+        changed = true;
+    }
+    field.setText(formatInt(EnergyThreshold));
+    // An unchanged value is sent only to serve its own pending command.
+    if (!changed && !pending.CmdEnergyThr) return;
+    sendOrDefer(&PendingCommands::CmdEnergyThr, kEnergyThrRegister,
+                static_cast<uint16_t>(EnergyThreshold));
+}
+
+void FormMainModel::RadioGroupBitrateClick() {
+    sendOrDefer(&PendingCommands::CmdBitrate, kBitrateRegister, selectedIndex(c.RadioGroupBitrate));
+}
+
+void FormMainModel::RadioGroupSerialConfigClick() {
+    sendOrDefer(&PendingCommands::CmdSerialConfig, kSerialConfigRegister,
+                selectedIndex(c.RadioGroupSerialConfig));
+}
+
+void FormMainModel::RadioGroupAnalogOutModeClick() {
+    sendOrDefer(&PendingCommands::CmdAnalogOutMode, kModeOrLedRegister,
+                selectedIndex(c.RadioGroupAnalogOutMode));
+}
+
+void FormMainModel::RadioGroupAnalogOutSelClick() {
+    sendOrDefer(&PendingCommands::CmdAnalogOutSel, kAnalogOutSelRegister,
+                selectedIndex(c.RadioGroupAnalogOutSel));
+}
+
+void FormMainModel::CheckBoxPT100ReadingEnableClick() {
+    sendOrDefer(&PendingCommands::CmdPt100Enable, kPt100Register,
+                c.CheckBoxPT100ReadingEnable.checked() ? 1 : 0);
+}
+
+int FormMainModel::ledCode() const {
+    const RadioGroup& leds = c.RadioGroupLedsSwitchOffTime;
+    if (leds.itemIndex() < 0) return 0;
+    // The register counts from "always off", which the short list lacks.
+    return leds.count() > 4 ? leds.itemIndex() : leds.itemIndex() + 1;
+}
+
+void FormMainModel::RadioGroupLedsSwitchOffTimeClick() {
+    sendOrDefer(&PendingCommands::CmdLedsSwitchOffTime, kModeOrLedRegister,
+                static_cast<uint16_t>(ledCode()));
+}
+
+void FormMainModel::LabeledEditWindKKeyDown(bool enter) {
+    if (enter) acceptWindK();
+}
+
+void FormMainModel::LabeledEditWindKExit() {
+    acceptWindK();
+}
+
+void FormMainModel::acceptWindK() {
+    Edit& field = c.LabeledEditWindK;
+    if (field.text() == WindKText) return;
+    const auto raw = WindKFromText(field.text());
+    if (!raw) {
+        field.setText(WindKText);
+        return;
+    }
+    // The field shows the value the device will store.
+    field.setText(WindKFieldText(*raw));
+    WindKText = field.text();
+    if (connected()) pending.CmdWindK = true;
+}
+
+void FormMainModel::ButtonReadClick() {
+    if (connected()) pending.CmdReadAll = true;
+}
+
+void FormMainModel::ButtonWriteClick() {
+    if (connected()) pending.CmdWriteAll = true;
+}
+
+void FormMainModel::ButtonSaveClick() {
+    if (sendOrDefer(&PendingCommands::CmdSave, kSaveRegister, 1) && PollCountdown < kSlotsAfterSave)
+        PollCountdown = kSlotsAfterSave;
+}
+
+void FormMainModel::ButtonResetClick() {
+    if (sendOrDefer(&PendingCommands::CmdReset, kResetRegister, 1)) engine.SilenceTicks = 0;
+}
+
+void FormMainModel::ButtonStatsClearClick() {
+    const int item = c.RadioGroupStatsReset.itemIndex();
+    const uint16_t code = item >= 0 && item < 4 ? kStatsClearCodes[item] : 0;
+    sendOrDefer(&PendingCommands::CmdStatsClear, kStatsRegister, code);
+}
+
+void FormMainModel::ButtonStatsSaveForcingClick() {
+    sendOrDefer(&PendingCommands::CmdStatsSaveForcing, kStatsRegister, kStatsSaveForcing);
+}
+
+void FormMainModel::ButtonSaveCalibClick() {
+    sendOrDefer(&PendingCommands::CmdCalibSave, kNvStoreRegister, kNvStoreValue);
+}
+
+void FormMainModel::ButtonAccelX_AutoOffsetClick() {
+    // The device finds the offsets itself; they are read back at a later free slot.
+    if (sendOrDefer(&PendingCommands::CmdAccelXAutoOffset, kAccelCommandRegister,
+                    kAccelXAutoOffset))
+        pending.CmdAccelOffsetsRead = true;
+}
+
+void FormMainModel::ButtonAccelY_AutoOffsetClick() {
+    if (sendOrDefer(&PendingCommands::CmdAccelYAutoOffset, kAccelCommandRegister,
+                    kAccelYAutoOffset))
+        pending.CmdAccelOffsetsRead = true;
+}
+
 }  // namespace dz::device

@@ -1,10 +1,183 @@
+// The port list and the connect button: opening the port with the window's line settings and
+// putting the master into its connected state, and the way back, which stops all traffic and
+// clears the device's data from the window.
+#include <array>
+
 #include "device/form_main_model.h"
+#include "device/number_format.h"
+#include "device/parse_number.h"
+#include "device/windows_ports.h"
 
 namespace dz::device {
-void FormMainModel::RefreshPortList() {}  // TODO(scheduler helper)
-void FormMainModel::ComboBoxComPortChange() {}  // TODO(scheduler helper)
-void FormMainModel::SpeedButtonConnectClick() {}  // TODO(scheduler helper)
-void FormMainModel::ApplyLineSettings() {}  // TODO(scheduler helper)
-void FormMainModel::ReleaseConnection() {}  // TODO(scheduler helper)
-void FormMainModel::SingleWriteAcknowledged(uint16_t) {}  // TODO(scheduler helper)
+
+namespace {
+
+constexpr std::array<uint32_t, 5> BitrateTable{9600, 19200, 38400, 57600, 115200};
+
+struct Framing {
+    serial::TParity parity;
+    serial::TStopBits stopBits;
+};
+// By item of the framing group; "SL comp" and no selection are 8N1.
+Framing framingOf(int item) {
+    switch (item) {
+        case 1:
+            return {serial::TParity::even_parity, serial::TStopBits::stop1};
+        case 2:
+            return {serial::TParity::odd_parity, serial::TStopBits::stop1};
+        case 3:
+            return {serial::TParity::no_parity, serial::TStopBits::stop2};
+        default:
+            return {serial::TParity::no_parity, serial::TStopBits::stop1};
+    }
+}
+
+constexpr uint16_t kIdentityStart = 0x8000;
+constexpr uint8_t kIdentityCount = 4;
+constexpr uint16_t kNodeAddressRegister = 0x8004;
+constexpr uint16_t kBitrateRegister = 0x8005;
+constexpr uint16_t kSerialConfigRegister = 0x8006;
+constexpr int kMaxPortNumber = 10000;
+
+// The commands a new connection starts without: the main window's and the calibration
+// block's whole-block ones. The row, accelerometer and options commands survive.
+constexpr std::array<bool PendingCommands::*, 19> kClearedOnConnect{
+    &PendingCommands::CmdReadAll,        &PendingCommands::CmdWriteAll,
+    &PendingCommands::CmdSave,           &PendingCommands::CmdReset,
+    &PendingCommands::CmdStatsClear,     &PendingCommands::CmdStatsSaveForcing,
+    &PendingCommands::CmdNodeAddress,    &PendingCommands::CmdBitrate,
+    &PendingCommands::CmdSerialConfig,   &PendingCommands::CmdSerialDelay,
+    &PendingCommands::CmdEnergyThr,      &PendingCommands::CmdAnalogOutMode,
+    &PendingCommands::CmdLedsSwitchOffTime, &PendingCommands::CmdAnalogOutSel,
+    &PendingCommands::CmdPt100Enable,    &PendingCommands::CmdWindK,
+    &PendingCommands::CmdCalibReadAll,   &PendingCommands::CmdCalibWriteAll,
+    &PendingCommands::CmdCalibSave,
+};
+
+}  // namespace
+
+void FormMainModel::RefreshPortList() {
+    c.ComboBoxComPort.clear();
+    PortEntries = seams.listPorts ? seams.listPorts() : std::vector<PortEntry>{};
+    for (const PortEntry& entry : PortEntries) c.ComboBoxComPort.addItem(entry.display);
+}
+
+void FormMainModel::ComboBoxComPortChange() {
+    const int index = c.ComboBoxComPort.itemIndex();
+    if (index < 0) return;
+    const auto i = static_cast<size_t>(index);
+    if (i < PortEntries.size()) PortPath = PortEntries[i].path;
+    // Numbered names (other systems) keep the list's number rule.
+    const int n = ParseDecimalInteger(c.ComboBoxComPort.items()[i]).value_or(PortNumber);
+    if (n >= 1 && n <= kMaxPortNumber) PortNumber = n;
+}
+
+void FormMainModel::ApplyLineSettings() {
+    const int bitrate = c.RadioGroupBitrate.itemIndex();
+    if (bitrate >= 0 && static_cast<size_t>(bitrate) < BitrateTable.size())
+        seams.port.setBaudRate(BitrateTable[static_cast<size_t>(bitrate)]);
+    const Framing framing = framingOf(c.RadioGroupSerialConfig.itemIndex());
+    seams.port.setParity(framing.parity);
+    seams.port.setStopBits(framing.stopBits);
+}
+
+void FormMainModel::ReleaseConnection() {
+    c.SpeedButtonConnect.setDown(false);
+    SpeedButtonConnectClick();
+}
+
+void FormMainModel::SpeedButtonConnectClick() {
+    if (c.SpeedButtonConnect.down())
+        connectPath();
+    else
+        disconnectPath();
+}
+
+void FormMainModel::ShowLinkCounters() {
+    c.StatusBar1.setPanel(0, "TxCount: " + formatInt(engine.TxCount));
+    c.StatusBar1.setPanel(1, "Errors: " + formatInt(engine.ErrorCount));
+    c.StatusBar1.setPanel(2, "Timeouts: " + formatInt(engine.TimeoutCount));
+    c.StatusBar1.setPanel(3, "NAKs: " + formatInt(engine.NakCount));
+}
+
+void FormMainModel::connectPath() {
+    serial::CommPort& port = seams.port;
+    port.PurgeCommPort(serial::kPurgeAll);
+    if (port.Connected()) port.CloseConnection();
+
+    // A path typed into the box is the port to open; otherwise the one picked last.
+    if (c.ComboBoxComPort.itemIndex() < 0 && !c.ComboBoxComPort.text().empty())
+        PortPath = c.ComboBoxComPort.text();
+#ifdef _WIN32
+    port.setPort(windowsPortName(PortNumber));
+#else
+    port.setPort(PortPath);
+#endif
+    ApplyLineSettings();
+    port.OpenConnection();
+    if (!port.Connected()) {
+        ReleaseConnection();
+        return;
+    }
+
+    c.SpeedButtonConnect.setCaption("Disconnect");
+    c.ComboBoxComPort.setEnabled(false);
+    for (Button* b : {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset,
+                      &c.ButtonStatsClear})
+        b->setEnabled(true);
+    engine.resetCounters();
+    // The next version received is new, so the family is detected afresh.
+    setFwVersion(0);
+    engine.ReadHoldingRegisters(kIdentityStart, kIdentityCount);
+    PollCountdown = 2;
+    seams.pollingTimer.start();
+    engine.SilenceTicks = 0;
+    InfoCountdown = 2;
+    for (bool PendingCommands::*flag : kClearedOnConnect) pending.*flag = false;
+    JustConnected = true;
+    ShowLinkCounters();
+}
+
+void FormMainModel::disconnectPath() {
+    seams.rxTimer.stop();
+    seams.pollingTimer.stop();
+    seams.port.PurgeCommPort(serial::kPurgeAll);
+    if (seams.port.Connected()) seams.port.CloseConnection();
+
+    c.SpeedButtonConnect.setCaption("Connect");
+    c.ComboBoxComPort.setEnabled(true);
+    for (Button* b : {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset,
+                      &c.ButtonStatsClear, &c.ButtonStatsSaveForcing})
+        b->setEnabled(false);
+    setFwVersion(0);
+    c.LabeledEditSerialNumber.setText("");
+    c.LabeledEditFwVersion.setText("");
+    for (Edit* field : c.StatusFields) {
+        field->setText("");
+        field->setColor(Color::ButtonFace);
+    }
+    // Slot 6 is left as it stands.
+    for (size_t slot = 0; slot < 6; ++slot) {
+        c.ReadingSlots[slot]->setText("");
+        c.ReadingSlots[slot]->setColor(Color::Window);
+    }
+    for (Edit* field : c.StatsValueFields) {
+        field->setText("");
+        field->setColor(Color::Window);
+    }
+}
+
+void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
+    if (reg == kNodeAddressRegister) {
+        // Acknowledged from the old address; the new one holds from the next request on.
+        engine.NodeAddress = engine.NewNodeAddress;
+    } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
+        // The device answered at the old settings and listens at the new ones from now on.
+        seams.port.CloseConnection();
+        ApplyLineSettings();
+        seams.port.OpenConnection();
+        if (!seams.port.Connected()) ReleaseConnection();
+    }
+}
+
 }  // namespace dz::device

@@ -64,6 +64,8 @@ class FormMainModel : public modbus::EngineClient {
     void ApplyLineSettings();
     void ReleaseConnection();
     bool connected() const { return c.SpeedButtonConnect.down(); }
+    // The four link counters into the status bar panels.
+    void ShowLinkCounters();
 
     // ---- engine callbacks (transaction engine → device) ----
     void DecodeRegister(uint16_t reg, uint16_t value) override;  // register_decoder.cpp
@@ -122,6 +124,8 @@ class FormMainModel : public modbus::EngineClient {
     // numbered names of other systems.
     int PortNumber = 0;
     std::string PortPath;
+    // The ports behind the list's items, in the same order.
+    std::vector<PortEntry> PortEntries;
 
     // Family and feature flags.
     bool FamilyQX2 = false;
@@ -195,6 +199,21 @@ class FormMainModel : public modbus::EngineClient {
 
   private:
     void bindHandlers();
+
+    // Connection (connection.cpp).
+    void connectPath();
+    void disconnectPath();
+    // Scheduler (scheduler.cpp).
+    void cyclicTick();
+    void commandSlot();
+    void serveFirstPending();
+    void serveReadAll();
+    void serveWriteAll();
+    void sendWindK();
+    // Handlers (config_handlers.cpp): the send-or-defer rule for one single-register write;
+    // true when it was sent.
+    bool sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint16_t value);
+    void acceptWindK();
 };
 
 }  // namespace dz::device

@@ -1,5 +1,233 @@
+// The polling heartbeat: one bus action per 100 ms tick (the cyclic read of the live block, the
+// internal temperature, the identity block or one deferred command), then the silence
+// watchdog and the link counters.
+#include <algorithm>
+#include <array>
+
 #include "device/form_main_model.h"
+#include "device/parse_number.h"
+#include "device/wind_constant.h"
 
 namespace dz::device {
-void FormMainModel::TimerPollingTimer() {}  // TODO(scheduler helper)
+
+namespace {
+
+constexpr uint16_t kLiveStart = 0x100;
+constexpr uint16_t kProbeStart = 0x108;
+constexpr uint8_t kProbeCount = 2;
+constexpr uint16_t kInternalTempRegister = 0x8801;
+constexpr uint16_t kIdentityStart = 0x8000;
+constexpr uint8_t kIdentityCount = 4;
+constexpr uint16_t kConfigStart = 0x8004;
+constexpr uint16_t kWindKRegister = 0x8030;
+constexpr uint16_t kAccelStart = kNvFirstRegister + kNvAccelConfigWord;
+
+// Command slots between two cyclic reads, and cyclic reads between two identity reads.
+constexpr int kSlotsPerCycle = 9;
+constexpr int kCyclesPerIdentity = 9;
+// A tick that finds this many silent ticks behind it ends the connection.
+constexpr int kSilenceLimit = 59;
+
+}  // namespace
+
+void FormMainModel::TimerPollingTimer() {
+    if (PollCountdown > 0 && !ExtraReadingDue)
+        commandSlot();
+    else
+        cyclicTick();
+
+    if (engine.SilenceTicks < kSilenceLimit)
+        ++engine.SilenceTicks;
+    else
+        ReleaseConnection();
+
+    ShowLinkCounters();
+}
+
+void FormMainModel::cyclicTick() {
+    if (engine.BusBusy()) return;  // tried again next tick
+    if (ExtraReadingDue) {
+        engine.ReadHoldingRegisters(kInternalTempRegister, 1);
+        ExtraReadingDue = false;
+        return;
+    }
+
+    // Stale until the decoder brings each field's value back.
+    for (Edit* field : c.ReadingSlots) field->setColor(Color::Yellow);
+
+    if (StatsProbe) {
+        engine.ReadHoldingRegisters(kProbeStart, kProbeCount);
+    } else if (HasStats) {
+        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 11 : 10);
+        for (Edit* field : c.StatsValueFields) field->setColor(Color::Yellow);
+    } else if (HasWind) {
+        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 5 : 4);
+    } else if (HasTilt) {
+        engine.ReadHoldingRegisters(kLiveStart, 5);
+    } else {
+        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 4 : 3);
+    }
+
+    PollCountdown = kSlotsPerCycle;
+    if (InfoCountdown > 0) --InfoCountdown;
+    if (SlotInternalTemp < c.ReadingSlots.size() && c.ReadingSlots[SlotInternalTemp]->visible())
+        ExtraReadingDue = true;
+}
+
+void FormMainModel::commandSlot() {
+    --PollCountdown;  // used up even when nothing can be sent
+    if (engine.BusBusy()) return;
+    if (InfoCountdown == 0) {
+        engine.ReadHoldingRegisters(kIdentityStart, kIdentityCount);
+        InfoCountdown = kCyclesPerIdentity;
+        return;
+    }
+    serveFirstPending();
+}
+
+void FormMainModel::serveFirstPending() {
+    const auto first = std::find_if(PendingCommands::kServiceOrder.begin(),
+                                    PendingCommands::kServiceOrder.end(),
+                                    [this](bool PendingCommands::*flag) { return pending.*flag; });
+    if (first == PendingCommands::kServiceOrder.end()) return;
+    bool PendingCommands::*const flag = *first;
+
+    // Commands whose requests come from the block mirror or the two-phase steps.
+    if (flag == &PendingCommands::CmdReadAll) return serveReadAll();
+    if (flag == &PendingCommands::CmdWriteAll) return serveWriteAll();
+    if (flag == &PendingCommands::CmdWindK) return sendWindK();
+
+    const int row = CalibrationGridRow;
+    const bool rowValid = row >= 1 && row <= kNvWords;
+    const auto rowRegister = static_cast<uint16_t>(kNvFirstRegister + row - 1);
+    if (flag == &PendingCommands::CmdAccelOffsetsWrite) {
+        pending.CmdAccelOffsetsWrite = false;
+        engine.WriteMultipleRegisters(kAccelStart, 2,
+                                      std::span(NvImage).subspan(kNvAccelConfigWord, 2));
+        return;
+    }
+    if (flag == &PendingCommands::CmdAccelOffsetsRead) {
+        pending.CmdAccelOffsetsRead = false;
+        engine.ReadHoldingRegisters(kAccelStart, 2);
+        return;
+    }
+    if (flag == &PendingCommands::CmdCalibReadAll) {
+        pending.CmdCalibReadAll = false;
+        engine.ReadHoldingRegisters(kNvFirstRegister, kNvWords);
+        return;
+    }
+    if (flag == &PendingCommands::CmdOptionsWrite) {
+        pending.CmdOptionsWrite = false;
+        engine.WriteMultipleRegisters(kNvFirstRegister + kNvOptionsWord, 1,
+                                      std::span(NvImage).subspan(kNvOptionsWord, 1));
+        return;
+    }
+    if (flag == &PendingCommands::CmdCalibWriteAll) {
+        pending.CmdCalibWriteAll = false;
+        engine.WriteMultipleRegisters(kNvFirstRegister, kNvWords, NvImage);
+        return;
+    }
+    // The grid row is the one current now, not when the button was pressed.
+    if (flag == &PendingCommands::CmdCalibReadRow) {
+        pending.CmdCalibReadRow = false;
+        if (rowValid) engine.ReadHoldingRegisters(rowRegister, 1);
+        return;
+    }
+    if (flag == &PendingCommands::CmdCalibWriteRow) {
+        pending.CmdCalibWriteRow = false;
+        if (rowValid)
+            engine.WriteMultipleRegisters(
+                rowRegister, 1, std::span(NvImage).subspan(static_cast<size_t>(row - 1), 1));
+        return;
+    }
+
+    // The rest are served by their control's handler, which finds the link free and sends.
+    struct Owner {
+        bool PendingCommands::*flag;
+        void (FormMainModel::*handler)();
+    };
+    static constexpr std::array<Owner, 16> kOwners{{
+        {&PendingCommands::CmdSave, &FormMainModel::ButtonSaveClick},
+        {&PendingCommands::CmdReset, &FormMainModel::ButtonResetClick},
+        {&PendingCommands::CmdNodeAddress, &FormMainModel::LabeledEditNodeAddressChange},
+        {&PendingCommands::CmdBitrate, &FormMainModel::RadioGroupBitrateClick},
+        {&PendingCommands::CmdSerialConfig, &FormMainModel::RadioGroupSerialConfigClick},
+        {&PendingCommands::CmdSerialDelay, &FormMainModel::LabeledEditSerialDelayChange},
+        {&PendingCommands::CmdAnalogOutMode, &FormMainModel::RadioGroupAnalogOutModeClick},
+        {&PendingCommands::CmdLedsSwitchOffTime, &FormMainModel::RadioGroupLedsSwitchOffTimeClick},
+        {&PendingCommands::CmdAnalogOutSel, &FormMainModel::RadioGroupAnalogOutSelClick},
+        {&PendingCommands::CmdPt100Enable, &FormMainModel::CheckBoxPT100ReadingEnableClick},
+        {&PendingCommands::CmdEnergyThr, &FormMainModel::LabeledEditEnergyThrChange},
+        {&PendingCommands::CmdStatsClear, &FormMainModel::ButtonStatsClearClick},
+        {&PendingCommands::CmdStatsSaveForcing, &FormMainModel::ButtonStatsSaveForcingClick},
+        {&PendingCommands::CmdCalibSave, &FormMainModel::ButtonSaveCalibClick},
+        {&PendingCommands::CmdAccelXAutoOffset, &FormMainModel::ButtonAccelX_AutoOffsetClick},
+        {&PendingCommands::CmdAccelYAutoOffset, &FormMainModel::ButtonAccelY_AutoOffsetClick},
+    }};
+    for (const Owner& owner : kOwners) {
+        if (owner.flag != flag) continue;
+        (this->*owner.handler)();
+        // A handler that found nothing to send must not hold up every command behind it.
+        if (!engine.BusBusy()) pending.*flag = false;
+        return;
+    }
+}
+
+void FormMainModel::serveReadAll() {
+    if (TwoPhaseStep == 0) {
+        engine.ReadHoldingRegisters(kConfigStart, HasStats ? 8 : 7);
+        if (HasWind)
+            TwoPhaseStep = 1;
+        else
+            pending.CmdReadAll = false;
+        return;
+    }
+    engine.ReadHoldingRegisters(kWindKRegister, 1);
+    TwoPhaseStep = 0;
+    pending.CmdReadAll = false;
+}
+
+void FormMainModel::serveWriteAll() {
+    if (TwoPhaseStep == 0) {
+        // The entry fields always hold an accepted number; the stored values back them up.
+        const int delay = ParseFieldInteger(c.LabeledEditSerialDelay.text()).value_or(SerialDelayMs);
+        const int threshold =
+            ParseFieldInteger(c.LabeledEditEnergyThr.text()).value_or(EnergyThreshold);
+        const auto index = [](const RadioGroup& g) {
+            return static_cast<uint16_t>(g.itemIndex() < 0 ? 0 : g.itemIndex());
+        };
+        const std::array<uint16_t, 8> words{
+            static_cast<uint16_t>(engine.NodeAddress),
+            index(c.RadioGroupBitrate),
+            index(c.RadioGroupSerialConfig),
+            static_cast<uint16_t>(delay),
+            QX2Rev5 ? static_cast<uint16_t>(ledCode()) : index(c.RadioGroupAnalogOutMode),
+            index(c.RadioGroupAnalogOutSel),
+            static_cast<uint16_t>(c.CheckBoxPT100ReadingEnable.checked() ? 1 : 0),
+            static_cast<uint16_t>(threshold),
+        };
+        const uint8_t count = HasStats ? 8 : 7;
+        engine.WriteMultipleRegisters(kConfigStart, count, std::span(words).first(count));
+        if (HasWind)
+            TwoPhaseStep = 1;
+        else
+            pending.CmdWriteAll = false;
+        return;
+    }
+    if (const auto raw = WindKFromText(c.LabeledEditWindK.text())) {
+        const std::array<uint16_t, 1> word{*raw};
+        engine.WriteMultipleRegisters(kWindKRegister, 1, word);
+    }
+    TwoPhaseStep = 0;
+    pending.CmdWriteAll = false;
+}
+
+void FormMainModel::sendWindK() {
+    pending.CmdWindK = false;
+    if (const auto raw = WindKFromText(c.LabeledEditWindK.text())) {
+        const std::array<uint16_t, 1> word{*raw};
+        engine.WriteMultipleRegisters(kWindKRegister, 1, word);
+    }
+}
+
 }  // namespace dz::device
