@@ -3,6 +3,7 @@
 dz_packages_build=(build-essential cmake pkg-config qt6-base-dev libgtest-dev libgmock-dev
                    mbpoll socat fonts-dejavu-core)
 dz_packages_gui=(xvfb xauth imagemagick)
+dz_packages_fuzz=(clang libclang-rt-14-dev)
 
 dz_missing() {
     local missing=() p
