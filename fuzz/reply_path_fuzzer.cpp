@@ -8,6 +8,7 @@
 // most of the time, so inputs reach the decoder instead of dying at the CRC check.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dz::test::ModelRig rig;
     rig.ports = {{"/dev/ttyFUZZ", "/dev/ttyFUZZ"}};
     auto& model = rig.start();
-    model.SpeedButtonConnectClick();
-    if (!rig.port.connected) return 0;
+    model.c.SpeedButtonConnect.press();
+    if (!rig.port.connected) std::abort();  // the harness must reach the reply path
 
     const Request& request = kRequests[data[0] % kRequestKinds];
     uint32_t chunkState = data[1] | 1u;
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i = 0; i < 40; ++i) rig.rxTick();
     model.Timer1sTimer();
-    if (tickPlan & 1u) model.SpeedButtonConnectClick();  // disconnect with a reply half in
+    if (tickPlan & 1u) model.c.SpeedButtonConnect.press();  // disconnect with a reply half in
     return 0;
 }
 
