@@ -171,6 +171,22 @@ class FormMainModel : public modbus::EngineClient {
     // disconnect and the calibration window's closing reset it.
     uint32_t FwVersion() const { return static_cast<uint32_t>(c.LabeledEditFwVersion.tag()); }
     void setFwVersion(uint32_t v) { c.LabeledEditFwVersion.setTag(v); }
+    // Whether the last value read for each list-valued configuration register named an item
+    // of its list exactly. A value past the last item selects the last item; that item was
+    // not read from the device and must not be written back to it as if it had been. The
+    // decoder sets the entry before it selects, so the handler that the selection runs
+    // already sees it.
+    struct ReadBackExactFlags {
+        bool Bitrate = true;            // 0x8005
+        bool SerialConfig = true;       // 0x8006
+        bool AnalogOutMode = true;      // 0x8008 without QX2Rev5
+        bool LedsSwitchOffTime = true;  // 0x8008 with QX2Rev5
+        bool AnalogOutSel = true;       // 0x8009
+    };
+    ReadBackExactFlags ReadBackExact;
+    // True while DecodeRegister runs: a handler that runs then was set off by a value read
+    // from the device, not by the user.
+    bool DecodingRegister = false;
 
     // Scheduler.
     int PollCountdown = 0;

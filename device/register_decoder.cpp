@@ -67,6 +67,15 @@ void showInSlot(FormMainControls& c, uint8_t slot, const std::string& text) {
     field.setColor(Color::Window);
 }
 
+// Selects the item a configuration register names. A value past the last item selects the last
+// one; `exact` records whether it was in range, before the selection runs the group's handler.
+// An index of -1 (the LED value 0 on the short list) selects nothing and names no item to
+// write back, so it counts as exact.
+void selectReadItem(RadioGroup& group, int index, bool& exact) {
+    exact = index < group.count();
+    group.setItemIndex(index);
+}
+
 void showStatsValue(Edit& field, const std::string& text) {
     field.setText(text);
     field.setColor(Color::Window);
@@ -75,6 +84,15 @@ void showStatsValue(Edit& field, const std::string& text) {
 }  // namespace
 
 void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
+    // Marks the handlers that run from here as write-backs of read values (restored even if
+    // a handler throws, so a user's later click is never taken for one).
+    struct DecodingScope {
+        bool& flag;
+        bool saved;
+        explicit DecodingScope(bool& f) : flag(f), saved(f) { flag = true; }
+        ~DecodingScope() { flag = saved; }
+    } scope(DecodingRegister);
+
     switch (reg) {
         case 0x100:
             if (FamilyAir)
@@ -185,10 +203,10 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
             c.LabeledEditNodeAddress.setText(formatInt(value));
             break;
         case 0x8005:
-            c.RadioGroupBitrate.setItemIndex(value);
+            selectReadItem(c.RadioGroupBitrate, value, ReadBackExact.Bitrate);
             break;
         case 0x8006:
-            c.RadioGroupSerialConfig.setItemIndex(value);
+            selectReadItem(c.RadioGroupSerialConfig, value, ReadBackExact.SerialConfig);
             break;
         case 0x8007:
             SerialDelayMs = value;
@@ -198,13 +216,14 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
             if (QX2Rev5) {
                 // The register counts from "always off"; the short list lacks that item.
                 RadioGroup& leds = c.RadioGroupLedsSwitchOffTime;
-                leds.setItemIndex(leds.count() > 4 ? value : value - 1);
+                selectReadItem(leds, leds.count() > 4 ? value : value - 1,
+                               ReadBackExact.LedsSwitchOffTime);
             } else {
-                c.RadioGroupAnalogOutMode.setItemIndex(value);
+                selectReadItem(c.RadioGroupAnalogOutMode, value, ReadBackExact.AnalogOutMode);
             }
             break;
         case 0x8009:
-            c.RadioGroupAnalogOutSel.setItemIndex(value);
+            selectReadItem(c.RadioGroupAnalogOutSel, value, ReadBackExact.AnalogOutSel);
             break;
         case 0x800A:
             if (value == 0) c.CheckBoxPT100ReadingEnable.setChecked(false);
