@@ -169,8 +169,11 @@ void FormMainModel::disconnectPath() {
 
 void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
     if (reg == kNodeAddressRegister) {
-        // Acknowledged from the old address; the new one holds from the next request on.
-        engine.NodeAddress = engine.NewNodeAddress;
+        // Acknowledged from the old address; the new one holds from the next request on. It
+        // is the address this write carried: a later entry may already be waiting in
+        // NewNodeAddress for its own write, which still goes to the device's current address.
+        const auto& frame = engine.request.RequestFrame;
+        engine.NodeAddress = frame[4] << 8 | frame[5];
     } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
         // The device answered at the old settings and listens at the new ones from now on.
         seams.port.CloseConnection();

@@ -1,0 +1,399 @@
+// Start-up, the port list and the two paths of the connect button, on the scripted port.
+#include <gtest/gtest.h>
+
+#include "model_fixture.h"
+
+namespace dz::test {
+namespace {
+
+using device::Color;
+using serial::TParity;
+using serial::TStopBits;
+
+constexpr uint32_t kPlainFw = 0x80000300;  // irradiance sensor without extras
+
+TEST(StartUp, CaptionFromVersionInformationAndItsFallbacks) {
+    const struct {
+        std::optional<std::string> name;
+        std::optional<std::string> version;
+        const char* caption;
+    } cases[] = {
+        {"DAzaderi", "2.7.0.0", "DAzaderi v2.7.0.0 - 12:34:56"},
+        {std::nullopt, std::nullopt, "/usr/bin/dazaderi v0 - 12:34:56"},
+        {"DAzaderi", std::nullopt, "DAzaderi v0 - 12:34:56"},
+        {"", "", "/usr/bin/dazaderi v0 - 12:34:56"},
+        {std::nullopt, "2.7.0.0", "/usr/bin/dazaderi v2.7.0.0 - 12:34:56"},
+    };
+    for (const auto& c : cases) {
+        ModelRig rig;
+        rig.version.productName = c.name;
+        rig.version.productVersion = c.version;
+        auto& m = rig.start();
+        EXPECT_EQ(m.c.FormMain.caption(), c.caption);
+        EXPECT_EQ(m.TitlePrefix + " - 12:34:56", c.caption);
+    }
+}
+
+TEST(StartUp, IdleDisconnectedWindow) {
+    ModelRig rig;
+    auto& m = rig.start();
+    EXPECT_EQ(m.FullHeight, ModelRig::kFullHeight);
+    EXPECT_EQ(m.c.FormMain.height(), ModelRig::kFullHeight - 151);
+    EXPECT_FALSE(m.c.PanelStats.visible());
+    EXPECT_EQ(m.SerialDelayMs, 1);
+    EXPECT_EQ(m.EnergyThreshold, 50);
+    EXPECT_EQ(m.c.LabeledEditSerialDelay.text(), "1");
+    EXPECT_EQ(m.c.LabeledEditEnergyThr.text(), "50");
+    EXPECT_EQ(m.WindKText, "");
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_FALSE(m.c.ButtonRead.enabled());
+    EXPECT_FALSE(m.c.ButtonStatsClear.enabled());
+    EXPECT_FALSE(rig.pollingTimer.active());
+    EXPECT_FALSE(rig.rxTimer.active());
+    EXPECT_FALSE(rig.port.connected);
+    EXPECT_TRUE(rig.port.written.empty());
+}
+
+TEST(PortList, OneEntryIsChosenAtStartSeveralAreNot) {
+    ModelRig one;
+    one.ports = {{"/dev/ttyUSB3", "/dev/ttyUSB3"}};
+    auto& m1 = one.start();
+    EXPECT_EQ(m1.c.ComboBoxComPort.itemIndex(), 0);
+    EXPECT_EQ(m1.PortPath, "/dev/ttyUSB3");
+
+    ModelRig two;
+    two.ports = {{"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/ttyACM0", "/dev/ttyACM0"}};
+    auto& m2 = two.start();
+    EXPECT_EQ(m2.c.ComboBoxComPort.itemIndex(), -1);
+    EXPECT_EQ(m2.c.ComboBoxComPort.items().size(), 2u);
+    EXPECT_EQ(m2.PortPath, "");
+    EXPECT_EQ(m2.PortNumber, 0);
+}
+
+TEST(PortList, ShownTextAndOpenedPathDiffer) {
+    ModelRig rig;
+    rig.ports = {{"/dev/ttyUSB0", "ttyUSB0"}, {"/dev/serial/by-id/usb-X", "usb-X -> ttyUSB1"}};
+    auto& m = rig.start();
+    m.c.ComboBoxComPort.setItemIndex(1);
+    EXPECT_EQ(m.PortPath, "/dev/serial/by-id/usb-X");
+    rig.connect();
+    EXPECT_EQ(rig.port.port, "/dev/serial/by-id/usb-X");
+}
+
+TEST(PortList, DropDownRebuildsClearsTheSelectionAndKeepsThePortPicked) {
+    ModelRig rig;
+    rig.ports = {{"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"/dev/ttyUSB1", "/dev/ttyUSB1"}};
+    auto& m = rig.start();
+    m.c.ComboBoxComPort.setItemIndex(1);
+    rig.ports.push_back({"/dev/ttyACM0", "/dev/ttyACM0"});
+    m.ComboBoxComPortDropDown();
+    EXPECT_EQ(m.c.ComboBoxComPort.items().size(), 3u);
+    EXPECT_EQ(m.c.ComboBoxComPort.itemIndex(), -1);
+    EXPECT_EQ(m.PortPath, "/dev/ttyUSB1");
+    rig.connect();
+    EXPECT_EQ(rig.port.port, "/dev/ttyUSB1");
+}
+
+TEST(PortList, TypedDevicePathIsThePortConnectOpens) {
+    ModelRig rig;
+    rig.ports = {};
+    auto& m = rig.start();
+    m.c.ComboBoxComPort.setText("/dev/pts/7");
+    rig.connect();
+    EXPECT_EQ(rig.port.port, "/dev/pts/7");
+    EXPECT_TRUE(m.connected());
+}
+
+TEST(PortList, NumberedItemsSetPortNumberWithinRange) {
+    ModelRig rig;
+    rig.ports = {{"COM3", "3"}, {"COM12", "12"}, {"x", "0"}, {"y", "10001"}};
+    auto& m = rig.start();
+    m.c.ComboBoxComPort.setItemIndex(1);
+    EXPECT_EQ(m.PortNumber, 12);
+    m.c.ComboBoxComPort.setItemIndex(2);  // 0 is out of range: the number stays
+    EXPECT_EQ(m.PortNumber, 12);
+    m.c.ComboBoxComPort.setItemIndex(3);
+    EXPECT_EQ(m.PortNumber, 12);
+    m.c.ComboBoxComPort.setItemIndex(0);
+    EXPECT_EQ(m.PortNumber, 3);
+}
+
+TEST(Connect, OpensSendsTheIdentityReadAndShowsFreshCounters) {
+    ModelRig rig;
+    auto& m = rig.start();
+    // Counters of an earlier connection are zeroed, and the address of the field is used.
+    m.engine.TxCount = 40;
+    m.engine.ErrorCount = 3;
+    m.engine.TimeoutCount = 2;
+    m.engine.NakCount = 1;
+    m.setFwVersion(0x90050100);
+    m.pending.CmdCalibReadRow = true;
+    m.pending.CmdOptionsWrite = true;
+    m.pending.CmdAccelXAutoOffset = true;
+    m.pending.CmdCalibReadAll = true;
+    m.pending.CmdCalibSave = true;
+    m.pending.CmdReadAll = true;
+    m.pending.CmdWindK = true;
+    m.TwoPhaseStep = 1;
+    m.ExtraReadingDue = true;
+    m.NvImageChanged = true;
+
+    rig.connect();
+    EXPECT_EQ(rig.port.port, "/dev/ttyUSB0");
+    ASSERT_EQ(rig.port.openedWith.size(), 1u);
+    EXPECT_EQ(rig.port.openedWith[0],
+              (ScriptedPort::Settings{19200, TParity::no_parity, TStopBits::stop1}));
+    EXPECT_EQ(rig.port.calls.front(), "purge");
+    ASSERT_EQ(rig.port.written.size(), 1u);
+    EXPECT_EQ(rig.last(), "01 03 80 00 00 04 6D C9");
+    EXPECT_TRUE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Disconnect");
+    EXPECT_FALSE(m.c.ComboBoxComPort.enabled());
+    for (auto* b : {&m.c.ButtonRead, &m.c.ButtonWrite, &m.c.ButtonSave, &m.c.ButtonReset,
+                    &m.c.ButtonStatsClear})
+        EXPECT_TRUE(b->enabled()) << b->name();
+    EXPECT_FALSE(m.c.ButtonStatsSaveForcing.enabled());
+    EXPECT_EQ(m.FwVersion(), 0u);
+    EXPECT_TRUE(rig.pollingTimer.active());
+    EXPECT_TRUE(rig.rxTimer.active());
+    EXPECT_EQ(m.PollCountdown, 2);
+    EXPECT_EQ(m.InfoCountdown, 2);
+    EXPECT_EQ(m.engine.SilenceTicks, 0);
+    EXPECT_TRUE(m.JustConnected);
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 1");
+    EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(3), "NAKs: 0");
+    // Cleared: the main window's commands and the calibration block's whole-block ones.
+    EXPECT_FALSE(m.pending.CmdCalibReadAll);
+    EXPECT_FALSE(m.pending.CmdCalibSave);
+    EXPECT_FALSE(m.pending.CmdReadAll);
+    EXPECT_FALSE(m.pending.CmdWindK);
+    // Kept: row, options and accelerometer commands, and the scheduler's phase state.
+    EXPECT_TRUE(m.pending.CmdCalibReadRow);
+    EXPECT_TRUE(m.pending.CmdOptionsWrite);
+    EXPECT_TRUE(m.pending.CmdAccelXAutoOffset);
+    EXPECT_EQ(m.TwoPhaseStep, 1);
+    EXPECT_TRUE(m.ExtraReadingDue);
+    EXPECT_TRUE(m.NvImageChanged);
+}
+
+TEST(Connect, EveryFramingAndBitrateOpensAsSelected) {
+    const struct {
+        int bitrate;
+        int framing;
+        ScriptedPort::Settings settings;
+    } cases[] = {
+        {0, 0, {9600, TParity::no_parity, TStopBits::stop1}},
+        {1, 1, {19200, TParity::even_parity, TStopBits::stop1}},
+        {2, 2, {38400, TParity::odd_parity, TStopBits::stop1}},
+        {3, 3, {57600, TParity::no_parity, TStopBits::stop2}},
+        {4, 4, {115200, TParity::no_parity, TStopBits::stop1}},  // "SL comp" is 8N1
+    };
+    for (const auto& c : cases) {
+        ModelRig rig;
+        auto& m = rig.start();
+        m.c.RadioGroupSerialConfig.appendItem("SL comp");
+        m.c.RadioGroupBitrate.setItemIndex(c.bitrate);
+        m.c.RadioGroupSerialConfig.setItemIndex(c.framing);
+        EXPECT_TRUE(rig.port.written.empty()) << "a click while disconnected sends nothing";
+        rig.connect();
+        ASSERT_EQ(rig.port.openedWith.size(), 1u);
+        EXPECT_EQ(rig.port.openedWith[0], c.settings) << c.bitrate << "/" << c.framing;
+    }
+}
+
+TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
+    ModelRig rig;
+    auto& m = rig.start();
+    m.engine.TxCount = 7;
+    m.c.StatusBar1.setPanel(0, "TxCount: 7");
+    rig.port.openSucceeds = false;
+    rig.connect();
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_TRUE(m.c.ComboBoxComPort.enabled());
+    EXPECT_FALSE(m.c.ButtonRead.enabled());
+    EXPECT_TRUE(rig.port.written.empty());
+    EXPECT_FALSE(rig.pollingTimer.active());
+    EXPECT_EQ(m.engine.TxCount, 7u);
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 7");
+}
+
+TEST(Connect, NoPortChosenTriesAnEmptyNameAndFails) {
+    ModelRig rig;
+    rig.ports = {};
+    auto& m = rig.start();
+    rig.port.openSucceeds = false;  // the real port refuses a name that names nothing
+    rig.connect();
+    EXPECT_EQ(rig.port.port, "");
+    EXPECT_EQ(rig.port.openCount, 1);
+    EXPECT_FALSE(m.connected());
+}
+
+TEST(Connect, AnOpenPortIsClosedBeforeReopening) {
+    ModelRig rig;
+    rig.start();
+    rig.port.connected = true;  // left open by an earlier run of the paths
+    rig.connect();
+    ASSERT_GE(rig.port.calls.size(), 3u);
+    EXPECT_EQ(rig.port.calls[0], "purge");
+    EXPECT_EQ(rig.port.calls[1], "close");
+    EXPECT_EQ(rig.port.calls[2], "open");
+}
+
+// A connected window with a device's values in every field.
+struct Filled {
+    ModelRig rig;
+    device::FormMainModel& m = rig.start();
+    Filled() {
+        rig.connectAs(kPlainFw);
+        for (auto* f : m.c.StatusFields) {
+            f->setText("OK");
+            f->setColor(Color::Green);
+        }
+        for (auto* f : m.c.ReadingSlots) {
+            f->setText("12");
+            f->setColor(Color::Yellow);
+        }
+        for (auto* f : m.c.StatsValueFields) {
+            f->setText("99");
+            f->setColor(Color::Yellow);
+        }
+        m.c.ButtonStatsSaveForcing.setEnabled(true);
+        m.engine.ErrorCount = 5;
+        m.ShowLinkCounters();
+    }
+};
+
+TEST(Disconnect, ClearsTheDeviceFieldsButKeepsSlotSixCountersAndCommands) {
+    Filled f;
+    auto& m = f.m;
+    m.pending.CmdCalibReadRow = true;
+    m.pending.CmdSave = true;
+    const auto txBefore = m.engine.TxCount;
+    ASSERT_EQ(m.c.LabeledEditSerialNumber.text(), "123456");
+    ASSERT_FALSE(m.c.LabeledEditFwVersion.text().empty());
+
+    m.c.SpeedButtonConnect.press();
+    EXPECT_FALSE(m.connected());
+    EXPECT_FALSE(f.rig.port.connected);
+    EXPECT_FALSE(f.rig.pollingTimer.active());
+    EXPECT_FALSE(f.rig.rxTimer.active());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_TRUE(m.c.ComboBoxComPort.enabled());
+    for (auto* b : {&m.c.ButtonRead, &m.c.ButtonWrite, &m.c.ButtonSave, &m.c.ButtonReset,
+                    &m.c.ButtonStatsClear, &m.c.ButtonStatsSaveForcing})
+        EXPECT_FALSE(b->enabled()) << b->name();
+    EXPECT_EQ(m.FwVersion(), 0u);
+    EXPECT_EQ(m.c.LabeledEditSerialNumber.text(), "");
+    EXPECT_EQ(m.c.LabeledEditFwVersion.text(), "");
+    for (auto* s : m.c.StatusFields) {
+        EXPECT_EQ(s->text(), "") << s->name();
+        EXPECT_EQ(s->color(), Color::ButtonFace) << s->name();
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(m.c.ReadingSlots[i]->text(), "") << i;
+        EXPECT_EQ(m.c.ReadingSlots[i]->color(), Color::Window) << i;
+    }
+    EXPECT_EQ(m.c.ReadingSlots[6]->text(), "12");
+    EXPECT_EQ(m.c.ReadingSlots[6]->color(), Color::Yellow);
+    for (auto* s : m.c.StatsValueFields) {
+        EXPECT_EQ(s->text(), "") << s->name();
+        EXPECT_EQ(s->color(), Color::Window) << s->name();
+    }
+    EXPECT_EQ(m.engine.TxCount, txBefore);
+    EXPECT_EQ(m.engine.ErrorCount, 5u);
+    EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 5");
+    EXPECT_TRUE(m.pending.CmdCalibReadRow);
+    EXPECT_TRUE(m.pending.CmdSave);
+
+    // The next connect clears Save but serves the row read against the device now connected.
+    m.c.SpeedButtonConnect.press();
+    EXPECT_FALSE(m.pending.CmdSave);
+    EXPECT_TRUE(m.pending.CmdCalibReadRow);
+    f.rig.answerIdentity(kPlainFw);
+    m.CalibrationGridRow = 4;
+    f.rig.pollTick();
+    EXPECT_EQ(f.rig.last(), hex(readRequest(1, 0x9003, 1)));
+    EXPECT_FALSE(m.pending.CmdCalibReadRow);
+}
+
+TEST(Disconnect, WhileDisconnectedOnlyClearsTheFieldsAgain) {
+    ModelRig rig;
+    auto& m = rig.start();
+    m.c.LabeledEditSerialNumber.setText("5");
+    m.FormClose();
+    EXPECT_EQ(m.c.LabeledEditSerialNumber.text(), "");
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(rig.port.openCount, 0);
+}
+
+TEST(Disconnect, ClosingTheWindowWhileConnectedClosesThePort) {
+    Filled f;
+    f.m.FormClose();
+    EXPECT_FALSE(f.rig.port.connected);
+    EXPECT_EQ(f.rig.port.calls.back(), "close");
+    EXPECT_FALSE(f.m.connected());
+    EXPECT_EQ(f.m.c.ReadingSlots[0]->text(), "");
+}
+
+TEST(LineChange, AcknowledgedBitrateReopensAtTheNewSpeedAfterTheEcho) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connectAs(kPlainFw);
+    m.c.RadioGroupBitrate.setItemIndex(3);
+    EXPECT_EQ(rig.last(), "01 06 80 05 00 03 F0 0A");
+    EXPECT_EQ(rig.port.openedWith.back().baudRate, 19200u);
+    rig.answer(writeSingleEcho(1, 0x8005, 3));
+    ASSERT_EQ(rig.port.openedWith.size(), 2u);
+    EXPECT_EQ(rig.port.openedWith.back(),
+              (ScriptedPort::Settings{57600, TParity::no_parity, TStopBits::stop1}));
+    EXPECT_TRUE(m.connected());
+    EXPECT_FALSE(m.engine.BusBusy());
+}
+
+TEST(LineChange, AcknowledgedSLCompFramingReopensAs8N1) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connectAs(0x80000500);  // a generation that offers "SL comp"
+    ASSERT_EQ(m.c.RadioGroupSerialConfig.count(), 5);
+    m.c.RadioGroupSerialConfig.setItemIndex(1);
+    rig.answer(writeSingleEcho(1, 0x8006, 1));
+    EXPECT_EQ(rig.port.openedWith.back().parity, TParity::even_parity);
+    m.c.RadioGroupSerialConfig.setItemIndex(4);
+    EXPECT_EQ(rig.last(), hex(writeSingleRequest(1, 0x8006, 4)));
+    rig.answer(writeSingleEcho(1, 0x8006, 4));
+    EXPECT_EQ(rig.port.openedWith.back(),
+              (ScriptedPort::Settings{19200, TParity::no_parity, TStopBits::stop1}));
+}
+
+TEST(LineChange, FailedReopenReleasesTheConnection) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connectAs(kPlainFw);
+    m.c.RadioGroupBitrate.setItemIndex(4);
+    rig.port.openSucceeds = false;
+    rig.answer(writeSingleEcho(1, 0x8005, 4));
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_FALSE(rig.pollingTimer.active());
+    EXPECT_FALSE(rig.rxTimer.active());
+}
+
+TEST(LineChange, AcknowledgedAddressWriteMovesTheNextRequests) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connectAs(kPlainFw);
+    m.c.LabeledEditNodeAddress.setText("9");
+    EXPECT_EQ(rig.last(), hex(writeSingleRequest(1, 0x8004, 9)));
+    EXPECT_EQ(m.engine.NodeAddress, 1);
+    rig.answer(writeSingleEcho(1, 0x8004, 9));
+    EXPECT_EQ(m.engine.NodeAddress, 9);
+    m.c.ButtonSave.click();
+    EXPECT_EQ(rig.last(), hex(writeSingleRequest(9, 0x8100, 1)));
+}
+
+}  // namespace
+}  // namespace dz::test
