@@ -35,6 +35,15 @@ uint16_t selectedIndex(const RadioGroup& group) {
     return static_cast<uint16_t>(group.itemIndex() < 0 ? 0 : group.itemIndex());
 }
 
+// A list value read from the device that lay past the last item selected the last item. That
+// item is not what the device holds, so the selection is not written back; a write still
+// pending for the group would now send it as well, so it is dropped too.
+bool notReadExactly(FormMainModel& m, bool exact, bool PendingCommands::*flag) {
+    if (!m.DecodingRegister || exact) return false;
+    m.pending.*flag = false;
+    return true;
+}
+
 }  // namespace
 
 bool FormMainModel::sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint16_t value) {
@@ -89,20 +98,27 @@ void FormMainModel::LabeledEditEnergyThrChange() {
 }
 
 void FormMainModel::RadioGroupBitrateClick() {
+    if (notReadExactly(*this, ReadBackExact.Bitrate, &PendingCommands::CmdBitrate)) return;
     sendOrDefer(&PendingCommands::CmdBitrate, kBitrateRegister, selectedIndex(c.RadioGroupBitrate));
 }
 
 void FormMainModel::RadioGroupSerialConfigClick() {
+    if (notReadExactly(*this, ReadBackExact.SerialConfig, &PendingCommands::CmdSerialConfig))
+        return;
     sendOrDefer(&PendingCommands::CmdSerialConfig, kSerialConfigRegister,
                 selectedIndex(c.RadioGroupSerialConfig));
 }
 
 void FormMainModel::RadioGroupAnalogOutModeClick() {
+    if (notReadExactly(*this, ReadBackExact.AnalogOutMode, &PendingCommands::CmdAnalogOutMode))
+        return;
     sendOrDefer(&PendingCommands::CmdAnalogOutMode, kModeOrLedRegister,
                 selectedIndex(c.RadioGroupAnalogOutMode));
 }
 
 void FormMainModel::RadioGroupAnalogOutSelClick() {
+    if (notReadExactly(*this, ReadBackExact.AnalogOutSel, &PendingCommands::CmdAnalogOutSel))
+        return;
     sendOrDefer(&PendingCommands::CmdAnalogOutSel, kAnalogOutSelRegister,
                 selectedIndex(c.RadioGroupAnalogOutSel));
 }
@@ -120,6 +136,9 @@ int FormMainModel::ledCode() const {
 }
 
 void FormMainModel::RadioGroupLedsSwitchOffTimeClick() {
+    if (notReadExactly(*this, ReadBackExact.LedsSwitchOffTime,
+                       &PendingCommands::CmdLedsSwitchOffTime))
+        return;
     sendOrDefer(&PendingCommands::CmdLedsSwitchOffTime, kModeOrLedRegister,
                 static_cast<uint16_t>(ledCode()));
 }

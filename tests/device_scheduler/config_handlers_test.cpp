@@ -311,5 +311,30 @@ TEST_F(Idle, ReadAllWritesBackAChangedSelectionOneSlotLater) {
                                                "01 06 80 09 00 00 70 08", "-"}));
 }
 
+// A value past the last item selects the last item, which the device never sent: nothing is
+// written back for it, while values that name an item exactly still are.
+TEST_F(Idle, ReadAllWritesBackOnlyValuesThatNamedAnItem) {
+    m.c.RadioGroupBitrate.setItemIndex(0);
+    reply();
+    m.pending.CmdBitrate = true;  // as if the user's click had found the link busy
+    dev.regs[0x8005] = 7;         // five bit rates: selects "115.2"
+    dev.regs[0x8006] = 0;
+    dev.regs[0x8007] = 1;
+    dev.regs[0x8008] = 9;  // five modes: selects "4 ÷ 20 mA"
+    dev.regs[0x8009] = 1;  // exact, and differs from the shown item 2
+    dev.regs[0x800A] = 1;
+    m.c.ButtonRead.click();
+    const auto ticks = runTicks(rig, dev, 4);
+    EXPECT_EQ(m.c.RadioGroupBitrate.itemIndex(), 4);
+    EXPECT_EQ(m.c.RadioGroupAnalogOutMode.itemIndex(), 4);
+    EXPECT_EQ(ticks, (std::vector<std::string>{hex(readRequest(1, 0x8004, 7)),
+                                               hex(writeSingleRequest(1, 0x8009, 1)), "-", "-"}));
+    EXPECT_EQ(dev.regs[0x8005], 7);
+    EXPECT_EQ(dev.regs[0x8008], 9);
+    // The user's own choice afterwards is sent as always.
+    m.c.RadioGroupBitrate.setItemIndex(2);
+    EXPECT_EQ(rig.last(), hex(writeSingleRequest(1, 0x8005, 2)));
+}
+
 }  // namespace
 }  // namespace dz::test
