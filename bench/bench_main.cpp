@@ -1,0 +1,525 @@
+// dz-bench: runs every benchmark of the tool beside its references and prints one table.
+// Needs an X display (scripts/bench runs it under Xvfb). Usage: dz-bench [--quick]
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/child.h"
+#include "bench/map_watch.h"
+#include "bench/proc_stats.h"
+#include "bench/stats.h"
+#include "bench/table.h"
+
+using namespace dz::bench;
+
+namespace {
+
+struct Durations {
+    int startupRuns = 5;
+    int connectedS = 60;
+    int idleS = 30;
+    int hungEarlyS = 5;  // after the hang-up, before the silence watchdog can act (6 s)
+    int latencyReplies = 1000;
+    int fidelityS = 300;
+    double throughputS = 2;
+    int settleMs = 3000;
+};
+
+Durations quickDurations() {
+    Durations d;
+    d.startupRuns = 3;
+    d.connectedS = 15;
+    d.idleS = 10;
+    d.latencyReplies = 200;
+    d.fidelityS = 40;
+    d.throughputS = 0.5;
+    return d;
+}
+
+const std::string kBenchDir = DZ_BENCH_DIR;
+const std::string kBinDir = DZ_BIN_DIR;
+
+std::string g_scratch;
+int g_serial = 0;
+
+bool exists(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+
+std::string scratchPath(const std::string& stem) {
+    return g_scratch + "/" + stem + "-" + std::to_string(++g_serial);
+}
+
+// A per-user runtime directory of its own, so that a program started with it sees exactly the
+// simulator ports announced there (one port: the tool selects it at start).
+std::string runtimeDir() {
+    const std::string dir = scratchPath("rt");
+    ::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+std::map<std::string, double> parseResults(const std::string& text) {
+    std::map<std::string, double> values;
+    std::istringstream in(text);
+    std::string key;
+    double value = 0;
+    while (in >> key >> value) values[key] = value;
+    return values;
+}
+
+std::optional<double> get(const std::map<std::string, double>& m, const std::string& key) {
+    const auto it = m.find(key);
+    if (it == m.end()) return std::nullopt;
+    return it->second;
+}
+
+void progress(const std::string& text) { std::fprintf(stderr, "dz-bench: %s\n", text.c_str()); }
+
+// A program of the bench or the tool, with its output kept in the scratch directory.
+struct Program {
+    explicit Program(std::string n) : name(std::move(n)) {}
+    std::string name;
+    Child child;
+    std::string out, err;
+
+    bool start(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}) {
+        out = scratchPath(name + ".out");
+        err = scratchPath(name + ".err");
+        std::string error;
+        if (!child.start(argv, env, out, err, error)) {
+            progress("cannot start " + argv[0] + ": " + error);
+            return false;
+        }
+        return true;
+    }
+    std::string output() const { return readFile(out); }
+};
+
+// The simulator program on a pty of its own, announced in a runtime directory of its own, with
+// its traffic log, from which the live reads that each client made are counted.
+struct SimProcess {
+    Program program{"sim"};
+    std::string rtDir = runtimeDir();
+    std::string path;
+
+    bool start(uint32_t baud = 19200) {
+        if (!program.start({kBinDir + "/dazaderi-sim", "--log", "--baud", std::to_string(baud)},
+                           {"XDG_RUNTIME_DIR=" + rtDir})) {
+            return false;
+        }
+        path = waitForFirstLine(program.out, 5000);
+        return !path.empty();
+    }
+    // Requests for the live block (function 3 from 0x100) handled so far.
+    int liveReads() const { return count("RX 01 03 01 00 "); }
+    int requests() const { return count(" RX "); }
+    bool waitForRequests(int n, int timeoutMs) const {
+        for (int waited = 0; waited < timeoutMs; waited += 50) {
+            if (requests() >= n) return true;
+            sleepMs(50);
+        }
+        return false;
+    }
+
+  private:
+    int count(const std::string& needle) const {
+        const std::string log = readFile(program.err);
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) ++n;
+        return n;
+    }
+};
+
+// Meters for several processes over one window of time, sampled once a second.
+struct Window {
+    std::vector<ProcMeter*> meters;
+    void run(int seconds, const std::function<void(int)>& eachSecond = {}) {
+        for (auto* m : meters) m->begin();
+        for (int s = 1; s <= seconds; ++s) {
+            sleepMs(1000);
+            for (auto* m : meters) m->sample();
+            if (eachSecond) eachSecond(s);
+        }
+    }
+};
+
+double cpuPercent(const ProcCost& c) { return c.wallS > 0 ? c.cpuNs / 1e7 / c.wallS : 0; }
+double mb(uint64_t kb) { return static_cast<double>(kb) / 1024.0; }
+
+std::string describe(const ProcCost& c) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%.3f s CPU in %.1f s, %llu switches, %d threads, %.1f MB peak",
+                  c.cpuNs / 1e9, c.wallS, static_cast<unsigned long long>(c.switches), c.threads,
+                  mb(c.peakRssKb));
+    return text;
+}
+
+// ---- start-up ----------------------------------------------------------------------------
+
+struct Startup {
+    std::vector<double> ms;
+    std::vector<double> rssMb;
+};
+
+void startOnce(MapWatch& watch, const std::vector<std::string>& argv, const std::string& rt,
+               Startup& into) {
+    Program p{"startup"};
+    watch.drain();
+    if (!p.start(argv, {"XDG_RUNTIME_DIR=" + rt})) return;
+    const int64_t mapped = watch.waitForMap(20000);
+    if (mapped < 0) {
+        progress(argv[0] + " showed no window");
+        return;
+    }
+    into.ms.push_back(static_cast<double>(mapped - p.child.startedNs()) / 1e6);
+    sleepMs(800);  // the first paint and whatever the program does right after showing
+    into.rssMb.push_back(mb(peakRssKb(p.child.pid())));
+    p.child.stop();
+}
+
+void benchStartup(const Durations& d, std::vector<Row>& rows) {
+    progress("start-up, " + std::to_string(d.startupRuns) + " runs each");
+    MapWatch watch;
+    std::string error;
+    const std::string tool = kBinDir + "/dazaderi";
+    if (!watch.open(error)) {
+        rows.push_back({"Start-up: exec to main window mapped", "ms", {}, "", {}, "<= 1.3x minimal",
+                        {}, error});
+        return;
+    }
+    const std::string rt = runtimeDir();
+    Startup t, m;
+    for (int i = 0; i < d.startupRuns; ++i) {
+        if (exists(tool)) startOnce(watch, {tool}, rt, t);
+        startOnce(watch, {kBenchDir + "/dz-bench-minimal-window"}, rt, m);
+    }
+    auto median = [](const std::vector<double>& v) -> std::optional<double> {
+        if (v.empty()) return std::nullopt;
+        return summarize(v).median;
+    };
+    Row time{"Start-up: exec to main window mapped (median)", "ms", median(t.ms), "minimal Qt window",
+             median(m.ms), "<= 1.3x"};
+    Row rss{"Start-up: peak RSS after showing (median)", "MB", median(t.rssMb), "minimal Qt window",
+            median(m.rssMb), "<= 1.3x"};
+    for (Row* r : {&time, &rss}) {
+        if (r->ratio()) r->met = *r->ratio() <= 1.3;
+        if (!r->tool) r->note = exists(tool) ? "the tool showed no window" : tool + " is not built";
+    }
+    rows.push_back(time);
+    rows.push_back(rss);
+}
+
+// ---- cost while connected ------------------------------------------------------------------
+
+// Starts the bench's driver of the tool (the real main window, Connect clicked) on `sim`.
+bool startToolDriver(Program& p, SimProcess& sim) {
+    const std::string driver = kBenchDir + "/dz-bench-tool";
+    if (!exists(driver)) return false;
+    return p.start({driver}, {"XDG_RUNTIME_DIR=" + sim.rtDir});
+}
+
+void benchConnected(const Durations& d, std::vector<Row>& rows) {
+    progress("cost while connected, " + std::to_string(d.connectedS) + " s, three clients side by side");
+    SimProcess simT, simM, simW;
+    if (!simT.start() || !simM.start() || !simW.start()) {
+        rows.push_back({"Connected: CPU", "% core", {}, "", {}, "", {}, "the simulator did not start"});
+        return;
+    }
+    Program tool{"tool"}, mbpoll{"mbpoll"}, minimal{"minimal"};
+    const bool toolStarted = startToolDriver(tool, simT);
+    mbpoll.start({"/usr/bin/mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none", "-t", "4",
+                  "-0", "-r", "256", "-c", "3", "-l", "1000", simM.path});
+    minimal.start({kBenchDir + "/dz-bench-minimal-window", simW.path, "19200", "0x100", "3"});
+
+    const bool toolTalks = toolStarted && simT.waitForRequests(1, 15000);
+    const bool mbpollTalks = simM.waitForRequests(1, 10000);
+    const bool minimalTalks = simW.waitForRequests(1, 10000);
+    sleepMs(d.settleMs);  // past the identity read and the family's first commands
+
+    ProcMeter mt(tool.child.pid()), mm(mbpoll.child.pid()), mw(minimal.child.pid());
+    Window w;
+    if (toolTalks) w.meters.push_back(&mt);
+    if (mbpollTalks) w.meters.push_back(&mm);
+    if (minimalTalks) w.meters.push_back(&mw);
+    const int t0 = simT.liveReads(), m0 = simM.liveReads(), w0 = simW.liveReads();
+    w.run(d.connectedS);
+    const ProcCost ct = mt.end(), cm = mm.end(), cw = mw.end();
+    const int tReads = simT.liveReads() - t0, mReads = simM.liveReads() - m0,
+              wReads = simW.liveReads() - w0;
+    const int tAll = simT.requests();
+    tool.child.stop();
+    mbpoll.child.stop();
+    minimal.child.stop();
+    progress("tool: " + describe(ct) + ", " + std::to_string(tReads) + " live reads");
+    progress("mbpoll: " + describe(cm) + ", " + std::to_string(mReads) + " live reads");
+    progress("minimal window: " + describe(cw) + ", " + std::to_string(wReads) + " live reads");
+
+    auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
+    auto perRead = [](const ProcCost& c, int reads) { return reads > 0 ? c.cpuNs / 1e6 / reads : 0.0; };
+    const std::string missing =
+        !exists(kBenchDir + "/dz-bench-tool") ? "the tool's driver is not built (no app library yet)"
+        : !toolTalks ? "the tool did not connect (no request reached its simulator)" : "";
+
+    Row cpu{"Connected: CPU, all threads", "% core", opt(toolTalks, cpuPercent(ct)),
+            "minimal Qt window", opt(minimalTalks, cpuPercent(cw)), "< 1% of one core"};
+    if (cpu.tool) cpu.met = *cpu.tool < 1.0;
+    Row per{"Connected: CPU per live read", "ms", opt(toolTalks && tReads, perRead(ct, tReads)),
+            "minimal Qt window", opt(minimalTalks && wReads, perRead(cw, wReads)), "<= 1.5x"};
+    if (per.ratio()) per.met = *per.ratio() <= 1.5;
+    Row perM{"Connected: CPU per live read", "ms", per.tool, "mbpoll (paints nothing)",
+             opt(mbpollTalks && mReads, perRead(cm, mReads)), "reported"};
+    Row wake{"Connected: context switches", "1/s", opt(toolTalks, ct.switches / ct.wallS),
+             "minimal Qt window", opt(minimalTalks, cw.switches / std::max(cw.wallS, 1e-9)), "reported"};
+    Row wakeM{"Connected: context switches", "1/s", wake.tool, "mbpoll",
+              opt(mbpollTalks, cm.switches / std::max(cm.wallS, 1e-9)), "reported"};
+    Row rss{"Connected: peak RSS", "MB", opt(toolTalks, mb(ct.peakRssKb)), "minimal Qt window",
+            opt(minimalTalks, mb(cw.peakRssKb)), "reported"};
+    Row reads{"Connected: live reads in the window", "count", opt(toolTalks, tReads),
+              "minimal Qt window", opt(minimalTalks, wReads), "about 1 per second"};
+    for (Row* r : {&cpu, &per, &perM, &wake, &wakeM, &rss, &reads}) {
+        if (!r->tool) r->note = missing;
+    }
+    if (toolTalks) {
+        reads.note = "the tool sent " + std::to_string(tAll) + " requests in all since Connect; " +
+                     std::to_string(ct.threads) + " threads seen";
+    }
+    rows.insert(rows.end(), {cpu, per, perM, wake, wakeM, rss, reads});
+}
+
+// ---- idle and hung up ----------------------------------------------------------------------
+
+void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
+    progress("idle and hung-up cost, " + std::to_string(d.idleS) + " s side by side");
+    const std::string toolBin = kBinDir + "/dazaderi";
+    const std::string rt = runtimeDir();
+    Program idle{"idle"}, idleRef{"idle-minimal"}, hung{"hung"};
+    const bool idleStarted = exists(toolBin) && idle.start({toolBin}, {"XDG_RUNTIME_DIR=" + rt});
+    idleRef.start({kBenchDir + "/dz-bench-minimal-window"}, {"XDG_RUNTIME_DIR=" + rt});
+
+    SimProcess simH;
+    const bool hungTalks = simH.start() && startToolDriver(hung, simH) &&
+                           simH.waitForRequests(1, 15000);
+    sleepMs(d.settleMs);
+    if (hungTalks) simH.program.child.stop();  // the far end of the tool's port goes away
+
+    ProcMeter mi(idle.child.pid()), mr(idleRef.child.pid()), mhEarly(hung.child.pid()),
+        mhLate(hung.child.pid());
+    Window w;
+    if (idleStarted) w.meters.push_back(&mi);
+    w.meters.push_back(&mr);
+    if (hungTalks) mhEarly.begin();
+    ProcCost early;
+    w.run(d.idleS, [&](int s) {
+        if (!hungTalks) return;
+        if (s < d.hungEarlyS) {
+            mhEarly.sample();
+        } else if (s == d.hungEarlyS) {
+            early = mhEarly.end();
+            mhLate.begin();
+        } else {
+            mhLate.sample();
+        }
+    });
+    const ProcCost ci = mi.end(), cr = mr.end();
+    const ProcCost late = hungTalks ? mhLate.end() : ProcCost{};
+    idle.child.stop();
+    idleRef.child.stop();
+    hung.child.stop();
+    if (idleStarted) progress("tool idle: " + describe(ci));
+    progress("minimal window idle: " + describe(cr));
+    if (hungTalks) progress("tool hung up, first " + std::to_string(d.hungEarlyS) + " s: " +
+                            describe(early) + "; after: " + describe(late));
+
+    auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
+    Row idleRow{"Disconnected, idle: CPU", "% core", opt(idleStarted, cpuPercent(ci)),
+                "minimal Qt window, idle", cpuPercent(cr), "< 0.1% (no busy loop)"};
+    Row idleWake{"Disconnected, idle: context switches", "1/s",
+                 opt(idleStarted, ci.switches / std::max(ci.wallS, 1e-9)), "minimal Qt window, idle",
+                 cr.switches / std::max(cr.wallS, 1e-9), "reported"};
+    Row hungEarly{"Hung up, first " + std::to_string(d.hungEarlyS) + " s (still connected): CPU",
+                  "% core", opt(hungTalks, cpuPercent(early)), "", {}, "< 1% (no busy loop)"};
+    Row hungLate{"Hung up, after the watchdog: CPU", "% core", opt(hungTalks, cpuPercent(late)),
+                 "minimal Qt window, idle", cpuPercent(cr), "< 0.1% (no busy loop)"};
+    if (idleRow.tool) idleRow.met = *idleRow.tool < 0.1;
+    if (hungEarly.tool) hungEarly.met = *hungEarly.tool < 1.0;
+    if (hungLate.tool) hungLate.met = *hungLate.tool < 0.1;
+    if (!idleStarted) idleRow.note = idleWake.note = toolBin + " is not built";
+    if (!hungTalks) {
+        hungEarly.note = hungLate.note = exists(kBenchDir + "/dz-bench-tool")
+                                             ? "the tool did not connect"
+                                             : "the tool's driver is not built (no app library yet)";
+    } else {
+        hungEarly.note = std::to_string(early.switches) + " context switches in the first " +
+                         std::to_string(d.hungEarlyS) + " s";
+    }
+    rows.insert(rows.end(), {idleRow, idleWake, hungEarly, hungLate});
+}
+
+// ---- programs that report their own figures -------------------------------------------------
+
+std::optional<std::map<std::string, double>> runReporting(const std::string& name,
+                                                          const std::vector<std::string>& argv,
+                                                          int timeoutS) {
+    Program p{name};
+    if (!exists(argv[0]) || !p.start(argv)) return std::nullopt;
+    if (!p.child.wait(timeoutS * 1000)) {
+        p.child.stop();
+        progress(name + " did not finish in " + std::to_string(timeoutS) + " s");
+    }
+    const std::string err = readFile(p.err);
+    if (!err.empty()) progress(name + ": " + err);
+    auto values = parseResults(p.output());
+    if (values.empty()) return std::nullopt;
+    return values;
+}
+
+void benchLatency(const Durations& d, std::vector<Row>& rows) {
+    progress("reply latency, " + std::to_string(d.latencyReplies) + " replies at 115200 bit/s");
+    const auto r = runReporting("latency", {kBenchDir + "/dz-bench-link", "latency",
+                                            std::to_string(d.latencyReplies), "115200"},
+                                d.latencyReplies / 5 + 120);
+    const std::string why = "the tool's core did not connect to the simulator (see the log above)";
+    std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    Row med{"Reply latency, last byte to field (median)", "ms", get(v, "latency_ms_median"),
+            "receive tick", 5.0, "< 6 ms"};
+    Row p99{"Reply latency, last byte to field (p99)", "ms", get(v, "latency_ms_p99"),
+            "receive tick", 5.0, "< 12 ms"};
+    if (med.tool) med.met = *med.tool < 6;
+    if (p99.tool) p99.met = *p99.tool < 12;
+    if (!med.tool) med.note = p99.note = why;
+    else {
+        char text[200];
+        std::snprintf(text, sizeof text, "%.0f replies, min %.2f ms, max %.2f ms; %.0f time-outs",
+                      get(v, "latency_ms_n").value_or(0), get(v, "latency_ms_min").value_or(0),
+                      get(v, "latency_ms_max").value_or(0), get(v, "latency_timeouts").value_or(0));
+        med.note = text;
+    }
+    rows.insert(rows.end(), {med, p99});
+}
+
+void benchThroughput(const Durations& d, std::vector<Row>& rows) {
+    progress("engine throughput");
+    char budget[32];
+    std::snprintf(budget, sizeof budget, "%g", d.throughputS);
+    const auto r = runReporting("throughput", {kBenchDir + "/dz-bench-throughput", budget}, 120);
+    std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    // The most a 115200 bit/s line can carry of the largest live read: 8 request bytes and 27
+    // reply bytes of 10 bits each, plus two 3.5-character silences.
+    const double lineMax = 115200.0 / ((8 + 27 + 7) * 10);
+    const char* why = "the transaction engine is not built yet";
+    struct Case {
+        const char* key;
+        const char* what;
+    };
+    for (const Case c : {Case{"engine_whole_reply", "Engine: requests judged, reply in one tick"},
+                         Case{"engine_split_reply", "Engine: requests judged, reply over 4 ticks"},
+                         Case{"engine_with_decoder", "Engine + decoder + field models"}}) {
+        Row row{c.what, "1/CPU s", get(v, c.key), "115200 bit/s line, most", lineMax,
+                ">= 100x line"};
+        if (row.ratio()) row.met = *row.ratio() >= 100;
+        if (!row.tool) row.note = why;
+        rows.push_back(row);
+    }
+}
+
+void benchFidelity(const Durations& d, std::vector<Row>& rows) {
+    progress("timing fidelity, " + std::to_string(d.fidelityS) +
+             " s of the real scheduler, every 10th reply dropped");
+    const auto r = runReporting("fidelity", {kBenchDir + "/dz-bench-link", "fidelity",
+                                             std::to_string(d.fidelityS), "19200"},
+                                d.fidelityS + 120);
+    std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    const char* why = "the tool's core did not connect to the simulator (see the log above)";
+    Row med{"Live read period (median)", "s", get(v, "period_s_median"), "", {}, "1.0 - 1.1 s"};
+    Row lo{"Live read period (min)", "s", get(v, "period_s_min"), "", {}, "1.0 - 1.1 s"};
+    Row hi{"Live read period (max)", "s", get(v, "period_s_max"), "", {}, "1.0 - 1.1 s"};
+    for (Row* row : {&med, &lo, &hi}) {
+        if (row->tool) row->met = *row->tool >= 0.995 && *row->tool <= 1.105;
+        else row->note = why;
+    }
+    if (med.tool) {
+        med.note = std::to_string(static_cast<int>(get(v, "period_s_n").value_or(0))) +
+                   " periods; 10 or 11 ticks of 100 ms";
+    }
+    Row tmed{"Reply time-out, request to re-send (median)", "ms", get(v, "timeout_ms_median"),
+             "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
+    Row tmax{"Reply time-out, request to re-send (max)", "ms", get(v, "timeout_ms_max"),
+             "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
+    for (Row* row : {&tmed, &tmax}) {
+        if (row->tool) row->met = *row->tool >= 59 && *row->tool <= 70;
+        else row->note = why;
+    }
+    if (tmed.tool) {
+        tmed.note = std::to_string(static_cast<int>(get(v, "timeout_ms_n").value_or(0))) +
+                    " re-sends seen by the simulator";
+    }
+    Row lat{"Reply latency at the scheduler's pace (p99)", "ms", get(v, "cadence_latency_ms_p99"),
+            "receive tick", 5.0, "< 12 ms"};
+    if (lat.tool) {
+        lat.met = *lat.tool < 12;
+        char text[120];
+        std::snprintf(text, sizeof text, "%.0f replies at 19200 bit/s, median %.2f ms",
+                      get(v, "cadence_latency_ms_n").value_or(0),
+                      get(v, "cadence_latency_ms_median").value_or(0));
+        lat.note = text;
+    } else {
+        lat.note = why;
+    }
+    rows.insert(rows.end(), {med, lo, hi, tmed, tmax, lat});
+}
+
+std::string loadAverage() {
+    std::string text = readFile("/proc/loadavg");
+    return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Durations d;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--quick") {
+            d = quickDurations();
+        } else {
+            std::fprintf(stderr, "usage: %s [--quick]\n", argv[0]);
+            return 2;
+        }
+    }
+    char scratch[] = "/tmp/dz-bench-XXXXXX";
+    if (!::mkdtemp(scratch)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    g_scratch = scratch;
+    const std::string loadBefore = loadAverage();
+    const int64_t began = monotonicNs();
+
+    std::vector<Row> rows;
+    benchStartup(d, rows);
+    benchConnected(d, rows);
+    benchIdleAndHungUp(d, rows);
+    benchLatency(d, rows);
+    benchThroughput(d, rows);
+    benchFidelity(d, rows);
+
+    std::printf("DAzaderi benchmarks (%s run, %.0f s; %ld CPUs; load average %s before, %s after)\n",
+                argc > 1 ? "quick" : "full", static_cast<double>(monotonicNs() - began) / 1e9,
+                ::sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAverage().c_str());
+    std::printf("CPU figures are CPU time from /proc/PID/task/*/schedstat, not wall time.\n\n");
+    std::printf("%s", formatTable(rows).c_str());
+    std::string keep = g_scratch;
+    if (!std::getenv("DZ_BENCH_KEEP")) {
+        [[maybe_unused]] int rc = std::system(("rm -rf '" + keep + "'").c_str());
+    } else {
+        std::printf("\nLogs kept in %s\n", keep.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,228 @@
+// The tool's core on a real port with real timers, against the simulator running on a thread
+// of this process, so that both ends of a reply are timed on one clock.
+//
+//   dz-bench-link latency REPLIES BAUD   requests back to back (each the cyclic read the
+//                                        scheduler sends), replies timed from the simulator's
+//                                        last byte written to the decoded value in its field
+//   dz-bench-link fidelity SECONDS BAUD  the scheduler as it runs, with every 10th reply
+//                                        dropped: live read period and reply timeout
+//
+// Results go to standard output as "key value" lines.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/proc_stats.h"
+#include "bench/qt_timer_seam.h"
+#include "bench/sim_thread.h"
+#include "bench/stats.h"
+#include "device/form_main_model.h"
+#include "serial/zcomm.h"
+
+using namespace dz;
+using namespace dz::bench;
+
+namespace {
+
+// The main-window model with a stopwatch on the decoder: the time after the last register of
+// a reply has reached its field.
+class TimedModel final : public device::FormMainModel {
+  public:
+    using FormMainModel::FormMainModel;
+    void DecodeRegister(uint16_t reg, uint16_t value) override {
+        FormMainModel::DecodeRegister(reg, value);
+        lastDecodedNs = monotonicNs();
+        ++decoded;
+    }
+    int64_t lastDecodedNs = 0;
+    uint64_t decoded = 0;
+};
+
+void print(const char* key, double value) { std::printf("%s %.6g\n", key, value); }
+
+void printSummary(const std::string& prefix, const Summary& s) {
+    print((prefix + "_n").c_str(), static_cast<double>(s.n));
+    print((prefix + "_median").c_str(), s.median);
+    print((prefix + "_p99").c_str(), s.p99);
+    print((prefix + "_min").c_str(), s.min);
+    print((prefix + "_max").c_str(), s.max);
+    print((prefix + "_mean").c_str(), s.mean);
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns `done()`.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+    const int64_t deadline = monotonicNs() + static_cast<int64_t>(timeoutMs) * 1'000'000;
+    while (!done() && monotonicNs() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return done();
+}
+
+// The live block the scheduler's cyclic read asks for, by the detected features.
+uint8_t liveCount(const device::FormMainModel& m) {
+    if (m.HasStats) return m.HasAmbientTemp ? 11 : 10;
+    if (m.HasWind) return m.HasAmbientTemp ? 5 : 4;
+    if (m.HasTilt) return 5;
+    return m.HasAmbientTemp ? 4 : 3;
+}
+
+struct Rig {
+    SimThread sim;
+    serial::ZComm port;
+    std::unique_ptr<TimedModel> model;
+    std::unique_ptr<QtTimerSeam> rx;
+    std::unique_ptr<Timer> polling;
+    QTimer oneSecond;
+    std::vector<double> latencyMs;  // one per reply that reached the decoder
+
+    bool start(uint32_t baud, const std::vector<std::string>& faults, bool realPolling) {
+        std::string error;
+        if (!sim.start("irradiance", baud, faults, error)) {
+            std::fprintf(stderr, "simulator: %s\n", error.c_str());
+            return false;
+        }
+        port.setDispatcher([](std::function<void()> task) {
+            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+        });
+        port.setOnDataAvailable([](serial::ZComm&) {});
+        rx = std::make_unique<QtTimerSeam>(modbus::TransactionEngine::kRxIntervalMs,
+                                           [this] { rxTick(); });
+        if (realPolling) {
+            polling = std::make_unique<QtTimerSeam>(100, [this] { model->TimerPollingTimer(); });
+        } else {
+            polling = std::make_unique<ManualTimer>();
+        }
+        const std::string path = sim.devicePath();
+        model = std::make_unique<TimedModel>(device::Seams{
+            port, *rx, *polling,
+            [] { return QTime::currentTime().toString("hh:mm:ss").toStdString(); },
+            [path] { return std::vector<device::PortEntry>{{path, path}}; },
+            device::VersionInfo{QCoreApplication::applicationFilePath().toStdString(),
+                                std::string("DAzaderi"), std::string("2.7.0.0")}});
+        model->initialise(600);
+        QObject::connect(&oneSecond, &QTimer::timeout, [this] { model->Timer1sTimer(); });
+        oneSecond.start(1000);
+
+        const auto& rates = device::kBitrateItems;
+        const int index = baud == 9600 ? 0 : baud == 19200 ? 1 : baud == 38400 ? 2
+                        : baud == 57600 ? 3 : 4;
+        (void)rates;
+        model->c.RadioGroupBitrate.setItemIndex(index);
+        model->c.SpeedButtonConnect.press();
+        if (!spinUntil([this] { return model->FwVersion() != 0; }, 5000)) {
+            std::fprintf(stderr, "the model did not connect and identify the device (connected=%d "
+                                 "TxCount=%u)\n", model->connected() ? 1 : 0, model->engine.TxCount);
+            return false;
+        }
+        return true;
+    }
+
+    void rxTick() {
+        const uint64_t before = model->decoded;
+        model->TimerRXTimer();
+        if (model->decoded != before) {
+            latencyMs.push_back(static_cast<double>(model->lastDecodedNs - sim.lastReplyNs()) / 1e6);
+        }
+    }
+
+    void stop() {
+        if (model && model->connected()) model->c.SpeedButtonConnect.press();
+        sim.stop();
+    }
+};
+
+int runLatency(int replies, uint32_t baud) {
+    Rig rig;
+    if (!rig.start(baud, {}, false)) return 1;
+    rig.latencyMs.clear();
+    std::mt19937 random(12345);
+    int64_t nextSendNs = 0;
+    size_t seen = 0;
+    QTimer driver;
+    driver.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto& m = *rig.model;
+        if (rig.latencyMs.size() != seen) {
+            // A new reply reached its field: the next request follows after a random pause,
+            // so that requests fall at every phase of the event loop.
+            seen = rig.latencyMs.size();
+            nextSendNs = monotonicNs() + static_cast<int64_t>(random() % 10'000) * 1000;
+        }
+        if (m.engine.BusBusy() || monotonicNs() < nextSendNs) return;
+        for (auto* e : {&m.c.LabeledEditReadings0, &m.c.LabeledEditReadings1,
+                        &m.c.LabeledEditReadings2, &m.c.LabeledEditReadings3,
+                        &m.c.LabeledEditReadings4, &m.c.LabeledEditReadings5,
+                        &m.c.LabeledEditReadings6}) {
+            e->setColor(device::Color::Yellow);
+        }
+        m.engine.ReadHoldingRegisters(0x100, liveCount(m));
+        nextSendNs = monotonicNs() + 1'000'000'000;  // until its reply (or the engine gives up)
+    });
+    driver.start(1);
+    const bool done = spinUntil([&] { return rig.latencyMs.size() >= static_cast<size_t>(replies); },
+                                replies * 200 + 5000);
+    driver.stop();
+    printSummary("latency_ms", summarize(rig.latencyMs));
+    print("latency_timeouts", rig.model->engine.TimeoutCount);
+    print("latency_errors", rig.model->engine.ErrorCount);
+    rig.stop();
+    return done ? 0 : 1;
+}
+
+bool isLiveRead(const std::vector<uint8_t>& f) {
+    return f.size() == 8 && f[1] == 3 && f[2] == 0x01 && f[3] == 0x00;
+}
+
+int runFidelity(int seconds, uint32_t baud) {
+    Rig rig;
+    if (!rig.start(baud, {"drop=10"}, true)) return 1;
+    const size_t skip = rig.sim.requests().size();
+    rig.latencyMs.clear();
+    spinUntil([] { return false; }, seconds * 1000);
+    const auto requests = rig.sim.requests();
+    const uint32_t timeouts = rig.model->engine.TimeoutCount;
+    const bool stillConnected = rig.model->connected();
+    rig.stop();
+
+    std::vector<double> periods, retries;
+    int64_t lastLive = -1;
+    for (size_t i = skip; i < requests.size(); ++i) {
+        const auto& r = requests[i];
+        const bool retry = i > 0 && requests[i - 1].frame == r.frame &&
+                           r.atNs - requests[i - 1].atNs < 500'000'000;
+        if (retry) {
+            retries.push_back(static_cast<double>(r.atNs - requests[i - 1].atNs) / 1e6);
+        } else if (isLiveRead(r.frame)) {
+            if (lastLive >= 0) periods.push_back(static_cast<double>(r.atNs - lastLive) / 1e9);
+            lastLive = r.atNs;
+        }
+    }
+    printSummary("period_s", summarize(periods));
+    printSummary("timeout_ms", summarize(retries));
+    printSummary("cadence_latency_ms", summarize(rig.latencyMs));
+    print("fidelity_engine_timeouts", timeouts);
+    print("fidelity_connected_at_end", stillConnected ? 1 : 0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s latency REPLIES BAUD | fidelity SECONDS BAUD\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const int amount = std::atoi(argv[2]);
+    const auto baud = static_cast<uint32_t>(std::atol(argv[3]));
+    if (mode == "latency") return runLatency(amount, baud);
+    if (mode == "fidelity") return runFidelity(amount, baud);
+    std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+    return 2;
+}
