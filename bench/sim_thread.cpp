@@ -35,6 +35,7 @@ std::vector<uint8_t> parseHex(const std::string& text) {
 
 }  // namespace
 
+SimThread::SimThread() = default;
 SimThread::~SimThread() { stop(); }
 
 bool SimThread::start(const std::string& family, uint32_t baud,

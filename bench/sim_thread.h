@@ -23,7 +23,7 @@ struct SeenRequest {
 // from one clock with nanosecond resolution.
 class SimThread {
   public:
-    SimThread() = default;
+    SimThread();
     SimThread(const SimThread&) = delete;
     SimThread& operator=(const SimThread&) = delete;
     ~SimThread();
