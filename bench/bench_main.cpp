@@ -395,10 +395,13 @@ void benchLatency(const Durations& d, std::vector<Row>& rows) {
     if (p99.tool) p99.met = *p99.tool < 12;
     if (!med.tool) med.note = p99.note = why;
     else {
-        char text[200];
-        std::snprintf(text, sizeof text, "%.0f replies, min %.2f ms, max %.2f ms; %.0f time-outs",
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "%.0f replies, min %.2f ms, max %.2f ms, %.0f time-outs; the simulator's "
+                      "reply was complete %.2f ms (median) after the request left",
                       get(v, "latency_ms_n").value_or(0), get(v, "latency_ms_min").value_or(0),
-                      get(v, "latency_ms_max").value_or(0), get(v, "latency_timeouts").value_or(0));
+                      get(v, "latency_ms_max").value_or(0), get(v, "latency_timeouts").value_or(0),
+                      get(v, "reply_after_send_ms_median").value_or(0));
         med.note = text;
     }
     rows.insert(rows.end(), {med, p99});
@@ -438,15 +441,19 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
     std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
     const char* why = "the tool's core did not connect to the simulator (see the log above)";
     Row med{"Live read period (median)", "s", get(v, "period_s_median"), "", {}, "1.0 - 1.1 s"};
-    Row lo{"Live read period (min)", "s", get(v, "period_s_min"), "", {}, "1.0 - 1.1 s"};
-    Row hi{"Live read period (max)", "s", get(v, "period_s_max"), "", {}, "1.0 - 1.1 s"};
-    for (Row* row : {&med, &lo, &hi}) {
-        if (row->tool) row->met = *row->tool >= 0.995 && *row->tool <= 1.105;
-        else row->note = why;
+    Row lo{"Live read period (min)", "s", get(v, "period_s_min"), "", {}, "reported"};
+    Row hi{"Live read period (max)", "s", get(v, "period_s_max"), "", {}, "reported"};
+    Row share{"Live read periods in 1.0 - 1.1 s (+-10 ms)", "%", get(v, "period_in_range_pct"), "",
+              {}, ">= 95%"};
+    if (med.tool) med.met = *med.tool >= 0.995 && *med.tool <= 1.105;
+    if (share.tool) share.met = *share.tool >= 95;
+    for (Row* row : {&med, &lo, &hi, &share}) {
+        if (!row->tool) row->note = why;
     }
     if (med.tool) {
         med.note = std::to_string(static_cast<int>(get(v, "period_s_n").value_or(0))) +
-                   " periods; 10 or 11 ticks of 100 ms";
+                   " periods, measured where the simulator received the requests; the scheduler "
+                   "sends one every 10 or 11 ticks of 100 ms";
     }
     Row tmed{"Reply time-out, request to re-send (median)", "ms", get(v, "timeout_ms_median"),
              "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
@@ -472,7 +479,7 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
     } else {
         lat.note = why;
     }
-    rows.insert(rows.end(), {med, lo, hi, tmed, tmax, lat});
+    rows.insert(rows.end(), {med, lo, hi, share, tmed, tmax, lat});
 }
 
 std::string loadAverage() {

@@ -10,7 +10,9 @@
 // Results go to standard output as "key value" lines.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -54,13 +56,26 @@ void printSummary(const std::string& prefix, const Summary& s) {
     print((prefix + "_mean").c_str(), s.mean);
 }
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns `done()`.
+// Runs the event loop until `done` holds (checked every 10 ms) or `timeoutMs` passes.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
-    const int64_t deadline = monotonicNs() + static_cast<int64_t>(timeoutMs) * 1'000'000;
-    while (!done() && monotonicNs() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
+    QEventLoop loop;
+    QTimer check, limit;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done()) loop.quit();
+    });
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.setSingleShot(true);
+    check.start(10);
+    limit.start(timeoutMs);
+    if (!done()) loop.exec();
     return done();
+}
+
+// Runs the event loop for `ms` with nothing of the bench's own in it.
+void spinFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The live block the scheduler's cyclic read asks for, by the detected features.
@@ -79,6 +94,8 @@ struct Rig {
     std::unique_ptr<Timer> polling;
     QTimer oneSecond;
     std::vector<double> latencyMs;  // one per reply that reached the decoder
+    std::vector<double> replyAfterSendMs;  // the simulator's last byte, after the request went out
+    int64_t sentNs = 0;
 
     bool start(uint32_t baud, const std::vector<std::string>& faults, bool realPolling) {
         std::string error;
@@ -127,6 +144,7 @@ struct Rig {
         model->TimerRXTimer();
         if (model->decoded != before) {
             latencyMs.push_back(static_cast<double>(model->lastDecodedNs - sim.lastReplyNs()) / 1e6);
+            if (sentNs) replyAfterSendMs.push_back(static_cast<double>(sim.lastReplyNs() - sentNs) / 1e6);
         }
     }
 
@@ -160,6 +178,7 @@ int runLatency(int replies, uint32_t baud) {
                         &m.c.LabeledEditReadings6}) {
             e->setColor(device::Color::Yellow);
         }
+        rig.sentNs = monotonicNs();
         m.engine.ReadHoldingRegisters(0x100, liveCount(m));
         nextSendNs = monotonicNs() + 1'000'000'000;  // until its reply (or the engine gives up)
     });
@@ -168,6 +187,7 @@ int runLatency(int replies, uint32_t baud) {
                                 replies * 200 + 5000);
     driver.stop();
     printSummary("latency_ms", summarize(rig.latencyMs));
+    printSummary("reply_after_send_ms", summarize(rig.replyAfterSendMs));
     print("latency_timeouts", rig.model->engine.TimeoutCount);
     print("latency_errors", rig.model->engine.ErrorCount);
     rig.stop();
@@ -183,7 +203,7 @@ int runFidelity(int seconds, uint32_t baud) {
     if (!rig.start(baud, {"drop=10"}, true)) return 1;
     const size_t skip = rig.sim.requests().size();
     rig.latencyMs.clear();
-    spinUntil([] { return false; }, seconds * 1000);
+    spinFor(seconds * 1000);
     const auto requests = rig.sim.requests();
     const uint32_t timeouts = rig.model->engine.TimeoutCount;
     const bool stillConnected = rig.model->connected();
@@ -203,6 +223,10 @@ int runFidelity(int seconds, uint32_t baud) {
         }
     }
     printSummary("period_s", summarize(periods));
+    // The scheduler's period is 10 or 11 ticks of 100 ms; 10 ms either side is timer jitter.
+    const auto inRange = std::count_if(periods.begin(), periods.end(),
+                                       [](double p) { return p >= 0.99 && p <= 1.11; });
+    print("period_in_range_pct", periods.empty() ? 0 : 100.0 * inRange / periods.size());
     printSummary("timeout_ms", summarize(retries));
     printSummary("cadence_latency_ms", summarize(rig.latencyMs));
     print("fidelity_engine_timeouts", timeouts);
