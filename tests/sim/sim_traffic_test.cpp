@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{{"exception=0x8005:4", "exception=0x8005:0"}, "none"},
         SpecCase{{"split=3:20", "wrongaddr", "garbage=4", "delay=300", "silent=5"},
                  "split=3:20 wrongaddr garbage=4 delay=300 silent=5"},
+        SpecCase{{"silent=0.25"}, "silent=0.25"},
+        SpecCase{{"silent=1.5", "silent=0"}, "none"},
+        SpecCase{{"silent=1.2345"}, "bad fault 'silent=1.2345'"},
+        SpecCase{{"silent=0x1.5"}, "bad fault 'silent=0x1.5'"},
+        SpecCase{{"silent=2."}, "bad fault 'silent=2.'"},
+        SpecCase{{"silent=86400.001"}, "bad fault 'silent=86400.001'"},
         SpecCase{{"drop=3", "delay=10", "clear"}, "none"},
         SpecCase{{"drop=3", "drop=0"}, "none"},
         SpecCase{{"drop=x"}, "bad fault 'drop=x'"},
@@ -193,6 +199,10 @@ TEST(FaultShape, SilentForItsSeconds) {
     EXPECT_TRUE(faults.swallows(2999));
     EXPECT_FALSE(faults.swallows(3000));
     EXPECT_EQ(faults.counts().silenced, 2u);
+
+    faults.apply("silent=0.25", 5000);
+    EXPECT_TRUE(faults.swallows(5249));
+    EXPECT_FALSE(faults.swallows(5250));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ const char* const kFaultHelp =
     "  wrongaddr        replies carry the next node address (a valid frame, wrong node)\n"
     "  garbage=N        N stray bytes precede each reply\n"
     "  delay=MS         each reply leaves MS ms later (on top of register 0x8007)\n"
-    "  silent=S         no reply at all for the next S seconds\n"
+    "  silent=S         no reply at all for the next S seconds (up to 3 decimals,\n"
+    "                   e.g. silent=0.25)\n"
     "  clear            all faults off (the counts stay)\n"
     "  A value of 0 switches a fault off. Numbers are decimal or 0x-prefixed hex.\n";
 
@@ -47,6 +48,38 @@ bool parsePair(std::string_view text, uint64_t maxA, uint64_t maxB, uint64_t& a,
     return true;
 }
 
+// Seconds with at most three decimals ("2", "0.25") as milliseconds, at most `maxSeconds`.
+std::optional<int64_t> parseMillis(std::string_view text, uint64_t maxSeconds) {
+    const size_t dot = text.find('.');
+    const auto whole = parseUnsigned(text.substr(0, dot), maxSeconds);
+    const bool hex = text.size() > 1 && (text[1] == 'x' || text[1] == 'X');
+    if (!whole || (dot != std::string_view::npos && hex)) return std::nullopt;
+    int64_t ms = static_cast<int64_t>(*whole) * 1000;
+    if (dot == std::string_view::npos) return ms;
+    const std::string_view decimals = text.substr(dot + 1);
+    if (decimals.empty() || decimals.size() > 3) return std::nullopt;
+    int64_t scale = 100;
+    for (char c : decimals) {
+        if (c < '0' || c > '9') return std::nullopt;
+        ms += (c - '0') * scale;
+        scale /= 10;
+    }
+    if (ms > static_cast<int64_t>(maxSeconds) * 1000) return std::nullopt;
+    return ms;
+}
+
+// "5", "0.25": milliseconds as seconds without trailing zeros.
+std::string secondsText(int64_t ms) {
+    std::string text = std::to_string(ms / 1000);
+    if (const int64_t rest = ms % 1000) {
+        char decimals[8];
+        std::snprintf(decimals, sizeof decimals, ".%03d", static_cast<int>(rest));
+        text += decimals;
+        while (text.back() == '0') text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FaultSettings::describe(int64_t nowMs) const {
@@ -63,7 +96,7 @@ std::string FaultSettings::describe(int64_t nowMs) const {
     if (wrongAddress) add("wrongaddr");
     if (garbageBytes) add("garbage=" + std::to_string(garbageBytes));
     if (delayMs) add("delay=" + std::to_string(delayMs));
-    if (silentUntilMs > nowMs) add("silent=" + std::to_string((silentUntilMs - nowMs + 999) / 1000));
+    if (silentUntilMs > nowMs) add("silent=" + secondsText(silentUntilMs - nowMs));
     return text.empty() ? "none" : text;
 }
 
@@ -103,9 +136,9 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
         if (!n) return bad("MS, milliseconds from 0 to 60000");
         s.delayMs = static_cast<uint32_t>(*n);
     } else if (name == "silent") {
-        const auto n = number(86400);
-        if (!n) return bad("S, seconds from 0 to 86400");
-        s.silentUntilMs = nowMs + static_cast<int64_t>(*n) * 1000;
+        const auto ms = hasValue ? parseMillis(value, 86400) : std::nullopt;
+        if (!ms) return bad("S, seconds from 0 to 86400, e.g. 5 or 0.25");
+        s.silentUntilMs = nowMs + *ms;
     } else if (name == "split") {
         uint64_t chunk = 0, gap = 0;
         if (!hasValue || !parsePair(value, 255, 10000, chunk, gap)) {

@@ -24,6 +24,14 @@ std::string familyNames() {
     return names;
 }
 
+bool takesValue(std::string_view option) {
+    for (std::string_view known : {"--family", "--address", "--serial", "--options", "--baud",
+                                   "--framing", "--reset-ms", "--fault"}) {
+        if (option == known) return true;
+    }
+    return false;
+}
+
 // Sets `out` from `text` or returns the complaint.
 std::string parseValue(std::string_view option, std::string_view text, Options& out) {
     auto number = [&](uint64_t max) { return parseUnsigned(text, max); };
@@ -92,6 +100,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
         }
         if (arg.substr(0, 2) != "--") {
             result.error = "unexpected argument '" + std::string(arg) + "'";
+            return result;
+        }
+        if (!takesValue(arg.substr(0, arg.find('=')))) {
+            result.error = "unknown option '" + std::string(arg) + "'";
             return result;
         }
         std::string_view value;
