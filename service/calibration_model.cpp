@@ -60,6 +60,10 @@ std::string FormatNvValue(uint16_t word, int mode) {
     }
 }
 
+std::string CalibrationModel::FormatNvValue(uint16_t word) const {
+    return service::FormatNvValue(word, NvValueMode);
+}
+
 void GroupBox::setLeft(int x) {
     if (m_left == x) return;
     m_left = x;
@@ -154,8 +158,7 @@ void CalibrationModel::RefreshNvGrid() {
     auto& grid = AdvStringGridNV_Config;
     grid.setCell(kValueColumn, 0, kHeaders[NvValueMode]);
     for (int r = 1; r <= kRegisterRows; ++r)
-        grid.setCell(kValueColumn, r,
-                     FormatNvValue(m_model.NvImage[static_cast<size_t>(r - 1)], NvValueMode));
+        grid.setCell(kValueColumn, r, FormatNvValue(m_model.NvImage[static_cast<size_t>(r - 1)]));
 
     // Each box is set from the word as it stands at that moment: a handler run by an earlier
     // box may already have changed it.
@@ -200,7 +203,7 @@ bool CalibrationModel::AdvStringGridNV_ConfigCellValidate(int col, int row,
     auto& slot = m_model.NvImage[static_cast<size_t>(row - 1)];
     const uint16_t before = slot;
     slot = word;
-    AdvStringGridNV_Config.setCell(col, row, FormatNvValue(word, NvValueMode));
+    AdvStringGridNV_Config.setCell(col, row, FormatNvValue(word));
     if (word != before) {
         // A typed OPTIONS word is held to the group rule like a click on its boxes; the refresh
         // also rewrites the cell, so it shows the normalised word at once.

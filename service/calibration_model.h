@@ -71,6 +71,8 @@ class CalibrationModel {
     void FormShow();
     void FormClose();
     void RefreshNvGrid();
+    // A word's text in the current value mode.
+    std::string FormatNvValue(uint16_t word) const;
     // Edit permission: the Value column of the sixteen register rows only.
     bool AdvStringGridNV_ConfigCanEditCell(int col, int row) const;
     // The user left an edited cell whose text changed. Accepted: the word is stored and the
