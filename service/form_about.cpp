@@ -40,6 +40,8 @@ FormAbout::FormAbout(device::FormMainModel& model, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(QFont("MS Sans Serif", 8));
     setFixedSize(322, 399);
+    // Shown modally whoever shows it: the main window only calls show().
+    setModal(true);
 
     auto* logo = new QLabel(this);
     logo->setObjectName("ImageLogo");
@@ -67,7 +69,12 @@ FormAbout::FormAbout(device::FormMainModel& model, QWidget* parent)
 }
 
 void FormAbout::showEvent(QShowEvent* event) {
-    m_about.FormShow();
+    // A window restored by the system is not a new showing.
+    if (!event->spontaneous()) {
+        setResult(0);
+        m_about.FormShow();
+        setWindowTitle(QString::fromStdString(m_about.Frame.caption()));
+    }
     QDialog::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "device/form_main_model.h"
 
@@ -79,6 +80,7 @@ FormCalibration::FormCalibration(device::FormMainModel& model, QWidget* parent)
     setObjectName("FormCalibration");
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
     setWindowTitle(qs(m_calib.Frame.caption()));
     m_calib.Frame.observe([this] { setWindowTitle(qs(m_calib.Frame.caption())); });
 
@@ -123,10 +125,14 @@ void FormCalibration::buildGroups() {
         model.observe([group, &model] { group->move(model.left(), 8); });
         return group;
     };
-    auto makeBox = [this](device::CheckBox& model, QWidget* parent, int y) {
-        auto* box = new QCheckBox(qs(model.caption()), parent);
+    // Boxes are as wide as their captions need in the font at hand, never narrower than the
+    // design's 150 pixels; the group grows with them so no caption is cut off.
+    auto makeBox = [this](device::CheckBox& model, QGroupBox* group, int y) {
+        auto* box = new QCheckBox(qs(model.caption()), group);
         box->setAccessibleName(qs(model.caption()));
-        box->setGeometry(16, y, 166, 17);
+        box->setGeometry(16, y, std::max(150, box->sizeHint().width()), 17);
+        if (box->geometry().right() + 8 > group->width())
+            group->resize(box->geometry().right() + 8, group->height());
         followControl(model, box);
         auto apply = [box, &model] {
             const QSignalBlocker block(box);
@@ -158,7 +164,12 @@ void FormCalibration::buildGrid() {
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Single cell selection: a press on a header cell then selects no column, so it stays the
+    // grid's click on row 0 and the current row is kept.
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
     m_grid->setShowGrid(true);
     m_grid->setWordWrap(false);
     m_grid->setItemDelegateForColumn(1, new ValueDelegate(m_calib, m_grid));
@@ -170,9 +181,6 @@ void FormCalibration::buildGrid() {
     header->setHighlightSections(false);
     header->setSectionsClickable(true);
     header->setDefaultAlignment(Qt::AlignCenter);
-    // A click on a header cell is the grid's cell click on row 0, not a column selection.
-    disconnect(header, SIGNAL(sectionPressed(int)), m_grid, SLOT(selectColumn(int)));
-    disconnect(header, SIGNAL(sectionEntered(int)), m_grid, nullptr);
     for (int c = 0; c < NvGrid::kColumns; ++c)
         m_grid->setColumnWidth(c, NvGrid::kColumnWidths[static_cast<size_t>(c)]);
     connect(header, &QHeaderView::sectionClicked, this,
@@ -234,8 +242,11 @@ void FormCalibration::selectCurrentRow() {
 }
 
 void FormCalibration::showEvent(QShowEvent* event) {
-    m_calib.FormShow();
-    selectCurrentRow();
+    // A window restored by the system is not a new showing.
+    if (!event->spontaneous()) {
+        m_calib.FormShow();
+        selectCurrentRow();
+    }
     QDialog::showEvent(event);
 }
 
