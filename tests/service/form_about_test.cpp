@@ -22,7 +22,6 @@ constexpr auto kChord = Qt::ControlModifier | Qt::ShiftModifier;
 class FormAboutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dz::test::qtApp();
         model.ProductName = "DAzaderi";
         model.ProductVersion = "2.7.0.0";
         model.TitlePrefix = "DAzaderi 2.7.0.0";

@@ -27,10 +27,7 @@ namespace {
 
 class FormCalibrationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dz::test::qtApp();
-        window = std::make_unique<FormCalibration>(model);
-    }
+    void SetUp() override { window = std::make_unique<FormCalibration>(model); }
     void TearDown() override {
         window.reset();
         QApplication::processEvents();

@@ -1,0 +1,11 @@
+// The window tests need one application object that lives exactly as long as the tests: made
+// before them and gone before the toolkit's own globals are torn down at exit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
