@@ -1,0 +1,179 @@
+// The calibration window's real widgets over the whole core on a real link: the window model
+// with Qt timers, the serial component on a pty and the sensor simulator behind it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "device/form_main_model.h"
+#include "qt_app.h"
+#include "serial/zcomm.h"
+#include "service/form_calibration.h"
+#include "sim_process.h"
+#include "tools/sim/sim_families.h"
+
+namespace dz::test {
+namespace {
+
+// A core timer that ticks through the Qt event loop, as in the application.
+class LoopTimer final : public Timer {
+  public:
+    LoopTimer(int intervalMs, std::function<void()> tick) {
+        m_timer.setInterval(intervalMs);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [t = std::move(tick)] { t(); });
+    }
+    void start() override { m_timer.start(); }
+    void stop() override { m_timer.stop(); }
+    bool active() const override { return m_timer.isActive(); }
+
+  private:
+    QTimer m_timer;
+};
+
+constexpr uint32_t kSerial = 230517;
+
+class CalibrationOnSim : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(sim.path().empty()) << sim.error();
+        model = std::make_unique<device::FormMainModel>(device::Seams{
+            port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
+            [this] { return std::vector<device::PortEntry>{{sim.path(), sim.path()}}; },
+            device::VersionInfo{"dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")}});
+        model->initialise(600);
+        window = std::make_unique<service::FormCalibration>(*model);
+        secondTimer.start();
+
+        model->c.SpeedButtonConnect.press();
+        ASSERT_TRUE(model->connected());
+        // The connect to a QX2 device reads the block by itself.
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return model->FamilyQX2 && model->NvImage[1] == (kSerial & 0xFFFF) && settled();
+            },
+            5000))
+            << counters();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void TearDown() override {
+        window.reset();
+        if (model) model->FormClose();
+    }
+
+    // Runs the event loop until `done` holds or `limitMs` have passed.
+    bool runUntil(const std::function<bool()>& done, int limitMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > limitMs) return false;
+            QEventLoop loop;
+            QTimer::singleShot(10, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
+    }
+    bool settled() const {
+        for (auto flag : device::PendingCommands::kServiceOrder)
+            if (model->pending.*flag) return false;
+        return !model->engine.BusBusy();
+    }
+    std::string counters() const {
+        const auto& e = model->engine;
+        return "tx " + std::to_string(e.TxCount) + " crc " + std::to_string(e.ErrorCount) +
+               " timeouts " + std::to_string(e.TimeoutCount) + " naks " +
+               std::to_string(e.NakCount);
+    }
+
+    QTableWidget* grid() { return window->grid(); }
+    QString cellText(int row) { return grid()->item(row - 1, 1)->text(); }
+    void click(const QString& caption) {
+        for (auto* b : window->findChildren<QPushButton*>())
+            if (b->text() == caption) return QTest::mouseClick(b, Qt::LeftButton);
+        ADD_FAILURE() << "no button " << caption.toStdString();
+    }
+    void typeInto(int row, const QString& text) {
+        grid()->setFocus();
+        grid()->setCurrentCell(row - 1, 1);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "no editor opened";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    SimProcess sim{{"--family", "qx2", "--baud", "19200", "--serial", std::to_string(kSerial)}};
+    serial::ZComm port;
+    std::unique_ptr<device::FormMainModel> model;
+    LoopTimer rxTimer{5, [this] { model->TimerRXTimer(); }};
+    LoopTimer pollingTimer{100, [this] { model->TimerPollingTimer(); }};
+    LoopTimer secondTimer{1000, [this] { model->Timer1sTimer(); }};
+    std::unique_ptr<service::FormCalibration> window;
+};
+
+TEST_F(CalibrationOnSim, TypedRowWrittenWithWLandsInTheDevice) {
+    EXPECT_EQ(cellText(2).toStdString(), service::FormatNvValue(kSerial & 0xFFFF, 0));
+    typeInto(6, "0x2EE0");
+    ASSERT_EQ(model->NvImage[5], 0x2EE0);
+    click("W");
+    ASSERT_TRUE(runUntil([&] { return settled(); }, 3000)) << counters();
+
+    // Forget it here, then read that row back from the device.
+    typeInto(6, "0");
+    ASSERT_EQ(model->NvImage[5], 0);
+    click("R");
+    ASSERT_TRUE(runUntil([&] { return cellText(6) == "0x2EE0"; }, 3000)) << counters();
+    EXPECT_EQ(model->NvImage[5], 0x2EE0);
+    EXPECT_EQ(model->engine.ErrorCount + model->engine.NakCount, 0u) << counters();
+}
+
+TEST_F(CalibrationOnSim, SaveMakesTheDeviceStoreTheBlockAndReadAllShowsItsNewCrc) {
+    const uint16_t crcBefore = model->NvImage[0];
+    ASSERT_EQ(crcBefore, sim::nvBlockCrc(model->NvImage)) << "the device's own block";
+    typeInto(8, "4660");  // 0x1234
+    click("W");
+    ASSERT_TRUE(runUntil([&] { return settled(); }, 3000)) << counters();
+    click("Save");
+    ASSERT_TRUE(runUntil([&] { return settled(); }, 3000)) << counters();
+    EXPECT_EQ(model->NvImage[0], crcBefore) << "Save reads nothing back";
+
+    click("Read all");
+    ASSERT_TRUE(runUntil([&] { return model->NvImage[0] != crcBefore && settled(); }, 3000))
+        << counters();
+    EXPECT_EQ(model->NvImage[7], 0x1234);
+    EXPECT_EQ(model->NvImage[0], sim::nvBlockCrc(model->NvImage));
+    ASSERT_TRUE(runUntil(
+        [&] { return cellText(1) == service::FormatNvValue(model->NvImage[0], 0).c_str(); },
+        2000));
+}
+
+TEST_F(CalibrationOnSim, ClosingReReadsTheIdentityAndTheBlock) {
+    const uint32_t fw = model->FwVersion();
+    ASSERT_NE(fw, 0u);
+    const uint16_t deviceWord = model->NvImage[9];
+    typeInto(10, "1");  // changed here only
+    ASSERT_EQ(model->NvImage[9], 1);
+    click("Close");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(model->FwVersion(), 0u);
+    ASSERT_TRUE(runUntil(
+        [&] { return model->FwVersion() == fw && model->NvImage[9] == deviceWord && settled(); },
+        5000))
+        << counters();
+    EXPECT_TRUE(model->FamilyQX2) << "detected again from the identity";
+}
+
+}  // namespace
+}  // namespace dz::test
