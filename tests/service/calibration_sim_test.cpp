@@ -47,7 +47,9 @@ class CalibrationOnSim : public ::testing::Test {
         ASSERT_FALSE(sim.path().empty()) << sim.error();
         model = std::make_unique<device::FormMainModel>(device::Seams{
             port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
-            [this] { return std::vector<device::PortEntry>{{sim.path(), sim.path()}}; },
+            [this] {
+                return std::vector<device::PortEntry>{{sim.path(), sim.path()}};
+            },
             device::VersionInfo{"dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")}});
         model->initialise(600);
         window = std::make_unique<service::FormCalibration>(*model);
@@ -139,6 +141,18 @@ TEST_F(CalibrationOnSim, TypedRowWrittenWithWLandsInTheDevice) {
     EXPECT_EQ(model->engine.ErrorCount + model->engine.NakCount, 0u) << counters();
 }
 
+TEST_F(CalibrationOnSim, RReadsTheRowSelectedWhenTheCommandIsServed) {
+    const auto device = model->NvImage;
+    typeInto(3, "7");  // 0x9002, changed here only
+    typeInto(9, "8");  // 0x9008, changed here only
+    grid()->setCurrentCell(2, 1);
+    click("R");
+    grid()->setCurrentCell(8, 1);  // moved before the next polling tick
+    ASSERT_TRUE(runUntil([&] { return model->NvImage[8] == device[8] && settled(); }, 3000))
+        << counters();
+    EXPECT_EQ(model->NvImage[2], 7) << "the row selected at the click was not read";
+}
+
 TEST_F(CalibrationOnSim, SaveMakesTheDeviceStoreTheBlockAndReadAllShowsItsNewCrc) {
     const uint16_t crcBefore = model->NvImage[0];
     ASSERT_EQ(crcBefore, sim::nvBlockCrc(model->NvImage)) << "the device's own block";
@@ -155,8 +169,7 @@ TEST_F(CalibrationOnSim, SaveMakesTheDeviceStoreTheBlockAndReadAllShowsItsNewCrc
     EXPECT_EQ(model->NvImage[7], 0x1234);
     EXPECT_EQ(model->NvImage[0], sim::nvBlockCrc(model->NvImage));
     ASSERT_TRUE(runUntil(
-        [&] { return cellText(1) == service::FormatNvValue(model->NvImage[0], 0).c_str(); },
-        2000));
+        [&] { return cellText(1) == service::FormatNvValue(model->NvImage[0], 0).c_str(); }, 2000));
 }
 
 TEST_F(CalibrationOnSim, ClosingReReadsTheIdentityAndTheBlock) {

@@ -99,6 +99,8 @@ TEST_F(FormAboutTest, OtherKeysAndHalfChordsDoNothing) {
 }
 
 TEST_F(FormAboutTest, ChordDoesNothingWhileAnotherWindowIsActive) {
+    // Another program's window has the focus: modality inside this program does not stop that.
+    about->setModal(false);
     showActive();
     QWidget other;
     other.show();
