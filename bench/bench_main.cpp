@@ -153,12 +153,20 @@ struct Window {
 double cpuPercent(const ProcCost& c) { return c.wallS > 0 ? c.cpuNs / 1e7 / c.wallS : 0; }
 double mb(uint64_t kb) { return static_cast<double>(kb) / 1024.0; }
 
-std::string describe(const ProcCost& c) {
+std::string describe(const ProcCost& c, const std::string& extra = {}) {
     char text[160];
     std::snprintf(text, sizeof text, "%.3f s CPU in %.1f s, %llu switches, %d threads, %.1f MB peak",
                   c.cpuNs / 1e9, c.wallS, static_cast<unsigned long long>(c.switches), c.threads,
                   mb(c.peakRssKb));
-    return text;
+    std::string out = text + extra;
+    for (const auto& t : c.perThread) {
+        if (t.cpuNs == 0 && t.switches == 0) continue;
+        char share[120];
+        std::snprintf(share, sizeof share, "\n    %-16s %.4f s CPU, %llu switches", t.name.c_str(),
+                      t.cpuNs / 1e9, static_cast<unsigned long long>(t.switches));
+        out += share;
+    }
+    return out;
 }
 
 // ---- start-up ----------------------------------------------------------------------------
@@ -257,9 +265,9 @@ void benchConnected(const Durations& d, std::vector<Row>& rows) {
     tool.child.stop();
     mbpoll.child.stop();
     minimal.child.stop();
-    progress("tool: " + describe(ct) + ", " + std::to_string(tReads) + " live reads");
-    progress("mbpoll: " + describe(cm) + ", " + std::to_string(mReads) + " live reads");
-    progress("minimal window: " + describe(cw) + ", " + std::to_string(wReads) + " live reads");
+    if (toolTalks) progress("tool: " + describe(ct, ", " + std::to_string(tReads) + " live reads"));
+    progress("mbpoll: " + describe(cm, ", " + std::to_string(mReads) + " live reads"));
+    progress("minimal window: " + describe(cw, ", " + std::to_string(wReads) + " live reads"));
 
     auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
     auto perRead = [](const ProcCost& c, int reads) { return reads > 0 ? c.cpuNs / 1e6 / reads : 0.0; };
@@ -316,8 +324,10 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     w.meters.push_back(&mr);
     if (hungTalks) mhEarly.begin();
     ProcCost early;
+    int portClosedAtS = -1;  // when the tool let go of the dead port
     w.run(d.idleS, [&](int s) {
         if (!hungTalks) return;
+        if (portClosedAtS < 0 && !holdsOpen(hung.child.pid(), simH.path)) portClosedAtS = s;
         if (s < d.hungEarlyS) {
             mhEarly.sample();
         } else if (s == d.hungEarlyS) {
@@ -334,8 +344,10 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     hung.child.stop();
     if (idleStarted) progress("tool idle: " + describe(ci));
     progress("minimal window idle: " + describe(cr));
-    if (hungTalks) progress("tool hung up, first " + std::to_string(d.hungEarlyS) + " s: " +
-                            describe(early) + "; after: " + describe(late));
+    if (hungTalks) {
+        progress("tool hung up, first " + std::to_string(d.hungEarlyS) + " s: " + describe(early));
+        progress("tool hung up, after that: " + describe(late));
+    }
 
     auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
     Row idleRow{"Disconnected, idle: CPU", "% core", opt(idleStarted, cpuPercent(ci)),
@@ -358,6 +370,10 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     } else {
         hungEarly.note = std::to_string(early.switches) + " context switches in the first " +
                          std::to_string(d.hungEarlyS) + " s";
+        hungLate.note = portClosedAtS < 0
+                            ? "the tool still held the dead port open at the end"
+                            : "the tool closed the dead port " + std::to_string(portClosedAtS) +
+                                  " s after the far end went away (watchdog)";
     }
     rows.insert(rows.end(), {idleRow, idleWake, hungEarly, hungLate});
 }

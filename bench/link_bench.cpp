@@ -103,10 +103,8 @@ struct Rig {
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return false;
         }
-        port.setDispatcher([](std::function<void()> task) {
-            QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
-        });
-        port.setOnDataAvailable([](serial::ZComm&) {});
+        // As in the tool's window: the port gets no dispatcher, since nothing listens to its
+        // data-available notices; replies are collected by the receive tick alone.
         rx = std::make_unique<QtTimerSeam>(modbus::TransactionEngine::kRxIntervalMs,
                                            [this] { rxTick(); });
         if (realPolling) {
@@ -125,10 +123,9 @@ struct Rig {
         QObject::connect(&oneSecond, &QTimer::timeout, [this] { model->Timer1sTimer(); });
         oneSecond.start(1000);
 
-        const auto& rates = device::kBitrateItems;
-        const int index = baud == 9600 ? 0 : baud == 19200 ? 1 : baud == 38400 ? 2
-                        : baud == 57600 ? 3 : 4;
-        (void)rates;
+        // The bitrate item the user would pick before pressing Connect.
+        const uint32_t rates[] = {9600, 19200, 38400, 57600, 115200};
+        const int index = static_cast<int>(std::find(std::begin(rates), std::end(rates), baud) - rates);
         model->c.RadioGroupBitrate.setItemIndex(index);
         model->c.SpeedButtonConnect.press();
         if (!spinUntil([this] { return model->FwVersion() != 0; }, 5000)) {

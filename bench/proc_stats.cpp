@@ -1,6 +1,7 @@
 #include "bench/proc_stats.h"
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -49,10 +50,28 @@ std::map<pid_t, ThreadCounters> readThreads(pid_t pid) {
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
         const std::string taskDir = base + "/" + entry->d_name;
-        threads[std::atoi(entry->d_name)] = {schedstatCpuNs(taskDir), contextSwitches(taskDir)};
+        std::string name;
+        std::getline(std::ifstream(taskDir + "/comm"), name);
+        threads[std::atoi(entry->d_name)] = {schedstatCpuNs(taskDir), contextSwitches(taskDir),
+                                             name};
     }
     ::closedir(dir);
     return threads;
+}
+
+bool holdsOpen(pid_t pid, const std::string& path) {
+    const std::string base = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* dir = ::opendir(base.c_str());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        char target[4096];
+        const ssize_t n =
+            ::readlink((base + "/" + entry->d_name).c_str(), target, sizeof target - 1);
+        if (n > 0 && path == std::string(target, static_cast<size_t>(n))) found = true;
+    }
+    ::closedir(dir);
+    return found;
 }
 
 uint64_t peakRssKb(pid_t pid) {
@@ -79,12 +98,16 @@ void ProcMeter::sample() {
 }
 
 ProcCost ProcMeter::end() {
-    sample();
     ProcCost cost;
+    if (m_beginNs == 0) return cost;  // never begun: nothing was measured
+    sample();
     for (const auto& [tid, last] : m_last) {
         const ThreadCounters& first = m_first[tid];
-        cost.cpuNs += last.cpuNs - first.cpuNs;
-        cost.switches += last.switches - first.switches;
+        const ThreadCounters share{last.cpuNs - first.cpuNs, last.switches - first.switches,
+                                   last.name};
+        cost.cpuNs += share.cpuNs;
+        cost.switches += share.switches;
+        cost.perThread.push_back(share);
     }
     cost.threads = static_cast<int>(m_last.size());
     cost.peakRssKb = peakRssKb(m_pid);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace dz::bench {
 
@@ -11,6 +13,7 @@ namespace dz::bench {
 struct ThreadCounters {
     uint64_t cpuNs = 0;       // schedstat: time on a CPU, nanoseconds
     uint64_t switches = 0;    // voluntary + involuntary context switches
+    std::string name;         // the thread's comm
 };
 
 // The cost of a process over a window of time, summed over all its threads.
@@ -20,6 +23,7 @@ struct ProcCost {
     uint64_t peakRssKb = 0;  // VmHWM: the peak over the process's whole life
     int threads = 0;         // distinct threads seen during the window
     double wallS = 0;
+    std::vector<ThreadCounters> perThread;  // each thread's share, in order of thread id
 };
 
 // Follows one process from begin() to end(). Threads may come and go in between (the serial
@@ -47,6 +51,9 @@ std::map<pid_t, ThreadCounters> readThreads(pid_t pid);
 
 // VmHWM of `pid` in kB, 0 when it cannot be read.
 uint64_t peakRssKb(pid_t pid);
+
+// Whether `pid` holds a descriptor open on `path` (a device such as /dev/pts/3).
+bool holdsOpen(pid_t pid, const std::string& path);
 
 // CLOCK_MONOTONIC in nanoseconds.
 int64_t monotonicNs();
