@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <exception>
+#include <memory>
+
+#include "app/form_main.h"
+#include "service/form_about.h"
+#include "service/form_calibration.h"
+
+namespace dz::app {
+
+namespace {
+
+std::function<void(const QString&)>& errorDisplay() {
+    static std::function<void(const QString&)> display = [](const QString& message) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
+    };
+    return display;
+}
+
+template <typename F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Application::showError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Application::showError(QString());
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void Application::setErrorDisplay(std::function<void(const QString&)> display) {
+    errorDisplay() = std::move(display);
+}
+
+void Application::showError(const QString& message) {
+    if (errorDisplay()) errorDisplay()(message);
+}
+
+int runProgram(const char* argv0) {
+    // Qt would take its own options from the command line; the program reads none.
+    static char name[] = "dazaderi";
+    static char* qtArgv[] = {name, nullptr};
+    static int qtArgc = 1;
+    (void)argv0;
+    Application app(qtArgc, qtArgv);
+    QApplication::setApplicationName("DAzaderi");
+    QApplication::setApplicationDisplayName("DAzaderi");
+    QGuiApplication::setDesktopFileName("dazaderi");
+    QApplication::setWindowIcon(QIcon(":/dazaderi.png"));
+
+    std::unique_ptr<FormMain> formMain;
+    guarded([&] {
+        formMain = std::make_unique<FormMain>();
+        auto* about = new service::FormAbout(formMain->model(), formMain.get());
+        auto* calibration = new service::FormCalibration(formMain->model(), formMain.get());
+        formMain->setSecondaryWindows(about, calibration);
+        formMain->show();
+        QApplication::exec();
+    });
+    return 0;
+}
+
+}  // namespace dz::app

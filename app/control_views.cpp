@@ -1,0 +1,311 @@
+#include "app/control_views.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace dz::app {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString withoutMnemonic(const std::string& caption) {
+    QString out;
+    const QString in = qs(caption);
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == '&' && i + 1 < in.size()) ++i;
+        else if (in[i] == '&') continue;
+        out += in[i];
+    }
+    return out.trimmed();
+}
+
+QColor colorOf(device::Color color) {
+    switch (color) {
+        case device::Color::Window:
+            return QGuiApplication::palette().color(QPalette::Base);
+        case device::Color::ButtonFace:
+            return QGuiApplication::palette().color(QPalette::Button);
+        case device::Color::Yellow:
+            return QColor(0xFF, 0xFF, 0x00);
+        case device::Color::Green:
+            return QColor(0x00, 0xFF, 0x00);
+        case device::Color::Red:
+            return QColor(0xFF, 0x00, 0x00);
+        case device::Color::Cyan:
+            return QColor(0x00, 0xFF, 0xFF);
+    }
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+// ---- DesignPlacer ----
+
+void DesignPlacer::place(QWidget* widget, const QRect& design) {
+    m_items.emplace_back(widget, design);
+    widget->setGeometry(scaled(design));
+}
+
+void DesignPlacer::setScale(double scale) {
+    m_scale = scale;
+    for (auto& [widget, design] : m_items)
+        if (widget) widget->setGeometry(scaled(design));
+}
+
+int DesignPlacer::scaled(int designPixels) const {
+    return static_cast<int>(std::lround(designPixels * m_scale));
+}
+
+QRect DesignPlacer::scaled(const QRect& design) const {
+    const int left = scaled(design.left());
+    const int top = scaled(design.top());
+    return {left, top, scaled(design.left() + design.width()) - left,
+            scaled(design.top() + design.height()) - top};
+}
+
+// ---- simple controls ----
+
+void followVisibleEnabled(device::Control& model, QWidget* widget) {
+    widget->setObjectName(qs(model.name()));
+    if (!model.hint().empty()) widget->setToolTip(qs(model.hint()));
+    auto apply = [&model, widget] {
+        widget->setVisible(model.visible());
+        widget->setEnabled(model.enabled());
+    };
+    model.observe(apply);
+    apply();
+}
+
+void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
+    edit->setObjectName(qs(model.name()));
+    label->setObjectName(qs(model.name() + "Label"));
+    label->setBuddy(edit);
+    if (!model.hint().empty()) {
+        edit->setToolTip(qs(model.hint()));
+        label->setToolTip(qs(model.hint()));
+    }
+    edit->setAutoFillBackground(true);
+    auto apply = [&model, edit, label] {
+        if (edit->text() != qs(model.text())) {
+            const QSignalBlocker block(edit);
+            const int cursor = edit->cursorPosition();
+            edit->setText(qs(model.text()));
+            edit->setCursorPosition(std::min<int>(cursor, int(edit->text().size())));
+        }
+        label->setText(qs(model.label()));
+        QString name = withoutMnemonic(model.label());
+        if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
+        edit->setAccessibleName(name);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, colorOf(model.color()));
+        edit->setPalette(palette);
+        edit->setReadOnly(model.readOnly());
+        edit->setFocusPolicy(model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
+        edit->setVisible(model.visible());
+        label->setVisible(model.visible());
+        edit->setEnabled(model.enabled());
+        label->setEnabled(model.enabled());
+    };
+    model.observe(apply);
+    apply();
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [&model](const QString& text) { model.setText(text.toStdString()); });
+}
+
+void bindButton(device::Button& model, QPushButton* button) {
+    followVisibleEnabled(model, button);
+    auto apply = [&model, button] {
+        button->setText(qs(model.caption()));
+        button->setAccessibleName(withoutMnemonic(model.caption()));
+    };
+    model.observe(apply);
+    apply();
+    QObject::connect(button, &QPushButton::clicked, [&model] { model.click(); });
+}
+
+void bindToggleButton(device::ToggleButton& model, QPushButton* button) {
+    followVisibleEnabled(model, button);
+    button->setCheckable(true);
+    auto apply = [&model, button] {
+        const QSignalBlocker block(button);
+        button->setChecked(model.down());
+        button->setText(qs(model.caption()));
+        button->setAccessibleName(withoutMnemonic(model.caption()));
+    };
+    model.observe(apply);
+    apply();
+    // Qt has already flipped the widget; the model flips its own position and runs the
+    // handler, and the widget then shows wherever the handler left the model.
+    QObject::connect(button, &QPushButton::clicked, [&model, apply] {
+        model.press();
+        apply();
+    });
+}
+
+void bindCheckBox(device::CheckBox& model, QCheckBox* box) {
+    followVisibleEnabled(model, box);
+    box->setText(qs(model.caption()));
+    box->setAccessibleName(withoutMnemonic(model.caption()));
+    auto apply = [&model, box] {
+        const QSignalBlocker block(box);
+        box->setChecked(model.checked());
+    };
+    model.observe(apply);
+    apply();
+    QObject::connect(box, &QCheckBox::clicked, [&model, apply](bool checked) {
+        model.setChecked(checked);
+        apply();
+    });
+}
+
+// ---- RadioGroupView ----
+
+RadioGroupView::RadioGroupView(device::RadioGroup& model, QGroupBox* box, DesignPlacer& placer,
+                               const QRect& design)
+    : QObject(box),
+      m_model(model),
+      m_box(box),
+      m_group(new QButtonGroup(this)),
+      m_placer(placer),
+      m_design(design) {
+    followVisibleEnabled(model, box);
+    box->setTitle(qs(model.caption()));
+    box->setAccessibleName(withoutMnemonic(model.caption()));
+    placer.place(box, design);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        m_model.setItemIndex(id);
+        sync();
+    });
+    model.observe([this] { rebuild(); });
+    rebuild();
+}
+
+void RadioGroupView::rebuild() {
+    if (m_shownItems != m_model.items()) {
+        for (QAbstractButton* b : m_group->buttons()) {
+            m_group->removeButton(b);
+            delete b;
+        }
+        // Items share the box below its caption in equal bands, as the designed groups do.
+        constexpr int kCaptionHeight = 13;
+        const int count = std::max(1, m_model.count());
+        const int usable = m_design.height() - kCaptionHeight - 5;
+        const int band = usable / count;
+        const int top = kCaptionHeight + 1 + (usable % count) / 2;
+        for (int i = 0; i < m_model.count(); ++i) {
+            auto* radio = new QRadioButton(qs(m_model.items()[size_t(i)]), m_box);
+            radio->setObjectName(qs(m_model.name() + "Item" + std::to_string(i)));
+            radio->setAccessibleName(withoutMnemonic(m_model.items()[size_t(i)]));
+            m_group->addButton(radio, i);
+            m_placer.place(radio, QRect(8, top + i * band, m_design.width() - 12, band));
+            radio->show();
+        }
+        m_shownItems = m_model.items();
+    }
+    sync();
+}
+
+void RadioGroupView::sync() {
+    const int index = m_model.itemIndex();
+    for (QAbstractButton* b : m_group->buttons()) {
+        const QSignalBlocker block(b);
+        // An exclusive group cannot show "none" by unchecking one button; lift it briefly.
+        m_group->setExclusive(false);
+        b->setChecked(m_group->id(b) == index);
+        m_group->setExclusive(true);
+    }
+}
+
+// ---- SpinnerView ----
+
+SpinnerView::SpinnerView(device::Spinner& model, QLineEdit* buddy, const QString& accessibleName,
+                         QWidget* parent)
+    : QWidget(parent), m_model(model), m_buddy(buddy) {
+    followVisibleEnabled(model, this);
+    setAccessibleName(accessibleName);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const auto& [arrow, delta, word] :
+         {std::tuple{Qt::UpArrow, +1, "up"}, std::tuple{Qt::DownArrow, -1, "down"}}) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(qs(model.name()) + (delta > 0 ? "Up" : "Down"));
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(accessibleName + " " + word);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, d = delta] { m_model.step(d); });
+    }
+    buddy->installEventFilter(this);
+}
+
+bool SpinnerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled() && isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_model.step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- PortComboBox ----
+
+PortComboBox::PortComboBox(device::ComboBox& model, std::function<void()> onDropDown,
+                           QWidget* parent)
+    : QComboBox(parent), m_model(model), m_onDropDown(std::move(onDropDown)) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    followVisibleEnabled(model, this);
+    model.observe([this] { sync(); });
+    sync();
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        m_model.setItemIndex(index);
+        sync();
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_model.setText(text.toStdString()); });
+}
+
+void PortComboBox::showPopup() {
+    if (m_onDropDown) m_onDropDown();
+    // The list may name long by-id paths: let it be as wide as they are.
+    int widest = width();
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)) + 40);
+    view()->setMinimumWidth(widest);
+    QComboBox::showPopup();
+}
+
+void PortComboBox::sync() {
+    const QSignalBlocker block(this);
+    QStringList items;
+    for (const auto& item : m_model.items()) items << qs(item);
+    QStringList shown;
+    for (int i = 0; i < count(); ++i) shown << itemText(i);
+    if (shown != items) {
+        clear();
+        addItems(items);
+    }
+    setCurrentIndex(m_model.itemIndex());
+    if (lineEdit()->text() != qs(m_model.text())) lineEdit()->setText(qs(m_model.text()));
+    setToolTip(qs(m_model.text()));
+}
+
+}  // namespace dz::app

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QComboBox>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "device/controls.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// The Qt side of the control models: each widget follows its model (with its own signals
+// blocked, so a program change never looks like a user's) and hands the user's actions to
+// the model's setters. No behaviour lives here.
+namespace dz::app {
+
+QString qs(const std::string& s);
+// A caption as assistive tools read it: "&Address" -> "Address", "&&" -> "&".
+QString withoutMnemonic(const std::string& caption);
+QColor colorOf(device::Color color);
+
+// Keeps every widget at its design rectangle times one scale factor, so the arrangement holds
+// whatever font the system substitutes for the designed one.
+class DesignPlacer {
+  public:
+    void place(QWidget* widget, const QRect& design);
+    void setScale(double scale);
+    double scale() const { return m_scale; }
+    int scaled(int designPixels) const;
+    QRect scaled(const QRect& design) const;
+
+  private:
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_items;
+    double m_scale = 1.0;
+};
+
+void followVisibleEnabled(device::Control& model, QWidget* widget);
+// An edit with its label; the label (the edit's buddy, so its "&" letter focuses the edit)
+// shows and hides with the field. Read-only fields leave the Tab chain.
+void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label);
+void bindButton(device::Button& model, QPushButton* button);
+void bindToggleButton(device::ToggleButton& model, QPushButton* button);
+void bindCheckBox(device::CheckBox& model, QCheckBox* box);
+
+// A radio group's items are rebuilt whenever the model's list changes.
+class RadioGroupView : public QObject {
+  public:
+    RadioGroupView(device::RadioGroup& model, QGroupBox* box, DesignPlacer& placer,
+                   const QRect& design);
+    QGroupBox* box() const { return m_box; }
+
+  private:
+    void rebuild();
+    void sync();
+
+    device::RadioGroup& m_model;
+    QGroupBox* m_box;
+    QButtonGroup* m_group;
+    DesignPlacer& m_placer;
+    QRect m_design;
+    std::vector<std::string> m_shownItems;
+};
+
+// The up/down buttons of a spinner; the Up and Down keys in its edit step it too.
+class SpinnerView : public QWidget {
+  public:
+    SpinnerView(device::Spinner& model, QLineEdit* buddy, const QString& accessibleName,
+                QWidget* parent);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    device::Spinner& m_model;
+    QLineEdit* m_buddy;
+};
+
+// The editable port box. Opening its list first asks the model to rebuild the items.
+class PortComboBox : public QComboBox {
+  public:
+    PortComboBox(device::ComboBox& model, std::function<void()> onDropDown, QWidget* parent);
+    void showPopup() override;
+
+  private:
+    void sync();
+
+    device::ComboBox& m_model;
+    std::function<void()> m_onDropDown;
+};
+
+}  // namespace dz::app

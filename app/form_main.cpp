@@ -1,0 +1,412 @@
+#include "app/form_main.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <cmath>
+
+#include "app/port_discovery.h"
+#include "app/version_info.h"
+
+namespace dz::app {
+
+namespace {
+
+// The designed client area (below the menu, status bar included) and the menu's height.
+constexpr int kClientWidth = 510;
+constexpr int kClientHeight = 550;
+constexpr int kMenuHeight = 20;
+constexpr int kStatusBarHeight = 19;
+// The window's outer height as designed, in the units of the model's window frame.
+constexpr int kFullHeight = kMenuHeight + kClientHeight;
+constexpr int kLabelGap = 3;
+
+}  // namespace
+
+FormMainWorld FormMainWorld::system() {
+    FormMainWorld world;
+    world.listPorts = [] { return discoverPorts(systemPortRoots()); };
+    world.version = programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
+    world.clock = [] { return QTime::currentTime().toString("hh:mm:ss").toStdString(); };
+    return world;
+}
+
+FormMain::FormMain(FormMainWorld world, QWidget* parent)
+    : QMainWindow(parent),
+      m_timerRX(5, [this] { m_model->TimerRXTimer(); }),
+      m_timerPolling(100, [this] { m_model->TimerPollingTimer(); }) {
+    m_model = std::make_unique<device::FormMainModel>(
+        device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
+                      std::move(world.listPorts), std::move(world.version)});
+    setObjectName("FormMain");
+    setFont(QFont("MS Sans Serif", 8));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    buildMenu();
+    buildControls();
+    buildStatusBar();
+    fitScaleToCaptions();
+    bindFrame();
+
+    m_model->c.FormMain.setHeight(kFullHeight);
+    m_model->initialise(kFullHeight);
+
+    m_timer1s.setInterval(1000);
+    connect(&m_timer1s, &QTimer::timeout, this, [this] { m_model->Timer1sTimer(); });
+    m_timer1s.start();
+}
+
+FormMain::~FormMain() {
+    m_timerRX.stop();
+    m_timerPolling.stop();
+    m_timer1s.stop();
+    // The secondary windows and the widgets hold on to the model: they go before it does.
+    delete m_calibration;
+    delete m_about;
+    delete takeCentralWidget();
+}
+
+void FormMain::setSecondaryWindows(QDialog* about, QDialog* calibration) {
+    m_about = about;
+    m_calibration = calibration;
+}
+
+int FormMain::pixelHeight(int modelHeight) const {
+    return menuBar()->sizeHint().height() + m_placer.scaled(modelHeight - kMenuHeight);
+}
+
+QLineEdit* FormMain::edit(const device::Edit& model) const {
+    for (const auto& [m, e] : m_edits)
+        if (m == &model) return e;
+    return nullptr;
+}
+
+// ---- building ----
+
+void FormMain::buildMenu() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File1");
+    QAction* exit = file->addAction("E&xit");
+    exit->setObjectName("Exit1");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    exit->setShortcutContext(Qt::WindowShortcut);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    addAction(exit);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("Help1");
+    QAction* about = help->addAction("&About...");
+    about->setObjectName("About1");
+    connect(about, &QAction::triggered, this, [this] {
+        if (m_about) m_about->exec();
+    });
+}
+
+void FormMain::buildControls() {
+    m_client = new QWidget(this);
+    m_client->setObjectName("ClientArea");
+    setCentralWidget(m_client);
+    buildTopRow(m_client);
+    buildSerialPanel(m_client);
+    buildStatusPanel(m_client);
+    buildIoPanel(m_client);
+    buildButtons(m_client);
+    buildStatsPanel(m_client);
+    // Ctrl+X belongs to the menu everywhere in the window, also inside an edit field.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
+}
+
+QFrame* FormMain::panel(device::Panel* model, const char* name, QWidget* parent,
+                        const QRect& design, bool lowered) {
+    auto* frame = new QFrame(parent);
+    if (model)
+        followVisibleEnabled(*model, frame);
+    else
+        frame->setObjectName(name);
+    if (lowered) frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_placer.place(frame, design);
+    return frame;
+}
+
+QLineEdit* FormMain::labeledEdit(device::Edit& model, QWidget* parent, const QRect& design,
+                                 const QRect& labelDesign, Qt::Alignment labelAlignment) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(labelAlignment);
+    m_placer.place(label, labelDesign);
+    auto* edit = new QLineEdit(parent);
+    m_placer.place(edit, design);
+    bindEdit(model, edit, label);
+    m_edits.emplace_back(&model, edit);
+    return edit;
+}
+
+namespace {
+
+constexpr Qt::Alignment kLabelLeft = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLabelRight = Qt::AlignLeft | Qt::AlignVCenter;
+
+// The rectangle of a label on the left of a field, from `from` up to the field.
+QRect leftOf(const QRect& field, int from) {
+    return {from, field.top(), field.left() - kLabelGap - from, field.height()};
+}
+// The rectangle of a label on the right of a field, up to `to`.
+QRect rightOf(const QRect& field, int to) {
+    const int left = field.left() + field.width() + kLabelGap;
+    return {left, field.top(), to - left, field.height()};
+}
+
+}  // namespace
+
+void FormMain::buildTopRow(QWidget* client) {
+    auto& c = m_model->c;
+    auto* label = new QLabel("COM", client);
+    label->setObjectName("Label1");
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_placer.place(label, QRect(16, 4, 26, 21));
+    // The box names device paths, not bare numbers: it takes the room up to the button.
+    auto* combo = new PortComboBox(
+        c.ComboBoxComPort, [this] { m_model->ComboBoxComPortDropDown(); }, client);
+    combo->setAccessibleName("COM");
+    label->setBuddy(combo);
+    m_placer.place(combo, QRect(44, 4, 88, 21));
+    combo->lineEdit()->installEventFilter(this);
+
+    auto* connectButton = new QPushButton(client);
+    bindToggleButton(c.SpeedButtonConnect, connectButton);
+    m_placer.place(connectButton, QRect(136, 4, 73, 21));
+    // A path typed into the box is the port; a picked item is the model's business.
+    connect(connectButton, &QPushButton::pressed, this, [this] {
+        auto& box = m_model->c.ComboBoxComPort;
+        if (!m_model->connected() && box.itemIndex() < 0 && !box.text().empty())
+            m_model->PortPath = QString::fromStdString(box.text()).trimmed().toStdString();
+    });
+}
+
+void FormMain::buildSerialPanel(QWidget* client) {
+    auto& c = m_model->c;
+    QFrame* serial = panel(&c.PanelSerialCfg, "PanelSerialCfg", client, QRect(8, 32, 201, 193),
+                           true);
+    const QRect address(76, 8, 37, 21);
+    QLineEdit* addressEdit = labeledEdit(c.LabeledEditNodeAddress, serial, address,
+                                         leftOf(address, 4), kLabelLeft);
+    auto* addressSpin = new SpinnerView(c.UpDownLabeledEditNodeAddress, addressEdit,
+                                        withoutMnemonic(c.LabeledEditNodeAddress.label()), serial);
+    m_placer.place(addressSpin, QRect(113, 8, 15, 21));
+
+    new RadioGroupView(c.RadioGroupBitrate, new QGroupBox(serial), m_placer,
+                       QRect(8, 36, 81, 121));
+    new RadioGroupView(c.RadioGroupSerialConfig, new QGroupBox(serial), m_placer,
+                       QRect(100, 36, 81, 121));
+
+    const QRect delay(104, 164, 37, 21);
+    QLineEdit* delayEdit =
+        labeledEdit(c.LabeledEditSerialDelay, serial, delay, leftOf(delay, 4), kLabelLeft);
+    auto* delaySpin = new SpinnerView(c.UpDownLabeledEditSerialDelay, delayEdit,
+                                      withoutMnemonic(c.LabeledEditSerialDelay.label()), serial);
+    m_placer.place(delaySpin, QRect(141, 164, 15, 21));
+
+    QFrame* wind = panel(&c.PanelWindCfg, "PanelWindCfg", client, QRect(8, 228, 201, 117), true);
+    const QRect windK(104, 8, 73, 21);
+    labeledEdit(c.LabeledEditWindK, wind, windK, leftOf(windK, 4), kLabelLeft);
+    // The wind constant is taken with Enter or when the field loses the focus.
+    QLineEdit* windEdit = edit(c.LabeledEditWindK);
+    connect(windEdit, &QLineEdit::returnPressed, this,
+            [this] { m_model->LabeledEditWindKKeyDown(true); });
+    connect(windEdit, &QLineEdit::editingFinished, this, [this, windEdit] {
+        if (!windEdit->hasFocus()) m_model->LabeledEditWindKExit();
+    });
+}
+
+void FormMain::buildStatusPanel(QWidget* client) {
+    auto& c = m_model->c;
+    QFrame* status = panel(nullptr, "PanelStatus", client, QRect(216, 4, 289, 189), false);
+    const QRect serialNumber(56, 0, 73, 21);
+    labeledEdit(c.LabeledEditSerialNumber, status, serialNumber, leftOf(serialNumber, 0),
+                kLabelLeft);
+    const QRect firmware(184, 0, 101, 21);
+    labeledEdit(c.LabeledEditFwVersion, status, firmware, leftOf(firmware, 132), kLabelLeft);
+
+    auto* box1 = new QGroupBox("Status", status);
+    box1->setObjectName("GroupBox1");
+    box1->setAccessibleName("Status");
+    m_placer.place(box1, QRect(0, 24, 101, 161));
+    device::Edit* statusFields[6] = {&c.LabeledEditStatusCalibration, &c.LabeledEditStatusNV_Param,
+                                     &c.LabeledEditStatusDigInp,      &c.LabeledEditStatusPT100,
+                                     &c.LabeledEditStatusAnOut,       &c.LabeledEditStatusWatchDog};
+    for (int i = 0; i < 6; ++i) {
+        const QRect field(48, 12 + 24 * i, 41, 21);
+        labeledEdit(*statusFields[i], box1, field, leftOf(field, 2), kLabelLeft);
+    }
+    edit(c.LabeledEditStatusCalibration)->installEventFilter(this);
+
+    auto* box2 = new QGroupBox("Readings", status);
+    box2->setObjectName("GroupBox2");
+    box2->setAccessibleName("Readings");
+    m_placer.place(box2, QRect(108, 24, 177, 161));
+    for (int i = 0; i < 6; ++i) {
+        const QRect field(8, 16 + 24 * i, 57, 21);
+        labeledEdit(*c.ReadingSlots[size_t(i)], box2, field, rightOf(field, 174), kLabelRight);
+    }
+    // The spare field carries its label above it, right-aligned to the box's edge.
+    labeledEdit(c.LabeledEditReadings6, box2, QRect(132, 96, 37, 21), QRect(96, 80, 77, 15),
+                Qt::AlignRight | Qt::AlignBottom);
+}
+
+void FormMain::buildIoPanel(QWidget* client) {
+    auto& c = m_model->c;
+    QFrame* io = panel(&c.PanelIOCfg, "PanelIOCfg", client, QRect(216, 196, 285, 149), true);
+    new RadioGroupView(c.RadioGroupAnalogOutMode, new QGroupBox(io), m_placer,
+                       QRect(8, 8, 125, 117));
+    new RadioGroupView(c.RadioGroupAnalogOutSel, new QGroupBox(io), m_placer,
+                       QRect(140, 8, 137, 117));
+    new RadioGroupView(c.RadioGroupLedsSwitchOffTime, new QGroupBox(io), m_placer,
+                       QRect(80, 8, 109, 117));
+    auto* pt100 = new QCheckBox(io);
+    bindCheckBox(c.CheckBoxPT100ReadingEnable, pt100);
+    m_placer.place(pt100, QRect(68, 128, 153, 17));
+}
+
+void FormMain::buildButtons(QWidget* client) {
+    auto& c = m_model->c;
+    const std::pair<device::Button*, int> buttons[] = {
+        {&c.ButtonRead, 32}, {&c.ButtonWrite, 192}, {&c.ButtonSave, 316}, {&c.ButtonReset, 428}};
+    for (const auto& [model, left] : buttons) {
+        auto* button = new QPushButton(client);
+        bindButton(*model, button);
+        m_placer.place(button, QRect(left, 352, 73, 21));
+    }
+}
+
+void FormMain::buildStatsPanel(QWidget* client) {
+    auto& c = m_model->c;
+    QFrame* stats = panel(&c.PanelStats, "PanelStats", client, QRect(8, 384, 493, 141), true);
+    const QRect statsOk(52, 8, 41, 21);
+    labeledEdit(c.LabeledEdit1StatusNV_StatsOk, stats, statsOk, leftOf(statsOk, 2), kLabelLeft);
+    const QRect dirty(96, 8, 65, 21);
+    labeledEdit(c.LabeledEditStatusStatsDirty, stats, dirty, leftOf(dirty, 93), kLabelLeft);
+    const QRect threshold(268, 8, 37, 21);
+    QLineEdit* thresholdEdit = labeledEdit(c.LabeledEditEnergyThr, stats, threshold,
+                                           leftOf(threshold, 164), kLabelLeft);
+    auto* thresholdSpin = new SpinnerView(c.UpDownEnergyAccThr, thresholdEdit,
+                                          withoutMnemonic(c.LabeledEditEnergyThr.label()), stats);
+    m_placer.place(thresholdSpin, QRect(305, 8, 15, 21));
+    auto* forcing = new QPushButton(stats);
+    bindButton(c.ButtonStatsSaveForcing, forcing);
+    m_placer.place(forcing, QRect(388, 8, 97, 21));
+
+    const std::pair<device::Edit*, int> values[] = {{&c.LabeledEditPowerOnCount, 73},
+                                                    {&c.LabeledEditEnergyAcc, 120},
+                                                    {&c.LabeledEditEnergyAccThr, 120},
+                                                    {&c.LabeledEditEnergyAccExtEn, 120}};
+    for (int i = 0; i < 4; ++i) {
+        const QRect field(8, 40 + 24 * i, values[i].second, 21);
+        labeledEdit(*values[i].first, stats, field, rightOf(field, 274), kLabelRight);
+    }
+    new RadioGroupView(c.RadioGroupStatsReset, new QGroupBox(stats), m_placer,
+                       QRect(276, 32, 213, 101));
+    // Created after the group, so that it lies on top of the group's corner as designed.
+    auto* clear = new QPushButton(stats);
+    bindButton(c.ButtonStatsClear, clear);
+    m_placer.place(clear, QRect(408, 44, 73, 21));
+}
+
+void FormMain::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setSizeGripEnabled(false);
+    const int widths[4] = {120, 100, 100, 100};
+    const char* names[4] = {"TxCount", "Errors", "Timeouts", "NAKs"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString("StatusPanel%1").arg(i));
+        label->setAccessibleName(names[i]);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setProperty("designWidth", widths[i]);
+        bar->addWidget(label);
+        m_statusPanels.push_back(label);
+    }
+    auto apply = [this] {
+        for (int i = 0; i < 4; ++i)
+            m_statusPanels[size_t(i)]->setText(qs(m_model->c.StatusBar1.panel(i)));
+    };
+    m_model->c.StatusBar1.observe(apply);
+    apply();
+}
+
+// The designed font is rarely there; whatever stands in for it is often wider. Every caption
+// must fit its control, so the whole design grows by the largest shortfall.
+void FormMain::fitScaleToCaptions() {
+    double need = 1.0;
+    auto demand = [&need](double wanted, double available) {
+        if (available > 0) need = std::max(need, wanted / available);
+    };
+    for (QLabel* label : m_client->findChildren<QLabel*>())
+        demand(label->sizeHint().width(), label->width());
+    for (QAbstractButton* button : m_client->findChildren<QAbstractButton*>()) {
+        if (button->inherits("QToolButton")) continue;
+        demand(button->sizeHint().width(), button->width());
+    }
+    for (QGroupBox* box : m_client->findChildren<QGroupBox*>())
+        demand(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+    for (QLineEdit* e : m_client->findChildren<QLineEdit*>())
+        demand(e->minimumSizeHint().height(), e->height());
+    for (QLabel* panel : m_statusPanels)
+        demand(panel->fontMetrics().horizontalAdvance(panel->text() + " 0000000") + 8,
+               panel->property("designWidth").toInt());
+    const double scale = std::ceil(need * 20.0) / 20.0;
+    m_placer.setScale(scale);
+    for (QLabel* panel : m_statusPanels)
+        panel->setFixedWidth(m_placer.scaled(panel->property("designWidth").toInt()));
+    statusBar()->setFixedHeight(std::max(m_placer.scaled(kStatusBarHeight),
+                                         statusBar()->sizeHint().height()));
+}
+
+void FormMain::bindFrame() {
+    auto& frame = m_model->c.FormMain;
+    auto apply = [this, &frame] {
+        setWindowTitle(qs(frame.caption()));
+        if (frame.height() > 0) setFixedSize(m_placer.scaled(kClientWidth),
+                                             pixelHeight(frame.height()));
+    };
+    frame.observe(apply);
+    apply();
+}
+
+// ---- events ----
+
+void FormMain::closeEvent(QCloseEvent* event) {
+    m_model->FormClose();
+    event->accept();
+}
+
+bool FormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Left unaccepted, the override goes back to the window's shortcut: the menu's Exit.
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        watched == edit(m_model->c.LabeledEditStatusCalibration)) {
+        openCalibrationIfAllowed();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FormMain::openCalibrationIfAllowed() {
+    const auto& m = *m_model;
+    if (m_calibration && m.ServiceMode && (m.FamilyQX2 || m.FamilyVK5)) m_calibration->exec();
+}
+
+}  // namespace dz::app

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/control_views.h"
+#include "app/qt_timer.h"
+#include "device/form_main_model.h"
+#include "serial/zcomm.h"
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QFrame;
+
+namespace dz::app {
+
+// What the window asks of the world; the defaults are this machine's. Tests give their own.
+struct FormMainWorld {
+    std::function<std::vector<device::PortEntry>()> listPorts;
+    device::VersionInfo version;
+    std::function<std::string()> clock;
+    // The machine's: port discovery, the compiled-in version, the local time.
+    static FormMainWorld system();
+};
+
+// The main window: every control of the tool, the serial port, the three timers. It is a
+// projection of FormMainModel: widgets follow the models of their controls, and what the user
+// does goes to the model's setters and handlers.
+class FormMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit FormMain(FormMainWorld world = FormMainWorld::system(), QWidget* parent = nullptr);
+    ~FormMain() override;
+
+    device::FormMainModel& model() { return *m_model; }
+    serial::ZComm& port() { return m_port; }
+    // The windows shown from here: About from the menu, calibration by a double-click on
+    // the calibration status field.
+    void setSecondaryWindows(QDialog* about, QDialog* calibration);
+    // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
+    double designScale() const { return m_placer.scale(); }
+    // The window's pixel height for a height of the model's window frame.
+    int pixelHeight(int modelHeight) const;
+
+    QLineEdit* edit(const device::Edit& model) const;
+    QLabel* statusPanel(int index) const { return m_statusPanels.at(size_t(index)); }
+    const QTimer& timer1s() const { return m_timer1s; }
+    const QtTimer& timerRX() const { return m_timerRX; }
+    const QtTimer& timerPolling() const { return m_timerPolling; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildTopRow(QWidget* client);
+    void buildSerialPanel(QWidget* client);
+    void buildStatusPanel(QWidget* client);
+    void buildIoPanel(QWidget* client);
+    void buildButtons(QWidget* client);
+    void buildStatsPanel(QWidget* client);
+    void buildStatusBar();
+    void buildMenu();
+    QFrame* panel(device::Panel* model, const char* name, QWidget* parent, const QRect& design,
+                  bool lowered);
+    // An edit with its label; `labelDesign` is where the label sits in the same parent.
+    QLineEdit* labeledEdit(device::Edit& model, QWidget* parent, const QRect& design,
+                           const QRect& labelDesign, Qt::Alignment labelAlignment);
+    void bindFrame();
+    void fitScaleToCaptions();
+    void openCalibrationIfAllowed();
+
+    serial::ZComm m_port;
+    QtTimer m_timerRX;
+    QtTimer m_timerPolling;
+    QTimer m_timer1s;
+    std::unique_ptr<device::FormMainModel> m_model;
+    DesignPlacer m_placer;
+    std::vector<std::pair<const device::Edit*, QLineEdit*>> m_edits;
+    std::vector<QLabel*> m_statusPanels;
+    QWidget* m_client = nullptr;
+    QDialog* m_about = nullptr;
+    QDialog* m_calibration = nullptr;
+    int m_designMenuHeight = 0;
+};
+
+}  // namespace dz::app
