@@ -303,8 +303,17 @@ void PortComboBox::sync() {
         clear();
         addItems(items);
     }
-    setCurrentIndex(m_model.itemIndex());
-    if (lineEdit()->text() != qs(m_model.text())) lineEdit()->setText(qs(m_model.text()));
+    bool shownAnew = false;
+    if (currentIndex() != m_model.itemIndex()) {
+        setCurrentIndex(m_model.itemIndex());
+        shownAnew = true;
+    }
+    if (lineEdit()->text() != qs(m_model.text())) {
+        lineEdit()->setText(qs(m_model.text()));
+        shownAnew = true;
+    }
+    // An entry the program put there shows from its start, where the device name is.
+    if (shownAnew) lineEdit()->setCursorPosition(0);
     setToolTip(qs(m_model.text()));
 }
 

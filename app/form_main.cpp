@@ -38,13 +38,17 @@ FormMainWorld FormMainWorld::system() {
     world.listPorts = [] { return discoverPorts(systemPortRoots()); };
     world.version = programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
     world.clock = [] { return QTime::currentTime().toString("hh:mm:ss").toStdString(); };
+    world.isSimulator = [dir = systemPortRoots().simulatorPorts + "/"](const device::PortEntry& p) {
+        return p.path.compare(0, dir.size(), dir) == 0;
+    };
     return world;
 }
 
 FormMain::FormMain(FormMainWorld world, QWidget* parent)
     : QMainWindow(parent),
       m_timerRX(5, [this] { m_model->TimerRXTimer(); }),
-      m_timerPolling(100, [this] { m_model->TimerPollingTimer(); }) {
+      m_timerPolling(100, [this] { m_model->TimerPollingTimer(); }),
+      m_isSimulator(std::move(world.isSimulator)) {
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version)});
@@ -61,6 +65,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
 
     m_model->c.FormMain.setHeight(kFullHeight);
     m_model->initialise(kFullHeight);
+    selectTheOnlySimulator();
 
     m_timer1s.setInterval(1000);
     connect(&m_timer1s, &QTimer::timeout, this, [this] { m_model->Timer1sTimer(); });
@@ -185,12 +190,6 @@ void FormMain::buildTopRow(QWidget* client) {
     auto* connectButton = new QPushButton(client);
     bindToggleButton(c.SpeedButtonConnect, connectButton);
     m_placer.place(connectButton, QRect(136, 4, 73, 21));
-    // A path typed into the box is the port; a picked item is the model's business.
-    connect(connectButton, &QPushButton::pressed, this, [this] {
-        auto& box = m_model->c.ComboBoxComPort;
-        if (!m_model->connected() && box.itemIndex() < 0 && !box.text().empty())
-            m_model->PortPath = QString::fromStdString(box.text()).trimmed().toStdString();
-    });
 }
 
 void FormMain::buildSerialPanel(QWidget* client) {
@@ -358,7 +357,7 @@ void FormMain::fitScaleToCaptions() {
         demand(button->sizeHint().width(), button->width());
     }
     for (QGroupBox* box : m_client->findChildren<QGroupBox*>())
-        demand(box->fontMetrics().horizontalAdvance(box->title()) + 16, box->width());
+        demand(box->fontMetrics().horizontalAdvance(box->accessibleName()) + 10, box->width());
     for (QLineEdit* e : m_client->findChildren<QLineEdit*>())
         demand(e->minimumSizeHint().height(), e->height());
     for (QLabel* panel : m_statusPanels)
@@ -402,6 +401,20 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Most machines have a serial port of their own, so a simulator started to try the tool is
+// rarely the only port; when it is the only simulator, it is the one meant.
+void FormMain::selectTheOnlySimulator() {
+    auto& box = m_model->c.ComboBoxComPort;
+    if (!m_isSimulator || box.itemIndex() >= 0) return;
+    int found = -1;
+    for (size_t i = 0; i < m_model->PortEntries.size(); ++i) {
+        if (!m_isSimulator(m_model->PortEntries[i])) continue;
+        if (found >= 0) return;
+        found = int(i);
+    }
+    if (found >= 0) box.setItemIndex(found);
 }
 
 void FormMain::openCalibrationIfAllowed() {

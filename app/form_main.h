@@ -24,6 +24,8 @@ struct FormMainWorld {
     std::function<std::vector<device::PortEntry>()> listPorts;
     device::VersionInfo version;
     std::function<std::string()> clock;
+    // Whether a listed port is a simulator someone started on purpose (may be empty).
+    std::function<bool(const device::PortEntry&)> isSimulator;
     // The machine's: port discovery, the compiled-in version, the local time.
     static FormMainWorld system();
 };
@@ -75,6 +77,7 @@ class FormMain : public QMainWindow {
     void bindFrame();
     void fitScaleToCaptions();
     void openCalibrationIfAllowed();
+    void selectTheOnlySimulator();
 
     serial::ZComm m_port;
     QtTimer m_timerRX;
@@ -87,7 +90,7 @@ class FormMain : public QMainWindow {
     QWidget* m_client = nullptr;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
-    int m_designMenuHeight = 0;
+    std::function<bool(const device::PortEntry&)> m_isSimulator;
 };
 
 }  // namespace dz::app

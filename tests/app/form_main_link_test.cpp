@@ -1,0 +1,195 @@
+// The main window against the simulator on a pseudo-terminal: real widgets clicked, real
+// timers, a real port. Waits are bounded by deadlines; the device answers within milliseconds.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "app/port_discovery.h"
+#include "gui_fixture.h"
+#include "sim_process.h"
+
+namespace dz::test {
+namespace {
+
+using app::colorOf;
+using device::Color;
+
+class LinkTest : public GuiTest {
+  protected:
+    // Opens the window, types the simulator's path into the port box and presses Connect.
+    void connectTo(SimProcess& sim, std::vector<device::PortEntry> ports = {}) {
+        ASSERT_FALSE(sim.ptyPath().empty()) << "the simulator did not start";
+        open(std::move(ports));
+        auto* combo = widget<QComboBox>("ComboBoxComPort");
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
+        QTest::mouseClick(connectButton(), Qt::LeftButton);
+        ASSERT_TRUE(connectButton()->isChecked());
+        ASSERT_EQ(connectButton()->text(), "Disconnect");
+    }
+    QPushButton* connectButton() { return widget<QPushButton>("SpeedButtonConnect"); }
+    QString text(const device::Edit& e) { return field(e)->text(); }
+    // The numbers the status bar shows.
+    int counter(int panel) {
+        return window->statusPanel(panel)->text().section(' ', 1).toInt();
+    }
+    std::vector<std::pair<QColor, QString>> seen;
+    bool identityShown() {
+        return !text(model().c.LabeledEditSerialNumber).isEmpty() &&
+               !text(model().c.LabeledEditFwVersion).isEmpty();
+    }
+};
+
+TEST_F(LinkTest, TypedPathConnectsAndTheDeviceShowsUp) {
+    SimProcess sim({"--family", "qx2rev5", "--serial", "4711"});
+    connectTo(sim);
+    EXPECT_EQ(window->port().Port(), sim.ptyPath());
+    EXPECT_FALSE(widget<QComboBox>("ComboBoxComPort")->isEnabled());
+    for (const char* name : {"ButtonRead", "ButtonWrite", "ButtonSave", "ButtonReset"})
+        EXPECT_TRUE(widget<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(widget<QPushButton>("ButtonStatsSaveForcing")->isEnabled());
+
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    EXPECT_EQ(text(model().c.LabeledEditSerialNumber), "4711");
+    ASSERT_TRUE(waitFor([&] { return !text(model().c.LabeledEditReadings0).isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !text(model().c.LabeledEditStatusCalibration).isEmpty(); }));
+    // A healthy device: status fields in their good colour.
+    EXPECT_EQ(base(model().c.LabeledEditStatusCalibration), QColor(0, 0xFF, 0));
+    EXPECT_GT(counter(0), 1);
+    EXPECT_EQ(counter(1), 0);
+    EXPECT_EQ(counter(3), 0);
+}
+
+TEST_F(LinkTest, ReadingFieldsTurnYellowWhileRequestedAndBackWhenTheyArrive) {
+    SimProcess sim({"--family", "qx2rev5"});
+    connectTo(sim);
+    const device::Edit& reading = model().c.LabeledEditReadings0;
+    QLineEdit* shown = field(reading);
+    // The window's own observer runs first, so this one sees the widget as painted. It lives
+    // as long as the window, so it records into the fixture.
+    const_cast<device::Edit&>(reading).observe(
+        [this, shown] { seen.emplace_back(shown->palette().color(QPalette::Base), shown->text()); });
+    ASSERT_TRUE(waitFor([&] {
+        int cycles = 0;
+        for (size_t i = 1; i < seen.size(); ++i)
+            if (seen[i - 1].first == QColor(Qt::yellow) && seen[i].first != QColor(Qt::yellow))
+                ++cycles;
+        return cycles >= 2;
+    }));
+    EXPECT_EQ(shown->palette().color(QPalette::Base) == QColor(Qt::yellow) ||
+                  shown->palette().color(QPalette::Base) == colorOf(Color::Window),
+              true);
+    // Back from yellow means a value arrived.
+    for (size_t i = 1; i < seen.size(); ++i) {
+        if (seen[i - 1].first == QColor(Qt::yellow) && seen[i].first != QColor(Qt::yellow)) {
+            EXPECT_FALSE(seen[i].second.isEmpty());
+        }
+    }
+}
+
+TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {
+    SimProcess sim({"--family", "qx2rev5"});
+    connectTo(sim);
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    ASSERT_EQ(window->port().BaudRate(), 19200u);
+    click(widget<QRadioButton>("RadioGroupBitrateItem3"));
+    EXPECT_EQ(model().c.RadioGroupBitrate.itemIndex(), 3);
+    ASSERT_TRUE(waitFor([&] { return window->port().BaudRate() == 57600u; }));
+    EXPECT_TRUE(connectButton()->isChecked());
+    // The device listens at the new speed: requests go on being answered.
+    const int timeouts = counter(2);
+    const int sent = counter(0);
+    field(model().c.LabeledEditReadings0)->clear();
+    model().c.LabeledEditReadings0.setText("");
+    ASSERT_TRUE(waitFor([&] { return counter(0) >= sent + 5; }, 8000));
+    EXPECT_FALSE(text(model().c.LabeledEditReadings0).isEmpty());
+    EXPECT_EQ(counter(2), timeouts);
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupBitrateItem3")->isChecked());
+}
+
+TEST_F(LinkTest, StatisticsPanelAppearsForAStatisticsDeviceAndTheWindowGrows) {
+    SimProcess sim({"--family", "qx2rev5", "--options", "0x30"});
+    connectTo(sim);
+    const int before = window->height();
+    ASSERT_TRUE(waitFor([&] { return widget("PanelStats")->isVisible(); }));
+    EXPECT_EQ(model().c.FormMain.height(), model().FullHeight);
+    EXPECT_EQ(window->height(), window->pixelHeight(model().FullHeight));
+    EXPECT_NEAR(window->height() - before, 151 * window->designScale(), 1.0);
+    ASSERT_TRUE(waitFor([&] { return !text(model().c.LabeledEditEnergyAcc).isEmpty(); }));
+    EXPECT_TRUE(widget<QPushButton>("ButtonStatsClear")->isEnabled());
+    // Everything on the grown window stays inside it, above the status bar.
+    auto* clear = widget("ButtonStatsClear");
+    EXPECT_LE(clear->mapTo(window.get(), QPoint(0, clear->height())).y(),
+              window->statusBar()->geometry().top());
+    // The wind panel of the anemometer option shows as well.
+    ASSERT_TRUE(waitFor([&] { return widget("PanelWindCfg")->isVisible(); }));
+}
+
+TEST_F(LinkTest, DisconnectClearsTheFieldsButSlotSix) {
+    SimProcess sim({"--family", "qx2rev5", "--options", "0x30"});
+    connectTo(sim);
+    ASSERT_TRUE(waitFor([&] {
+        return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty() &&
+               !text(model().c.LabeledEditStatusCalibration).isEmpty();
+    }));
+    model().c.LabeledEditReadings6.setText("kept");
+    if (text(model().c.LabeledEditPowerOnCount).isEmpty())
+        model().c.LabeledEditPowerOnCount.setText("3");
+    const QString sentBefore = window->statusPanel(0)->text();
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    EXPECT_FALSE(connectButton()->isChecked());
+    EXPECT_EQ(connectButton()->text(), "Connect");
+    EXPECT_FALSE(window->port().Connected());
+    EXPECT_TRUE(widget<QComboBox>("ComboBoxComPort")->isEnabled());
+    EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
+    EXPECT_TRUE(text(model().c.LabeledEditFwVersion).isEmpty());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(text(*model().c.ReadingSlots[size_t(i)]).isEmpty()) << i;
+        EXPECT_EQ(base(*model().c.ReadingSlots[size_t(i)]), colorOf(Color::Window)) << i;
+    }
+    EXPECT_EQ(text(model().c.LabeledEditReadings6), "kept");
+    for (const device::Edit* status : model().c.StatusFields) {
+        EXPECT_TRUE(text(*status).isEmpty()) << status->name();
+        EXPECT_EQ(base(*status), colorOf(Color::ButtonFace)) << status->name();
+    }
+    EXPECT_TRUE(text(model().c.LabeledEditPowerOnCount).isEmpty());
+    // The counters keep their last values until the next connect.
+    EXPECT_EQ(window->statusPanel(0)->text(), sentBefore);
+    EXPECT_FALSE(window->timerPolling().active());
+    EXPECT_FALSE(window->timerRX().active());
+}
+
+TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
+    SimProcess sim({"--family", "qx2rev5"});
+    connectTo(sim);
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    sim.command("fault silent=60");
+    // Sixty polling ticks without a good reply, about six seconds.
+    ASSERT_TRUE(waitFor([&] { return !connectButton()->isChecked(); }, 20000));
+    EXPECT_EQ(connectButton()->text(), "Connect");
+    EXPECT_FALSE(window->port().Connected());
+    EXPECT_GT(counter(2), 0);
+    EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
+}
+
+TEST_F(LinkTest, TheSimulatorsAnnouncedPortIsListedAndSelected) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    app::PortRoots roots = app::systemPortRoots();
+    roots.dev = sim.runtimeDirectory().toStdString() + "/no-dev";
+    roots.simulatorPorts = sim.portsDirectory().toStdString();
+    ASSERT_TRUE(waitFor([&] { return app::discoverPorts(roots).size() == 1; }));
+    open(app::discoverPorts(roots));
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(combo->currentText().startsWith(QString::fromStdString(sim.ptyPath())));
+    // No typing: the selected port is the one Connect opens.
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    EXPECT_TRUE(connectButton()->isChecked());
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+}
+
+}  // namespace
+}  // namespace dz::test

@@ -1,0 +1,371 @@
+// The main window without a device: how it starts, what it offers to keyboard users and
+// assistive tools, its menu, its port box and its secondary windows.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "gui_fixture.h"
+
+namespace dz::test {
+namespace {
+
+using device::Color;
+
+const std::vector<device::PortEntry> kOnePort{{"/dev/ttyUSB0", "/dev/ttyUSB0"}};
+const std::vector<device::PortEntry> kTwoPorts{{"/dev/ttyUSB0", "/dev/ttyUSB0"},
+                                               {"/dev/ttyACM0", "/dev/ttyACM0"}};
+const device::PortEntry kSimA{"/run/user/0/dazaderi/ports/sim-qx2rev5-7", "/dev/pts/3 (sim-qx2rev5-7)"};
+const device::PortEntry kSimB{"/run/user/0/dazaderi/ports/sim-wind-8", "/dev/pts/4 (sim-wind-8)"};
+const device::PortEntry kUart{"/dev/ttyS0", "/dev/ttyS0"};
+
+using StartTest = GuiTest;
+
+TEST_F(StartTest, WindowStartsIdleAndDisconnected) {
+    auto& w = open();
+    EXPECT_EQ(w.windowTitle(), "DAzaderi v2.7.0.0 - 12:34:56");
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    EXPECT_EQ(connect->text(), "Connect");
+    EXPECT_TRUE(connect->isCheckable());
+    EXPECT_FALSE(connect->isChecked());
+    for (const char* name : {"ButtonRead", "ButtonWrite", "ButtonSave", "ButtonReset",
+                             "ButtonStatsClear", "ButtonStatsSaveForcing"})
+        EXPECT_FALSE(widget<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(widget("PanelStats")->isVisible());
+    EXPECT_FALSE(widget("PanelWindCfg")->isVisible());
+    EXPECT_FALSE(widget("RadioGroupLedsSwitchOffTime")->isVisible());
+    EXPECT_EQ(field(model().c.LabeledEditSerialDelay)->text(), "1");
+    EXPECT_EQ(field(model().c.LabeledEditEnergyThr)->text(), "50");
+    EXPECT_EQ(field(model().c.LabeledEditNodeAddress)->text(), "1");
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupBitrateItem1")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupSerialConfigItem0")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupAnalogOutModeItem2")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupAnalogOutSelItem2")->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupStatsResetItem3")->isChecked());
+    EXPECT_TRUE(widget<QCheckBox>("CheckBoxPT100ReadingEnable")->isChecked());
+    EXPECT_EQ(base(model().c.LabeledEditSerialNumber),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(base(model().c.LabeledEditReadings0), QApplication::palette().color(QPalette::Base));
+    EXPECT_TRUE(field(model().c.LabeledEditReadings0)->isVisible());
+    EXPECT_FALSE(field(model().c.LabeledEditReadings2)->isVisible());
+
+    EXPECT_EQ(w.timerRX().interval(), 5);
+    EXPECT_EQ(w.timerPolling().interval(), 100);
+    EXPECT_EQ(w.timer1s().interval(), 1000);
+    EXPECT_FALSE(w.timerRX().active());
+    EXPECT_FALSE(w.timerPolling().active());
+    EXPECT_TRUE(w.timer1s().isActive());
+}
+
+TEST_F(StartTest, FixedSizeWithoutTheStatisticsPanel) {
+    auto& w = open();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(model().c.FormMain.height(), model().FullHeight - 151);
+    EXPECT_EQ(w.height(), w.pixelHeight(model().FullHeight - 151));
+    // The shrunken window still shows the command buttons above the status bar.
+    auto* reset = widget("ButtonReset");
+    const int bottom = reset->mapTo(&w, QPoint(0, reset->height())).y();
+    EXPECT_LE(bottom, w.statusBar()->geometry().top());
+}
+
+TEST_F(StartTest, StatusBarHasFourSeparatePanels) {
+    open();
+    const QStringList expected{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(window->statusPanel(i)->text(), expected[i]);
+        EXPECT_TRUE(window->statusPanel(i)->isVisible());
+    }
+    model().c.StatusBar1.setPanel(2, "Timeouts: 7");
+    EXPECT_EQ(window->statusPanel(2)->text(), "Timeouts: 7");
+}
+
+struct PortCase {
+    const char* name;
+    std::vector<device::PortEntry> ports;
+    int selected;
+    const char* text;
+};
+
+TEST_F(StartTest, OnlyASinglePortIsSelectedAtStart) {
+    const PortCase cases[] = {{"none", {}, -1, ""},
+                              {"one", kOnePort, 0, "/dev/ttyUSB0"},
+                              {"two", kTwoPorts, -1, ""},
+                              {"a UART and a simulator", {kUart, kSimA}, 1, kSimA.display.c_str()},
+                              {"two simulators", {kUart, kSimA, kSimB}, -1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.ports);
+        auto* combo = widget<QComboBox>("ComboBoxComPort");
+        EXPECT_EQ(combo->count(), int(c.ports.size()));
+        EXPECT_EQ(combo->currentIndex(), c.selected);
+        EXPECT_EQ(combo->currentText(), c.text);
+        EXPECT_EQ(model().PortPath,
+                  c.selected < 0 ? "" : c.ports[size_t(c.selected)].path);
+        window->close();
+    }
+}
+
+TEST_F(StartTest, OpeningTheListRebuildsItAndClearsTheSelection) {
+    open(kOnePort);
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    const int before = listings;
+    combo->showPopup();
+    EXPECT_EQ(listings, before + 1);
+    EXPECT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    combo->hidePopup();
+    // Closed without a pick, the port chosen before still stands.
+    EXPECT_EQ(model().PortPath, "/dev/ttyUSB0");
+    EXPECT_TRUE(combo->isEditable());
+}
+
+// Every control carries a name for assistive tools: its caption or label without "&".
+TEST_F(StartTest, EveryControlHasAnAccessibleName) {
+    open();
+    for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w);
+        if (!control || w->parent()->inherits("QComboBox")) continue;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->accessibleName().contains('&')) << w->objectName().toStdString();
+    }
+    struct Named {
+        const char* object;
+        const char* name;
+    };
+    for (const auto& [object, name] :
+         {Named{"ComboBoxComPort", "COM"}, Named{"SpeedButtonConnect", "Connect"},
+          Named{"LabeledEditNodeAddress", "Address"},
+          Named{"RadioGroupBitrate", "Bitrate [kBit/s]"},
+          Named{"LabeledEditSerialDelay", "Serial delay [ms]"},
+          Named{"LabeledEditStatusCalibration", "Cal."},
+          Named{"LabeledEditStatusStatsDirty", "Stats pending data"},
+          Named{"CheckBoxPT100ReadingEnable", "PT100 temperature reading"},
+          Named{"UpDownEnergyAccThrUp", "Energy thr [W/m2] up"}})
+        EXPECT_EQ(widget(object)->accessibleName(), name) << object;
+    EXPECT_EQ(window->statusPanel(0)->accessibleName(), "TxCount");
+}
+
+TEST_F(StartTest, TabSkipsReadOnlyFields) {
+    open();
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (e->parent()->inherits("QComboBox")) continue;
+        const bool inTabChain = e->focusPolicy() & Qt::TabFocus;
+        EXPECT_EQ(inTabChain, !e->isReadOnly()) << e->objectName().toStdString();
+    }
+    EXPECT_FALSE(field(model().c.LabeledEditReadings6)->isReadOnly());
+    EXPECT_TRUE(field(model().c.LabeledEditReadings0)->isReadOnly());
+}
+
+TEST_F(StartTest, MnemonicsFocusTheirFields) {
+    open();
+    auto* address = widget<QLabel>("LabeledEditNodeAddressLabel");
+    EXPECT_EQ(address->text(), "&Address");
+    EXPECT_EQ(address->buddy(), field(model().c.LabeledEditNodeAddress));
+    EXPECT_EQ(widget<QLabel>("LabeledEditSerialDelayLabel")->buddy(),
+              field(model().c.LabeledEditSerialDelay));
+    EXPECT_EQ(widget<QGroupBox>("RadioGroupSerialConfig")->title(), "Serial &config");
+}
+
+TEST_F(StartTest, TooltipsExplainTheStatusFields) {
+    open();
+    EXPECT_EQ(field(model().c.LabeledEditStatusCalibration)->toolTip(),
+              "Factory calibration: OK/FAIL (need recalibration)");
+    EXPECT_EQ(field(model().c.LabeledEditEnergyThr)->toolTip(),
+              "Energy threshold for accumulation [0..2000]");
+}
+
+TEST_F(StartTest, SpinnersStepTheirFieldWithinTheirRange) {
+    open();
+    auto* up = widget<QToolButton>("UpDownLabeledEditNodeAddressUp");
+    auto* down = widget<QToolButton>("UpDownLabeledEditNodeAddressDown");
+    QLineEdit* address = field(model().c.LabeledEditNodeAddress);
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(address->text(), "1");  // no wrap below 1
+    QTest::mouseClick(up, Qt::LeftButton);
+    QTest::mouseClick(up, Qt::LeftButton);
+    EXPECT_EQ(address->text(), "3");
+    EXPECT_EQ(model().c.LabeledEditNodeAddress.text(), "3");
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_Down);
+    EXPECT_EQ(address->text(), "2");
+}
+
+TEST_F(StartTest, TypingGoesToTheModelAndTheModelsAnswerShows) {
+    open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    delay->selectAll();
+    QTest::keyClicks(delay, "25");
+    EXPECT_EQ(model().c.LabeledEditSerialDelay.text(), "25");
+    // A program change shows in the widget, without running the widget's edit signal again.
+    model().c.LabeledEditReadings0.setText("123.4");
+    EXPECT_EQ(field(model().c.LabeledEditReadings0)->text(), "123.4");
+    model().c.LabeledEditReadings0.setColor(Color::Yellow);
+    EXPECT_EQ(base(model().c.LabeledEditReadings0), QColor(Qt::yellow));
+}
+
+TEST_F(StartTest, RadioItemsFollowTheModelsList) {
+    open();
+    auto& framing = model().c.RadioGroupSerialConfig;
+    framing.deleteItem(4);
+    EXPECT_EQ(widget<QGroupBox>("RadioGroupSerialConfig")->findChildren<QRadioButton*>().size(),
+              4);
+    framing.appendItem("SL comp");
+    auto radios = widget<QGroupBox>("RadioGroupSerialConfig")->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 5);
+    click(widget<QRadioButton>("RadioGroupSerialConfigItem3"));
+    EXPECT_EQ(framing.itemIndex(), 3);
+}
+
+// Nothing is clipped in the font the system substitutes for the designed one.
+TEST_F(StartTest, NoCaptionIsClipped) {
+    open();
+    model().c.PanelStats.setVisible(true);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window.get()) || label->text().trimmed().isEmpty()) continue;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(window.get()) || b->text().isEmpty()) continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+    }
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        EXPECT_LE(e->minimumSizeHint().height(), e->height()) << e->objectName().toStdString();
+}
+
+TEST_F(StartTest, CtrlXClosesTheWindowEvenFromAnEditField) {
+    auto& w = open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    delay->setFocus();
+    w.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return delay->hasFocus(); }));
+    QTest::keyClick(delay, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
+    EXPECT_EQ(delay->text(), "1");  // not cut
+}
+
+TEST_F(StartTest, MenuOffersExitAndAbout) {
+    open();
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Help"}));
+    auto* exit = window->findChild<QAction*>("Exit1");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "E&xit");
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    auto* aboutAction = window->findChild<QAction*>("About1");
+    ASSERT_NE(aboutAction, nullptr);
+    EXPECT_EQ(aboutAction->text(), "&About...");
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = about->isVisible() && about->isModal();
+        about->reject();
+    });
+    aboutAction->trigger();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
+    struct Case {
+        bool service, qx2, vk5, wind, opens;
+    };
+    const Case cases[] = {{false, true, false, false, false}, {true, false, false, false, false},
+                          {true, false, false, true, false},  {true, true, false, false, true},
+                          {true, false, true, false, true}};
+    open();
+    QLineEdit* cal = field(model().c.LabeledEditStatusCalibration);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.service << c.qx2 << c.vk5 << c.wind);
+        model().ServiceMode = c.service;
+        model().FamilyQX2 = c.qx2;
+        model().FamilyVK5 = c.vk5;
+        model().FamilyWind = c.wind;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            opened = calibration->isVisible();
+            if (opened) calibration->reject();
+        });
+        QTest::mouseDClick(cal, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_FALSE(calibration->isVisible());
+    }
+}
+
+TEST_F(StartTest, ClosingRunsTheDisconnectPath) {
+    open();
+    model().c.LabeledEditReadings0.setText("5");
+    model().c.LabeledEditSerialNumber.setText("123");
+    window->close();
+    EXPECT_EQ(field(model().c.LabeledEditReadings0)->text(), "");
+    EXPECT_EQ(field(model().c.LabeledEditSerialNumber)->text(), "");
+    EXPECT_EQ(widget<QPushButton>("SpeedButtonConnect")->text(), "Connect");
+}
+
+TEST_F(StartTest, ConnectingToNothingLeavesTheButtonUp) {
+    open();
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QTest::keyClicks(combo->lineEdit(), "/dev/dazaderi-no-such-port");
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    QTest::mouseClick(connect, Qt::LeftButton);
+    EXPECT_FALSE(connect->isChecked());
+    EXPECT_EQ(connect->text(), "Connect");
+    EXPECT_EQ(window->port().Port(), "/dev/dazaderi-no-such-port");
+    EXPECT_TRUE(combo->isEnabled());
+}
+
+// ---- program start ----
+
+class Thrower : public QObject {
+  public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("the sky fell");
+        if (e->type() == QEvent::User + 1) throw 42;
+        return QObject::event(e);
+    }
+};
+
+TEST(Program, AnEscapedExceptionIsShownAndTheLoopGoesOn) {
+    testApplication();
+    QStringList shown;
+    app::Application::setErrorDisplay([&](const QString& m) { shown << m; });
+    Thrower thrower;
+    QEvent first(QEvent::User);
+    QEvent second(QEvent::Type(QEvent::User + 1));
+    QApplication::sendEvent(&thrower, &first);
+    QApplication::sendEvent(&thrower, &second);
+    EXPECT_EQ(shown, (QStringList{"the sky fell", ""}));
+    app::Application::setErrorDisplay(nullptr);
+}
+
+TEST(Program, VersionInformationIsCompiledInWithItsFallbacks) {
+    const auto info = app::programVersionInfo("/usr/bin/dazaderi");
+    EXPECT_EQ(info.executablePath, "/usr/bin/dazaderi");
+    EXPECT_EQ(info.productName, "DAzaderi");
+    EXPECT_EQ(info.productVersion, "2.7.0.0");
+    const auto partial = app::versionInfoFrom("/x/dazaderi", "DAzaderi", "");
+    EXPECT_EQ(partial.productName, "DAzaderi");
+    EXPECT_FALSE(partial.productVersion.has_value());
+    EXPECT_FALSE(app::versionInfoFrom("/x", "", "").productName.has_value());
+}
+
+TEST_F(StartTest, WithoutVersionInformationTheTitleIsTheExecutablePath) {
+    app::FormMainWorld world;
+    world.listPorts = [] { return std::vector<device::PortEntry>{}; };
+    world.version = app::versionInfoFrom("/opt/tools/dazaderi", "", "");
+    world.clock = [] { return std::string("01:02:03"); };
+    window = std::make_unique<app::FormMain>(std::move(world));
+    EXPECT_EQ(window->windowTitle(), "/opt/tools/dazaderi v0 - 01:02:03");
+}
+
+}  // namespace
+}  // namespace dz::test

@@ -1,0 +1,81 @@
+#pragma once
+
+// Real windows on Qt's offscreen platform: the main window with its About and calibration
+// windows, as the program builds them, and helpers to find and wait for widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/application.h"
+#include "app/form_main.h"
+#include "app/version_info.h"
+#include "service/form_about.h"
+#include "service/form_calibration.h"
+
+namespace dz::test {
+
+inline app::Application& testApplication() {
+    static int argc = 1;
+    static char name[] = "app_test";
+    static char* argv[] = {name, nullptr};
+    static auto* application = new app::Application(argc, argv);
+    return *application;
+}
+
+class GuiTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { testApplication(); }
+
+    // The main window over the given port list, with the compiled-in version and a fixed clock.
+    app::FormMain& open(std::vector<device::PortEntry> ports = {}) {
+        app::FormMainWorld world;
+        world.listPorts = [this, ports] {
+            ++listings;
+            return ports;
+        };
+        world.version = app::programVersionInfo("/usr/bin/dazaderi");
+        world.clock = [] { return std::string("12:34:56"); };
+        world.isSimulator = [](const device::PortEntry& p) {
+            return p.path.find("/ports/sim-") != std::string::npos;
+        };
+        window = std::make_unique<app::FormMain>(std::move(world));
+        about = new service::FormAbout(window->model(), window.get());
+        calibration = new service::FormCalibration(window->model(), window.get());
+        window->setSecondaryWindows(about, calibration);
+        window->show();
+        return *window;
+    }
+    void TearDown() override {
+        if (window) window->close();
+        window.reset();
+    }
+
+    device::FormMainModel& model() { return window->model(); }
+    template <typename W = QWidget>
+    W* widget(const char* name) {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* field(const device::Edit& e) { return window->edit(e); }
+    QColor base(const device::Edit& e) { return field(e)->palette().color(QPalette::Base); }
+    // A click where a person clicks a radio button or check box: on its indicator.
+    static void click(QAbstractButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+        return QTest::qWaitFor(done, ms);
+    }
+
+    std::unique_ptr<app::FormMain> window;
+    service::FormAbout* about = nullptr;
+    service::FormCalibration* calibration = nullptr;
+    int listings = 0;
+};
+
+}  // namespace dz::test
