@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QStatusBar>
 #include <QTime>
 #include <cmath>
@@ -70,6 +72,9 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     m_timer1s.setInterval(1000);
     connect(&m_timer1s, &QTimer::timeout, this, [this] { m_model->Timer1sTimer(); });
     m_timer1s.start();
+    // Centred on the screen, as the window opens.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 FormMain::~FormMain() {
@@ -247,7 +252,11 @@ void FormMain::buildStatusPanel(QWidget* client) {
         const QRect field(48, 12 + 24 * i, 41, 21);
         labeledEdit(*statusFields[i], box1, field, leftOf(field, 2), kLabelLeft);
     }
-    edit(c.LabeledEditStatusCalibration)->installEventFilter(this);
+    // The service user's door to the calibration window: a double-click on "Cal.".
+    m_calibrationField = edit(c.LabeledEditStatusCalibration);
+    m_calibrationField->installEventFilter(this);
+    m_calibrationLabel = box1->findChild<QLabel*>("LabeledEditStatusCalibrationLabel");
+    m_calibrationLabel->installEventFilter(this);
 
     auto* box2 = new QGroupBox("Readings", status);
     box2->setObjectName("GroupBox2");
@@ -396,7 +405,7 @@ bool FormMain::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick &&
-        watched == edit(m_model->c.LabeledEditStatusCalibration)) {
+        (watched == m_calibrationField || watched == m_calibrationLabel)) {
         openCalibrationIfAllowed();
         return true;
     }

@@ -88,6 +88,8 @@ class FormMain : public QMainWindow {
     std::vector<std::pair<const device::Edit*, QLineEdit*>> m_edits;
     std::vector<QLabel*> m_statusPanels;
     QWidget* m_client = nullptr;
+    QLineEdit* m_calibrationField = nullptr;
+    QLabel* m_calibrationLabel = nullptr;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;

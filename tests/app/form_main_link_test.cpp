@@ -43,7 +43,7 @@ class LinkTest : public GuiTest {
 
 TEST_F(LinkTest, TypedPathConnectsAndTheDeviceShowsUp) {
     SimProcess sim({"--family", "qx2rev5", "--serial", "4711"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     EXPECT_EQ(window->port().Port(), sim.ptyPath());
     EXPECT_FALSE(widget<QComboBox>("ComboBoxComPort")->isEnabled());
     for (const char* name : {"ButtonRead", "ButtonWrite", "ButtonSave", "ButtonReset"})
@@ -63,7 +63,7 @@ TEST_F(LinkTest, TypedPathConnectsAndTheDeviceShowsUp) {
 
 TEST_F(LinkTest, ReadingFieldsTurnYellowWhileRequestedAndBackWhenTheyArrive) {
     SimProcess sim({"--family", "qx2rev5"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     const device::Edit& reading = model().c.LabeledEditReadings0;
     QLineEdit* shown = field(reading);
     // The window's own observer runs first, so this one sees the widget as painted. It lives
@@ -90,7 +90,7 @@ TEST_F(LinkTest, ReadingFieldsTurnYellowWhileRequestedAndBackWhenTheyArrive) {
 
 TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {
     SimProcess sim({"--family", "qx2rev5"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     ASSERT_TRUE(waitFor([&] { return identityShown(); }));
     ASSERT_EQ(window->port().BaudRate(), 19200u);
     click(widget<QRadioButton>("RadioGroupBitrateItem3"));
@@ -110,7 +110,7 @@ TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {
 
 TEST_F(LinkTest, StatisticsPanelAppearsForAStatisticsDeviceAndTheWindowGrows) {
     SimProcess sim({"--family", "qx2rev5", "--options", "0x30"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     const int before = window->height();
     ASSERT_TRUE(waitFor([&] { return widget("PanelStats")->isVisible(); }));
     EXPECT_EQ(model().c.FormMain.height(), model().FullHeight);
@@ -128,7 +128,7 @@ TEST_F(LinkTest, StatisticsPanelAppearsForAStatisticsDeviceAndTheWindowGrows) {
 
 TEST_F(LinkTest, DisconnectClearsTheFieldsButSlotSix) {
     SimProcess sim({"--family", "qx2rev5", "--options", "0x30"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     ASSERT_TRUE(waitFor([&] {
         return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty() &&
                !text(model().c.LabeledEditStatusCalibration).isEmpty();
@@ -162,7 +162,7 @@ TEST_F(LinkTest, DisconnectClearsTheFieldsButSlotSix) {
 
 TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     SimProcess sim({"--family", "qx2rev5"});
-    connectTo(sim);
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     ASSERT_TRUE(waitFor([&] { return identityShown(); }));
     sim.command("fault silent=60");
     // Sixty polling ticks without a good reply, about six seconds.

@@ -290,14 +290,17 @@ TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
         model().FamilyVK5 = c.vk5;
         model().FamilyWind = c.wind;
         bool opened = false;
-        QTimer::singleShot(0, [&] {
-            opened = calibration->isVisible();
-            if (opened) calibration->reject();
-        });
-        QTest::mouseDClick(cal, Qt::LeftButton);
-        QApplication::processEvents();
-        EXPECT_EQ(opened, c.opens);
-        EXPECT_FALSE(calibration->isVisible());
+        for (QWidget* target : {static_cast<QWidget*>(cal), widget("LabeledEditStatusCalibrationLabel")}) {
+            opened = false;
+            QTimer::singleShot(0, [&] {
+                opened = calibration->isVisible();
+                if (opened) calibration->reject();
+            });
+            QTest::mouseDClick(target, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(opened, c.opens) << target->objectName().toStdString();
+            EXPECT_FALSE(calibration->isVisible());
+        }
     }
 }
 

@@ -15,7 +15,8 @@ class SimProcess {
   public:
     explicit SimProcess(const QStringList& args) {
         const char* bin = std::getenv("DAZADERI_BIN");
-        const QString program = QString(bin ? bin : "build/bin") + "/dazaderi-sim";
+        const QString program =
+            bin && *bin ? QString(bin) + "/dazaderi-sim" : QString(DAZADERI_SIM_PROGRAM);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", m_runtime.path());
         QFile::setPermissions(m_runtime.path(),
