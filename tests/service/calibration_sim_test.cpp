@@ -44,11 +44,13 @@ constexpr uint32_t kSerial = 230517;
 class CalibrationOnSim : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(sim.path().empty()) << sim.error();
+        sim = std::make_unique<SimProcess>(std::vector<std::string>{
+            "--family", family(), "--baud", "19200", "--serial", std::to_string(kSerial)});
+        ASSERT_FALSE(sim->path().empty()) << sim->error();
         model = std::make_unique<device::FormMainModel>(device::Seams{
             port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
             [this] {
-                return std::vector<device::PortEntry>{{sim.path(), sim.path()}};
+                return std::vector<device::PortEntry>{{sim->path(), sim->path()}};
             },
             device::VersionInfo{"dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")}});
         model->initialise(600);
@@ -60,7 +62,8 @@ class CalibrationOnSim : public ::testing::Test {
         // The connect to a QX2 device reads the block by itself.
         ASSERT_TRUE(runUntil(
             [&] {
-                return model->FamilyQX2 && model->NvImage[1] == (kSerial & 0xFFFF) && settled();
+                return (model->FamilyQX2 || model->FamilyVK5) &&
+                       model->NvImage[1] == (kSerial & 0xFFFF) && settled();
             },
             5000))
             << counters();
@@ -71,6 +74,8 @@ class CalibrationOnSim : public ::testing::Test {
     void TearDown() override {
         window.reset();
         if (model) model->FormClose();
+        model.reset();
+        sim.reset();
     }
 
     // Runs the event loop until `done` holds or `limitMs` have passed.
@@ -116,7 +121,10 @@ class CalibrationOnSim : public ::testing::Test {
         QApplication::processEvents();
     }
 
-    SimProcess sim{{"--family", "qx2", "--baud", "19200", "--serial", std::to_string(kSerial)}};
+    // The simulated device; VK5 tests say so.
+    virtual const char* family() const { return "qx2"; }
+
+    std::unique_ptr<SimProcess> sim;
     serial::ZComm port;
     std::unique_ptr<device::FormMainModel> model;
     LoopTimer rxTimer{5, [this] { model->TimerRXTimer(); }};
@@ -186,6 +194,37 @@ TEST_F(CalibrationOnSim, ClosingReReadsTheIdentityAndTheBlock) {
         5000))
         << counters();
     EXPECT_TRUE(model->FamilyQX2) << "detected again from the identity";
+}
+
+}  // namespace
+}  // namespace dz::test
+
+namespace dz::test {
+namespace {
+
+class Vk5OnSim : public CalibrationOnSim {
+  protected:
+    const char* family() const override { return "vk5"; }
+};
+
+TEST_F(Vk5OnSim, AutoOffsetLetsTheDeviceMeasureAndReadAllShowsItsOffset) {
+    ASSERT_TRUE(model->FamilyVK5);
+    const uint16_t before = model->NvImage[11];
+    click("X auto-offset");
+    ASSERT_TRUE(runUntil([&] { return settled(); }, 3000)) << counters();
+    // The device takes a moment to measure; the automatic read-back may come before it is
+    // done, so read the block until the new X offset shows.
+    auto offsetChanged = [&] { return (model->NvImage[11] >> 8) != (before >> 8); };
+    for (int attempt = 0; attempt < 10 && !offsetChanged(); ++attempt) {
+        click("Read all");
+        ASSERT_TRUE(runUntil([&] { return settled(); }, 3000)) << counters();
+    }
+    ASSERT_TRUE(offsetChanged()) << "word 11 still " << model->NvImage[11];
+    EXPECT_EQ(model->NvImage[11] & 0xFF, before & 0xFF) << "flags kept";
+    ASSERT_TRUE(runUntil(
+        [&] { return cellText(12).toStdString() == service::FormatNvValue(model->NvImage[11], 0); },
+        2000));
+    EXPECT_EQ(model->engine.ErrorCount + model->engine.NakCount, 0u) << counters();
 }
 
 }  // namespace
