@@ -49,6 +49,15 @@ void Application::showError(const QString& message) {
     if (errorDisplay()) errorDisplay()(message);
 }
 
+ProgramWindows createWindows(FormMainWorld world) {
+    ProgramWindows windows;
+    windows.main = std::make_unique<FormMain>(std::move(world));
+    windows.about = new service::FormAbout(windows.main->model(), windows.main.get());
+    windows.calibration = new service::FormCalibration(windows.main->model(), windows.main.get());
+    windows.main->setSecondaryWindows(windows.about, windows.calibration);
+    return windows;
+}
+
 int runProgram(const char* argv0) {
     // Qt would take its own options from the command line; the program reads none.
     static char name[] = "dazaderi";
@@ -61,13 +70,10 @@ int runProgram(const char* argv0) {
     QGuiApplication::setDesktopFileName("dazaderi");
     QApplication::setWindowIcon(QIcon(":/dazaderi.png"));
 
-    std::unique_ptr<FormMain> formMain;
+    ProgramWindows windows;
     guarded([&] {
-        formMain = std::make_unique<FormMain>();
-        auto* about = new service::FormAbout(formMain->model(), formMain.get());
-        auto* calibration = new service::FormCalibration(formMain->model(), formMain.get());
-        formMain->setSecondaryWindows(about, calibration);
-        formMain->show();
+        windows = createWindows();
+        windows.main->show();
         QApplication::exec();
     });
     return 0;

@@ -2,6 +2,14 @@
 
 #include <QApplication>
 #include <functional>
+#include <memory>
+
+#include "app/form_main.h"
+
+namespace dz::service {
+class FormAbout;
+class FormCalibration;
+}  // namespace dz::service
 
 namespace dz::app {
 
@@ -16,6 +24,15 @@ class Application : public QApplication {
     static void setErrorDisplay(std::function<void(const QString&)> display);
     static void showError(const QString& message);
 };
+
+// The program's three windows, created in this order: the main window, then the About and
+// the calibration windows, hidden, owned by the main window.
+struct ProgramWindows {
+    std::unique_ptr<FormMain> main;
+    service::FormAbout* about = nullptr;
+    service::FormCalibration* calibration = nullptr;
+};
+ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 
 // The program: application titled "DAzaderi", then the main, About and calibration windows in
 // this order, the event loop until the main window closes. The command line is not read.

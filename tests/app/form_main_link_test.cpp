@@ -173,6 +173,38 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
 }
 
+// Each family arranges the window its own way, with its own labels; in service mode the
+// internal temperature joins them.
+TEST_F(LinkTest, EveryFamilysLayoutFitsTheWindow) {
+    const QStringList families{"irradiance", "slcomp", "tilt-legacy", "wind-legacy", "stats",
+                               "anemometer", "qx2",    "vk5",         "wind",        "air",
+                               "string",     "dualtemp"};
+    for (const QString& f : families) {
+        SCOPED_TRACE(f.toStdString());
+        SimProcess sim({"--family", f});
+        ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+        ASSERT_TRUE(waitFor([&] {
+            return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty();
+        }));
+        model().ServiceMode = true;
+        waitFor([] { return false; }, 1100);  // one tick of the one-second timer
+        expectNothingClipped();
+        window->close();
+        window.reset();
+    }
+    for (const char* options : {"0x30", "0xB2", "0x80"}) {
+        SCOPED_TRACE(options);
+        SimProcess sim({"--family", "qx2rev5", "--options", options});
+        ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+        ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+        model().ServiceMode = true;
+        waitFor([] { return false; }, 1100);
+        expectNothingClipped();
+        window->close();
+        window.reset();
+    }
+}
+
 TEST_F(LinkTest, TheSimulatorsAnnouncedPortIsListedAndSelected) {
     SimProcess sim({"--family", "qx2rev5"});
     ASSERT_FALSE(sim.ptyPath().empty());

@@ -65,6 +65,18 @@ TEST_F(StartTest, WindowStartsIdleAndDisconnected) {
     EXPECT_TRUE(w.timer1s().isActive());
 }
 
+// The About window comes after the main window, so it finds the version the main window read.
+TEST_F(StartTest, SecondaryWindowsAreCreatedHiddenAfterTheMainWindow) {
+    open();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(calibration->isVisible());
+    const auto& info = about->aboutModel().MemoInfo();
+    ASSERT_GE(info.size(), 2u);
+    EXPECT_EQ(info[0], "DAzaderi");
+    EXPECT_EQ(info[1], "2.7.0.0");
+    EXPECT_FALSE(model().ServiceMode);
+}
+
 TEST_F(StartTest, FixedSizeWithoutTheStatisticsPanel) {
     auto& w = open();
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
@@ -229,17 +241,10 @@ TEST_F(StartTest, RadioItemsFollowTheModelsList) {
 // Nothing is clipped in the font the system substitutes for the designed one.
 TEST_F(StartTest, NoCaptionIsClipped) {
     open();
+    expectNothingClipped();
     model().c.PanelStats.setVisible(true);
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(window.get()) || label->text().trimmed().isEmpty()) continue;
-        EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-    }
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(window.get()) || b->text().isEmpty()) continue;
-        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-    }
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        EXPECT_LE(e->minimumSizeHint().height(), e->height()) << e->objectName().toStdString();
+    model().c.FormMain.setHeight(model().FullHeight);
+    expectNothingClipped();
 }
 
 TEST_F(StartTest, CtrlXClosesTheWindowEvenFromAnEditField) {

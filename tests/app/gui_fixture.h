@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -43,10 +44,10 @@ class GuiTest : public ::testing::Test {
         world.isSimulator = [](const device::PortEntry& p) {
             return p.path.find("/ports/sim-") != std::string::npos;
         };
-        window = std::make_unique<app::FormMain>(std::move(world));
-        about = new service::FormAbout(window->model(), window.get());
-        calibration = new service::FormCalibration(window->model(), window.get());
-        window->setSecondaryWindows(about, calibration);
+        app::ProgramWindows windows = app::createWindows(std::move(world));
+        window = std::move(windows.main);
+        about = windows.about;
+        calibration = windows.calibration;
         window->show();
         return *window;
     }
@@ -67,6 +68,24 @@ class GuiTest : public ::testing::Test {
     // A click where a person clicks a radio button or check box: on its indicator.
     static void click(QAbstractButton* button) {
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    // Every caption shown fits its control, and every control lies inside the window.
+    void expectNothingClipped() {
+        QWidget* top = window.get();
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(top) || label->text().trimmed().isEmpty()) continue;
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
+        }
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(top) || b->text().isEmpty()) continue;
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        }
+        for (QLineEdit* e : top->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(top)) continue;
+            EXPECT_LE(e->minimumSizeHint().height(), e->height()) << e->objectName().toStdString();
+            const QRect onWindow(e->mapTo(top, QPoint(0, 0)), e->size());
+            EXPECT_TRUE(top->rect().contains(onWindow)) << e->objectName().toStdString();
+        }
     }
     static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
         return QTest::qWaitFor(done, ms);
