@@ -97,7 +97,11 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
     }
     edit->setAutoFillBackground(true);
     auto apply = [&model, edit, label] {
-        if (edit->text() != qs(model.text())) {
+        // The limit is the user's: Qt would also cut what the program puts there, such as a
+        // spinner's "1,000" in a field of four characters.
+        const QString text = qs(model.text());
+        if (model.maxLength() > 0) edit->setMaxLength(std::max<int>(model.maxLength(), text.size()));
+        if (edit->text() != text) {
             const QSignalBlocker block(edit);
             const int cursor = edit->cursorPosition();
             edit->setText(qs(model.text()));
@@ -112,7 +116,6 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
         edit->setPalette(palette);
         edit->setReadOnly(model.readOnly());
         edit->setFocusPolicy(model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus);
-        if (model.maxLength() > 0) edit->setMaxLength(model.maxLength());
         edit->setVisible(model.visible());
         label->setVisible(model.visible());
         edit->setEnabled(model.enabled());

@@ -212,6 +212,19 @@ TEST_F(StartTest, SpinnersStepTheirFieldWithinTheirRange) {
     EXPECT_EQ(address->text(), "2");
 }
 
+// The length limit stops typing, not what the program shows.
+TEST_F(StartTest, ProgramTextLongerThanTheTypingLimitShowsWhole) {
+    open();
+    QLineEdit* windK = field(model().c.LabeledEditWindK);
+    EXPECT_EQ(windK->maxLength(), 16);
+    model().c.LabeledEditWindK.setText("0.12345678901234567");
+    EXPECT_EQ(windK->text(), "0.12345678901234567");
+    QLineEdit* address = field(model().c.LabeledEditNodeAddress);
+    address->selectAll();
+    QTest::keyClicks(address, "12345");
+    EXPECT_EQ(address->text(), "123");
+}
+
 TEST_F(StartTest, TypingGoesToTheModelAndTheModelsAnswerShows) {
     open();
     QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
