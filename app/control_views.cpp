@@ -19,14 +19,18 @@
 
 namespace dz::app {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString withoutMnemonic(const std::string& caption) {
     QString out;
     const QString in = qs(caption);
     for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '&' && i + 1 < in.size()) ++i;
-        else if (in[i] == '&') continue;
+        if (in[i] == '&' && i + 1 < in.size())
+            ++i;
+        else if (in[i] == '&')
+            continue;
         out += in[i];
     }
     return out.trimmed();
@@ -100,7 +104,8 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
         // The limit is the user's: Qt would also cut what the program puts there, such as a
         // spinner's "1,000" in a field of four characters.
         const QString text = qs(model.text());
-        if (model.maxLength() > 0) edit->setMaxLength(std::max<int>(model.maxLength(), text.size()));
+        if (model.maxLength() > 0)
+            edit->setMaxLength(std::max<int>(model.maxLength(), text.size()));
         if (edit->text() != text) {
             const QSignalBlocker block(edit);
             const int cursor = edit->cursorPosition();

@@ -6,13 +6,13 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QStatusBar>
 #include <QTime>
 #include <cmath>
@@ -199,17 +199,16 @@ void FormMain::buildTopRow(QWidget* client) {
 
 void FormMain::buildSerialPanel(QWidget* client) {
     auto& c = m_model->c;
-    QFrame* serial = panel(&c.PanelSerialCfg, "PanelSerialCfg", client, QRect(8, 32, 201, 193),
-                           true);
+    QFrame* serial =
+        panel(&c.PanelSerialCfg, "PanelSerialCfg", client, QRect(8, 32, 201, 193), true);
     const QRect address(76, 8, 37, 21);
-    QLineEdit* addressEdit = labeledEdit(c.LabeledEditNodeAddress, serial, address,
-                                         leftOf(address, 4), kLabelLeft);
+    QLineEdit* addressEdit =
+        labeledEdit(c.LabeledEditNodeAddress, serial, address, leftOf(address, 4), kLabelLeft);
     auto* addressSpin = new SpinnerView(c.UpDownLabeledEditNodeAddress, addressEdit,
                                         withoutMnemonic(c.LabeledEditNodeAddress.label()), serial);
     m_placer.place(addressSpin, QRect(113, 8, 15, 21));
 
-    new RadioGroupView(c.RadioGroupBitrate, new QGroupBox(serial), m_placer,
-                       QRect(8, 36, 81, 121));
+    new RadioGroupView(c.RadioGroupBitrate, new QGroupBox(serial), m_placer, QRect(8, 36, 81, 121));
     new RadioGroupView(c.RadioGroupSerialConfig, new QGroupBox(serial), m_placer,
                        QRect(100, 36, 81, 121));
 
@@ -304,8 +303,8 @@ void FormMain::buildStatsPanel(QWidget* client) {
     const QRect dirty(96, 8, 65, 21);
     labeledEdit(c.LabeledEditStatusStatsDirty, stats, dirty, leftOf(dirty, 93), kLabelLeft);
     const QRect threshold(268, 8, 37, 21);
-    QLineEdit* thresholdEdit = labeledEdit(c.LabeledEditEnergyThr, stats, threshold,
-                                           leftOf(threshold, 164), kLabelLeft);
+    QLineEdit* thresholdEdit =
+        labeledEdit(c.LabeledEditEnergyThr, stats, threshold, leftOf(threshold, 164), kLabelLeft);
     auto* thresholdSpin = new SpinnerView(c.UpDownEnergyAccThr, thresholdEdit,
                                           withoutMnemonic(c.LabeledEditEnergyThr.label()), stats);
     m_placer.place(thresholdSpin, QRect(305, 8, 15, 21));
@@ -376,16 +375,16 @@ void FormMain::fitScaleToCaptions() {
     m_placer.setScale(scale);
     for (QLabel* panel : m_statusPanels)
         panel->setFixedWidth(m_placer.scaled(panel->property("designWidth").toInt()));
-    statusBar()->setFixedHeight(std::max(m_placer.scaled(kStatusBarHeight),
-                                         statusBar()->sizeHint().height()));
+    statusBar()->setFixedHeight(
+        std::max(m_placer.scaled(kStatusBarHeight), statusBar()->sizeHint().height()));
 }
 
 void FormMain::bindFrame() {
     auto& frame = m_model->c.FormMain;
     auto apply = [this, &frame] {
         setWindowTitle(qs(frame.caption()));
-        if (frame.height() > 0) setFixedSize(m_placer.scaled(kClientWidth),
-                                             pixelHeight(frame.height()));
+        if (frame.height() > 0)
+            setFixedSize(m_placer.scaled(kClientWidth), pixelHeight(frame.height()));
     };
     frame.observe(apply);
     apply();

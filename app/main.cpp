@@ -1,3 +1,5 @@
 #include "app/application.h"
 
-int main(int, char** argv) { return dz::app::runProgram(argv[0]); }
+int main(int, char** argv) {
+    return dz::app::runProgram(argv[0]);
+}

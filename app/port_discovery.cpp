@@ -32,7 +32,7 @@ bool startsWith(const std::string& s, const std::string& prefix) {
 }
 
 bool isCharDevice(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
@@ -67,7 +67,7 @@ std::string linkTarget(const std::string& path) {
 }
 
 bool ownedDirectory(const std::string& dir, uid_t owner) {
-    struct stat st{};
+    struct stat st {};
     return lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == owner;
 }
 
@@ -104,7 +104,7 @@ void addSimulatorLinks(const PortRoots& roots, std::vector<device::PortEntry>& o
     if (roots.simulatorPorts.empty() || !ownedDirectory(roots.simulatorPorts, roots.owner)) return;
     for (const std::string& name : entriesOf(roots.simulatorPorts)) {
         const std::string path = roots.simulatorPorts + "/" + name;
-        struct stat st{};
+        struct stat st {};
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) continue;
         const std::string target = linkTarget(path);
         if (target.empty() || !isCharDevice(path)) continue;  // a simulator that is gone
@@ -151,7 +151,7 @@ PortRoots systemPortRoots() {
 
 bool hasRealUart(const std::string& sysClassTty, const std::string& name) {
     const std::string dir = sysClassTty + "/" + name;
-    struct stat st{};
+    struct stat st {};
     if (stat((dir + "/device").c_str(), &st) != 0) return false;
     std::ifstream type(dir + "/type");
     int uartType = 0;

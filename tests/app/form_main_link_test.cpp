@@ -31,9 +31,7 @@ class LinkTest : public GuiTest {
     QPushButton* connectButton() { return widget<QPushButton>("SpeedButtonConnect"); }
     QString text(const device::Edit& e) { return field(e)->text(); }
     // The numbers the status bar shows.
-    int counter(int panel) {
-        return window->statusPanel(panel)->text().section(' ', 1).toInt();
-    }
+    int counter(int panel) { return window->statusPanel(panel)->text().section(' ', 1).toInt(); }
     std::vector<std::pair<QColor, QString>> seen;
     bool identityShown() {
         return !text(model().c.LabeledEditSerialNumber).isEmpty() &&
@@ -68,8 +66,9 @@ TEST_F(LinkTest, ReadingFieldsTurnYellowWhileRequestedAndBackWhenTheyArrive) {
     QLineEdit* shown = field(reading);
     // The window's own observer runs first, so this one sees the widget as painted. It lives
     // as long as the window, so it records into the fixture.
-    const_cast<device::Edit&>(reading).observe(
-        [this, shown] { seen.emplace_back(shown->palette().color(QPalette::Base), shown->text()); });
+    const_cast<device::Edit&>(reading).observe([this, shown] {
+        seen.emplace_back(shown->palette().color(QPalette::Base), shown->text());
+    });
     ASSERT_TRUE(waitFor([&] {
         int cycles = 0;
         for (size_t i = 1; i < seen.size(); ++i)
@@ -176,16 +175,15 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
 // Each family arranges the window its own way, with its own labels; in service mode the
 // internal temperature joins them.
 TEST_F(LinkTest, EveryFamilysLayoutFitsTheWindow) {
-    const QStringList families{"irradiance", "slcomp", "tilt-legacy", "wind-legacy", "stats",
-                               "anemometer", "qx2",    "vk5",         "wind",        "air",
-                               "string",     "dualtemp"};
+    const QStringList families{"irradiance", "slcomp",     "tilt-legacy", "wind-legacy",
+                               "stats",      "anemometer", "qx2",         "vk5",
+                               "wind",       "air",        "string",      "dualtemp"};
     for (const QString& f : families) {
         SCOPED_TRACE(f.toStdString());
         SimProcess sim({"--family", f});
         ASSERT_NO_FATAL_FAILURE(connectTo(sim));
-        ASSERT_TRUE(waitFor([&] {
-            return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty();
-        }));
+        ASSERT_TRUE(waitFor(
+            [&] { return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty(); }));
         model().ServiceMode = true;
         waitFor([] { return false; }, 1100);  // one tick of the one-second timer
         expectNothingClipped();

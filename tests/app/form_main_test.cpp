@@ -23,7 +23,8 @@ using device::Color;
 const std::vector<device::PortEntry> kOnePort{{"/dev/ttyUSB0", "/dev/ttyUSB0"}};
 const std::vector<device::PortEntry> kTwoPorts{{"/dev/ttyUSB0", "/dev/ttyUSB0"},
                                                {"/dev/ttyACM0", "/dev/ttyACM0"}};
-const device::PortEntry kSimA{"/run/user/0/dazaderi/ports/sim-qx2rev5-7", "/dev/pts/3 (sim-qx2rev5-7)"};
+const device::PortEntry kSimA{"/run/user/0/dazaderi/ports/sim-qx2rev5-7",
+                              "/dev/pts/3 (sim-qx2rev5-7)"};
 const device::PortEntry kSimB{"/run/user/0/dazaderi/ports/sim-wind-8", "/dev/pts/4 (sim-wind-8)"};
 const device::PortEntry kUart{"/dev/ttyS0", "/dev/ttyS0"};
 
@@ -120,8 +121,7 @@ TEST_F(StartTest, OnlyASinglePortIsSelectedAtStart) {
         EXPECT_EQ(combo->count(), int(c.ports.size()));
         EXPECT_EQ(combo->currentIndex(), c.selected);
         EXPECT_EQ(combo->currentText(), c.text);
-        EXPECT_EQ(model().PortPath,
-                  c.selected < 0 ? "" : c.ports[size_t(c.selected)].path);
+        EXPECT_EQ(model().PortPath, c.selected < 0 ? "" : c.ports[size_t(c.selected)].path);
         window->close();
     }
 }
@@ -242,8 +242,7 @@ TEST_F(StartTest, RadioItemsFollowTheModelsList) {
     open();
     auto& framing = model().c.RadioGroupSerialConfig;
     framing.deleteItem(4);
-    EXPECT_EQ(widget<QGroupBox>("RadioGroupSerialConfig")->findChildren<QRadioButton*>().size(),
-              4);
+    EXPECT_EQ(widget<QGroupBox>("RadioGroupSerialConfig")->findChildren<QRadioButton*>().size(), 4);
     framing.appendItem("SL comp");
     auto radios = widget<QGroupBox>("RadioGroupSerialConfig")->findChildren<QRadioButton*>();
     ASSERT_EQ(radios.size(), 5);
@@ -296,8 +295,10 @@ TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
     struct Case {
         bool service, qx2, vk5, wind, opens;
     };
-    const Case cases[] = {{false, true, false, false, false}, {true, false, false, false, false},
-                          {true, false, false, true, false},  {true, true, false, false, true},
+    const Case cases[] = {{false, true, false, false, false},
+                          {true, false, false, false, false},
+                          {true, false, false, true, false},
+                          {true, true, false, false, true},
                           {true, false, true, false, true}};
     open();
     QLineEdit* cal = field(model().c.LabeledEditStatusCalibration);
@@ -308,7 +309,8 @@ TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
         model().FamilyVK5 = c.vk5;
         model().FamilyWind = c.wind;
         bool opened = false;
-        for (QWidget* target : {static_cast<QWidget*>(cal), widget("LabeledEditStatusCalibrationLabel")}) {
+        for (QWidget* target :
+             {static_cast<QWidget*>(cal), widget("LabeledEditStatusCalibrationLabel")}) {
             opened = false;
             QTimer::singleShot(0, [&] {
                 opened = calibration->isVisible();

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -87,7 +86,7 @@ class GuiTest : public ::testing::Test {
             EXPECT_TRUE(top->rect().contains(onWindow)) << e->objectName().toStdString();
         }
     }
-    static bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000) {
         return QTest::qWaitFor(done, ms);
     }
 

@@ -1,13 +1,13 @@
 // Port discovery over a temporary tree that stands in for /dev and /sys/class/tty. Device
 // nodes are links to /dev/null, a character device anyone can point at.
+#include "app/port_discovery.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include "app/port_discovery.h"
 
 namespace fs = std::filesystem;
 using dz::app::discoverPorts;
@@ -31,7 +31,9 @@ class PortTree : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(root); }
 
-    void device(const std::string& name) { fs::create_symlink("/dev/null", roots.dev + "/" + name); }
+    void device(const std::string& name) {
+        fs::create_symlink("/dev/null", roots.dev + "/" + name);
+    }
     void uart(const std::string& name, int type, bool withDevice = true) {
         device(name);
         const std::string dir = roots.sysClassTty + "/" + name;
@@ -61,10 +63,10 @@ TEST_F(PortTree, ListsEachKindInNaturalOrderAndSkipsOtherTtys) {
 }
 
 TEST_F(PortTree, ListsTtySOnlyWithAUartBehindIt) {
-    uart("ttyS0", 4);                     // a 16550A
-    uart("ttyS1", 0);                     // placeholder of the 8250 driver
+    uart("ttyS0", 4);  // a 16550A
+    uart("ttyS1", 0);  // placeholder of the 8250 driver
     uart("ttyS2", 4, /*withDevice=*/false);
-    device("ttyS3");                      // nothing in sysfs at all
+    device("ttyS3");  // nothing in sysfs at all
     EXPECT_EQ(paths(), std::vector<std::string>{roots.dev + "/ttyS0"});
 }
 
