@@ -58,12 +58,11 @@ ProgramWindows createWindows(FormMainWorld world) {
     return windows;
 }
 
-int runProgram(const char* argv0) {
+int runProgram() {
     // Qt would take its own options from the command line; the program reads none.
     static char name[] = "dazaderi";
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
-    (void)argv0;
     Application app(qtArgc, qtArgv);
     QApplication::setApplicationName("DAzaderi");
     QApplication::setApplicationDisplayName("DAzaderi");

@@ -37,6 +37,6 @@ ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 // The program: application titled "DAzaderi", then the main, About and calibration windows in
 // this order, the event loop until the main window closes. The command line is not read.
 // Returns the process exit code, 0 also after an error was shown.
-int runProgram(const char* argv0);
+int runProgram();
 
 }  // namespace dz::app

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
-int main(int, char** argv) {
-    return dz::app::runProgram(argv[0]);
+// The command line is not read: the tool starts each run with its design values.
+int main() {
+    return dz::app::runProgram();
 }

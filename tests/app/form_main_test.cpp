@@ -186,6 +186,14 @@ TEST_F(StartTest, MnemonicsFocusTheirFields) {
     EXPECT_EQ(widget<QLabel>("LabeledEditSerialDelayLabel")->buddy(),
               field(model().c.LabeledEditSerialDelay));
     EXPECT_EQ(widget<QGroupBox>("RadioGroupSerialConfig")->title(), "Serial &config");
+
+    window->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); }));
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(field(model().c.LabeledEditSerialDelay)->hasFocus());
+    // A group's letter lands on its selected item.
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupBitrateItem1")->hasFocus());
 }
 
 TEST_F(StartTest, TooltipsExplainTheStatusFields) {
