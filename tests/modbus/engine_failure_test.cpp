@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine_rig.h"
 
@@ -103,6 +104,7 @@ TEST(Timeout, TruncatedReplyTimesOutTwelveTicksAfterItsLastByte) {
 
 struct FailureCase {
     const char* name;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(EngineRig&)> answer;  // how the device answers each attempt
     uint8_t finalState;
     uint32_t errors, timeouts, naks;
@@ -169,6 +171,7 @@ TEST(Nak, TheClientIsAskedAboutEveryException) {
 
 struct IgnoredExceptionCase {
     const char* name;
+    friend void PrintTo(const IgnoredExceptionCase& c, std::ostream* os) { *os << c.name; }
     Bytes reply;
 };
 
@@ -200,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ForeignCase {
     const char* name;
+    friend void PrintTo(const ForeignCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(TransactionEngine&)> send;
     Bytes reply;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "engine_rig.h"
 
@@ -17,6 +18,7 @@ using Strings = std::vector<std::string>;
 
 struct SendCase {
     const char* name;
+    friend void PrintTo(const SendCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(TransactionEngine&)> send;
     Bytes frame;
     uint8_t function;
@@ -140,6 +142,7 @@ TEST(SplitReply, EveryChunkRestoresTheSilenceBudget) {
 // bytes arrived ahead of the CRC reach the decoder.
 struct ByteCountCase {
     const char* name;
+    friend void PrintTo(const ByteCountCase& c, std::ostream* os) { *os << c.name; }
     uint8_t requested;
     uint8_t byteCount;
     std::vector<uint16_t> expectedValues;
