@@ -64,8 +64,9 @@ int runProgram() {
     static char* qtArgv[] = {name, nullptr};
     static int qtArgc = 1;
     Application app(qtArgc, qtArgv);
+    // The application's name only: a display name would make the X11 window titles end in
+    // " — DAzaderi", and the titles are the windows' own.
     QApplication::setApplicationName("DAzaderi");
-    QApplication::setApplicationDisplayName("DAzaderi");
     QGuiApplication::setDesktopFileName("dazaderi");
     QApplication::setWindowIcon(QIcon(":/dazaderi.png"));
 
