@@ -27,7 +27,7 @@ struct Durations {
     int startupRuns = 5;
     int connectedS = 60;
     int idleS = 30;
-    int hungEarlyS = 5;  // after the hang-up, before the silence watchdog can act (6 s)
+    int hungEarlyS = 5;  // after the hang-up, within the silence watchdog's 6 s
     int latencyReplies = 1000;
     int fidelityS = 300;
     double throughputS = 2;
@@ -355,9 +355,11 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     Row idleWake{"Disconnected, idle: context switches", "1/s",
                  opt(idleStarted, ci.switches / std::max(ci.wallS, 1e-9)), "minimal Qt window, idle",
                  cr.switches / std::max(cr.wallS, 1e-9), "reported"};
-    Row hungEarly{"Hung up, first " + std::to_string(d.hungEarlyS) + " s (still connected): CPU",
+    Row hungEarly{"Hung up, first " + std::to_string(d.hungEarlyS) + " s: CPU",
                   "% core", opt(hungTalks, cpuPercent(early)), "", {}, "< 1% (no busy loop)"};
-    Row hungLate{"Hung up, after the watchdog: CPU", "% core", opt(hungTalks, cpuPercent(late)),
+    Row hungLate{"Hung up, " + std::to_string(d.hungEarlyS) + " s to " + std::to_string(d.idleS) +
+                     " s: CPU",
+                 "% core", opt(hungTalks, cpuPercent(late)),
                  "minimal Qt window, idle", cpuPercent(cr), "< 0.1% (no busy loop)"};
     if (idleRow.tool) idleRow.met = *idleRow.tool < 0.1;
     if (hungEarly.tool) hungEarly.met = *hungEarly.tool < 1.0;
@@ -372,8 +374,9 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
                          std::to_string(d.hungEarlyS) + " s";
         hungLate.note = portClosedAtS < 0
                             ? "the tool still held the dead port open at the end"
-                            : "the tool closed the dead port " + std::to_string(portClosedAtS) +
-                                  " s after the far end went away (watchdog)";
+                            : "the tool had closed the dead port " +
+                                  std::to_string(portClosedAtS) +
+                                  " s after its far end went away (checked once a second)";
     }
     rows.insert(rows.end(), {idleRow, idleWake, hungEarly, hungLate});
 }
