@@ -49,4 +49,4 @@ void clickConnectWhenShown() {
 
 Q_COREAPP_STARTUP_FUNCTION(clickConnectWhenShown)
 
-int main(int, char** argv) { return dz::app::runProgram(argv[0]); }
+int main() { return dz::app::runProgram(); }
