@@ -134,6 +134,9 @@ void FormMainModel::connectPath() {
     engine.SilenceTicks = 0;
     InfoCountdown = 2;
     for (bool PendingCommands::*flag : kClearedOnConnect) pending.*flag = false;
+    // TwoPhaseStep stays as it was, but with Read all and Write all cleared no second phase
+    // is owed to either any more.
+    TwoPhaseOwner = nullptr;
     JustConnected = true;
     ShowLinkCounters();
 }

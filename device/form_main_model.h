@@ -193,6 +193,10 @@ class FormMainModel : public modbus::EngineClient {
     int InfoCountdown = 0;
     bool ExtraReadingDue = false;
     int TwoPhaseStep = 0;
+    // The command whose first phase was sent last: a second phase belongs to it alone, so a
+    // Read all pressed between the two phases of a Write all (or after a connect that cleared
+    // the command) starts with the configuration block instead of skipping it.
+    bool PendingCommands::*TwoPhaseOwner = nullptr;
     PendingCommands pending;
 
     // Last accepted values of three entry fields.
@@ -225,6 +229,7 @@ class FormMainModel : public modbus::EngineClient {
     void serveFirstPending();
     void serveReadAll();
     void serveWriteAll();
+    bool secondPhaseDue(bool PendingCommands::*command) const;
     void sendWindK();
     // Handlers (config_handlers.cpp): the send-or-defer rule for one single-register write;
     // true when it was sent.

@@ -173,9 +173,14 @@ void FormMainModel::serveFirstPending() {
     }
 }
 
+bool FormMainModel::secondPhaseDue(bool PendingCommands::*command) const {
+    return TwoPhaseStep != 0 && TwoPhaseOwner == command;
+}
+
 void FormMainModel::serveReadAll() {
-    if (TwoPhaseStep == 0) {
+    if (!secondPhaseDue(&PendingCommands::CmdReadAll)) {
         engine.ReadHoldingRegisters(kConfigStart, HasStats ? 8 : 7);
+        TwoPhaseOwner = &PendingCommands::CmdReadAll;
         if (HasWind)
             TwoPhaseStep = 1;
         else
@@ -188,7 +193,7 @@ void FormMainModel::serveReadAll() {
 }
 
 void FormMainModel::serveWriteAll() {
-    if (TwoPhaseStep == 0) {
+    if (!secondPhaseDue(&PendingCommands::CmdWriteAll)) {
         // The entry fields always hold an accepted number; the stored values back them up.
         const int delay = ParseFieldInteger(c.LabeledEditSerialDelay.text()).value_or(SerialDelayMs);
         const int threshold =
@@ -208,6 +213,7 @@ void FormMainModel::serveWriteAll() {
         };
         const uint8_t count = HasStats ? 8 : 7;
         engine.WriteMultipleRegisters(kConfigStart, count, std::span(words).first(count));
+        TwoPhaseOwner = &PendingCommands::CmdWriteAll;
         if (HasWind)
             TwoPhaseStep = 1;
         else

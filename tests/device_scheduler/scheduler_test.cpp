@@ -328,6 +328,39 @@ TEST_F(WindDevice, BothPendingServeReadAllsTwoPhasesFirst) {
                      }));
 }
 
+// A Read all pressed after the first phase of a Write all still reads the configuration block,
+// and the Write all then starts again from its block.
+TEST_F(WindDevice, ReadAllBetweenTheTwoPhasesOfWriteAllReadsTheBlock) {
+    m.c.LabeledEditWindK.setText("2");
+    m.c.ButtonWrite.click();
+    EXPECT_EQ(runTicks(rig, dev, 1)[0], hex(writeMultipleRequest(1, 0x8004, {1, 1, 0, 1, 2, 2, 1})));
+    m.c.ButtonRead.click();
+    const auto ticks = runTicks(rig, dev, 4);
+    EXPECT_EQ(ticks, (std::vector<std::string>{
+                         hex(readRequest(1, 0x8004, 7)),
+                         hex(readRequest(1, 0x8030, 1)),
+                         hex(writeMultipleRequest(1, 0x8004, {1, 1, 0, 1, 2, 2, 1})),
+                         // The constant just read replaced the typed one.
+                         hex(writeMultipleRequest(1, 0x8030, {3072})),
+                     }));
+}
+
+// A connect clears Read all; one pressed on the new connection starts with the block even if
+// the last connection ended between the two phases.
+TEST_F(WindDevice, ReadAllAfterAReconnectBetweenPhasesReadsTheBlock) {
+    m.c.ButtonRead.click();
+    runTicks(rig, dev, 1);
+    ASSERT_EQ(m.TwoPhaseStep, 1);
+    m.c.SpeedButtonConnect.press();
+    connectTo(rig, dev);
+    EXPECT_EQ(m.TwoPhaseStep, 1);
+    m.PollCountdown = 100;
+    m.InfoCountdown = 5;
+    m.c.ButtonRead.click();
+    EXPECT_EQ(runTicks(rig, dev, 2), (std::vector<std::string>{hex(readRequest(1, 0x8004, 7)),
+                                                               hex(readRequest(1, 0x8030, 1))}));
+}
+
 TEST(PendingCommands, WriteAllWithStatisticsAndTheLedCodeOnARev5Device) {
     ModelRig rig;
     auto& m = rig.start();
