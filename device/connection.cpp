@@ -42,15 +42,24 @@ constexpr int kMaxPortNumber = 10000;
 // The commands a new connection starts without: the main window's and the calibration
 // block's whole-block ones. The row, accelerometer and options commands survive.
 constexpr std::array<bool PendingCommands::*, 19> kClearedOnConnect{
-    &PendingCommands::CmdReadAll,        &PendingCommands::CmdWriteAll,
-    &PendingCommands::CmdSave,           &PendingCommands::CmdReset,
-    &PendingCommands::CmdStatsClear,     &PendingCommands::CmdStatsSaveForcing,
-    &PendingCommands::CmdNodeAddress,    &PendingCommands::CmdBitrate,
-    &PendingCommands::CmdSerialConfig,   &PendingCommands::CmdSerialDelay,
-    &PendingCommands::CmdEnergyThr,      &PendingCommands::CmdAnalogOutMode,
-    &PendingCommands::CmdLedsSwitchOffTime, &PendingCommands::CmdAnalogOutSel,
-    &PendingCommands::CmdPt100Enable,    &PendingCommands::CmdWindK,
-    &PendingCommands::CmdCalibReadAll,   &PendingCommands::CmdCalibWriteAll,
+    &PendingCommands::CmdReadAll,
+    &PendingCommands::CmdWriteAll,
+    &PendingCommands::CmdSave,
+    &PendingCommands::CmdReset,
+    &PendingCommands::CmdStatsClear,
+    &PendingCommands::CmdStatsSaveForcing,
+    &PendingCommands::CmdNodeAddress,
+    &PendingCommands::CmdBitrate,
+    &PendingCommands::CmdSerialConfig,
+    &PendingCommands::CmdSerialDelay,
+    &PendingCommands::CmdEnergyThr,
+    &PendingCommands::CmdAnalogOutMode,
+    &PendingCommands::CmdLedsSwitchOffTime,
+    &PendingCommands::CmdAnalogOutSel,
+    &PendingCommands::CmdPt100Enable,
+    &PendingCommands::CmdWindK,
+    &PendingCommands::CmdCalibReadAll,
+    &PendingCommands::CmdCalibWriteAll,
     &PendingCommands::CmdCalibSave,
 };
 
@@ -122,8 +131,8 @@ void FormMainModel::connectPath() {
 
     c.SpeedButtonConnect.setCaption("Disconnect");
     c.ComboBoxComPort.setEnabled(false);
-    for (Button* b : {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset,
-                      &c.ButtonStatsClear})
+    for (Button* b :
+         {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset, &c.ButtonStatsClear})
         b->setEnabled(true);
     engine.resetCounters();
     // The next version received is new, so the family is detected afresh.

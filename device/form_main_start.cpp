@@ -17,8 +17,7 @@ void FormMainModel::initialise(int fullHeight) {
     ProductName = info.executablePath;
     ProductVersion = "0";
     if (info.productName && !info.productName->empty()) ProductName = *info.productName;
-    if (info.productVersion && !info.productVersion->empty())
-        ProductVersion = *info.productVersion;
+    if (info.productVersion && !info.productVersion->empty()) ProductVersion = *info.productVersion;
     TitlePrefix = ProductName + " v" + ProductVersion;
     c.FormMain.setCaption(TitlePrefix + " - " + (seams.clock ? seams.clock() : std::string()));
 

@@ -135,7 +135,8 @@ std::optional<int32_t> parseGroupedDecimal(std::string_view s) {
 std::optional<int32_t> ParseInteger(std::string_view text) {
     const std::string_view s = skipLeadingBlanks(text);
     if (s.empty()) return std::nullopt;
-    if (s.front() == '$' || s.front() == 'x' || s.front() == 'X') return parseHexDigits(s.substr(1));
+    if (s.front() == '$' || s.front() == 'x' || s.front() == 'X')
+        return parseHexDigits(s.substr(1));
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
         return parseHexDigits(s.substr(2));
     return parseSignedDecimal(s);

@@ -86,9 +86,9 @@ void FormMainModel::commandSlot() {
 }
 
 void FormMainModel::serveFirstPending() {
-    const auto first = std::find_if(PendingCommands::kServiceOrder.begin(),
-                                    PendingCommands::kServiceOrder.end(),
-                                    [this](bool PendingCommands::*flag) { return pending.*flag; });
+    const auto first =
+        std::find_if(PendingCommands::kServiceOrder.begin(), PendingCommands::kServiceOrder.end(),
+                     [this](bool PendingCommands::*flag) { return pending.*flag; });
     if (first == PendingCommands::kServiceOrder.end()) return;
     bool PendingCommands::*const flag = *first;
 
@@ -195,7 +195,8 @@ void FormMainModel::serveReadAll() {
 void FormMainModel::serveWriteAll() {
     if (!secondPhaseDue(&PendingCommands::CmdWriteAll)) {
         // The entry fields always hold an accepted number; the stored values back them up.
-        const int delay = ParseFieldInteger(c.LabeledEditSerialDelay.text()).value_or(SerialDelayMs);
+        const int delay =
+            ParseFieldInteger(c.LabeledEditSerialDelay.text()).value_or(SerialDelayMs);
         const int threshold =
             ParseFieldInteger(c.LabeledEditEnergyThr.text()).value_or(EnergyThreshold);
         const auto index = [](const RadioGroup& g) {

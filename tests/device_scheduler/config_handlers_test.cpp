@@ -64,7 +64,8 @@ TEST_F(Idle, AddressZeroIsOutOfRange) {
 TEST_F(Idle, TypingTwoThenFiveMovesTheDeviceToTwoFirst) {
     const size_t mark = rig.sentCount();
     type(m.c.LabeledEditNodeAddress, {"2", "25"});
-    EXPECT_EQ(rig.sentSince(mark), (std::vector<std::string>{hex(writeSingleRequest(1, 0x8004, 2))}));
+    EXPECT_EQ(rig.sentSince(mark),
+              (std::vector<std::string>{hex(writeSingleRequest(1, 0x8004, 2))}));
     EXPECT_TRUE(m.pending.CmdNodeAddress);
     rig.answer(writeSingleEcho(1, 0x8004, 2));
     EXPECT_EQ(m.engine.NodeAddress, 2);
@@ -95,7 +96,8 @@ TEST_F(Idle, SerialDelayHundredIsAcceptedHundredAndOneIsNot) {
     EXPECT_EQ(m.SerialDelayMs, 100);
     EXPECT_EQ(m.c.LabeledEditSerialDelay.text(), "100");
     // The unchanged value is written once now and once more from its pending command.
-    EXPECT_EQ(rig.sentSince(mark), (std::vector<std::string>{hex(writeSingleRequest(1, 0x8007, 100))}));
+    EXPECT_EQ(rig.sentSince(mark),
+              (std::vector<std::string>{hex(writeSingleRequest(1, 0x8007, 100))}));
     EXPECT_TRUE(m.pending.CmdSerialDelay);
 }
 
@@ -134,7 +136,8 @@ TEST_F(Idle, EnergyThresholdTwoThousandAcceptedTwoThousandOneNot) {
 TEST_F(Idle, EnergyThresholdFiftyToEightyByKeystrokes) {
     const size_t mark = rig.sentCount();
     type(m.c.LabeledEditEnergyThr, {"0", "80"});  // delete the 5, type 8
-    EXPECT_EQ(rig.sentSince(mark), (std::vector<std::string>{hex(writeSingleRequest(1, 0x800B, 0))}));
+    EXPECT_EQ(rig.sentSince(mark),
+              (std::vector<std::string>{hex(writeSingleRequest(1, 0x800B, 0))}));
     EXPECT_TRUE(m.pending.CmdEnergyThr);
     reply();
     EXPECT_EQ(runTicks(rig, dev, 2),

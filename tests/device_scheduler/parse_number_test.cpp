@@ -56,11 +56,22 @@ TEST(ParseInteger, DecimalAndHexadecimalFormsAndTheirLimits) {
 
 TEST(ParseFieldInteger, AcceptsTheSpinnersThousandsGroups) {
     const IntegerCase cases[] = {
-        {"1,000", 1000},       {"2,000", 2000},      {"12,345", 12345},   {"-1,234,567", -1234567},
-        {"999", 999},          {"0x10", 16},         {" 1,000", 1000},    {"1,00", std::nullopt},
-        {"1,0000", std::nullopt}, {"1000,000", std::nullopt}, {",100", std::nullopt},
-        {"1,", std::nullopt},  {"1,,000", std::nullopt}, {"1,000 ", std::nullopt},
-        {"9,999,999,999", std::nullopt}, {"", std::nullopt},
+        {"1,000", 1000},
+        {"2,000", 2000},
+        {"12,345", 12345},
+        {"-1,234,567", -1234567},
+        {"999", 999},
+        {"0x10", 16},
+        {" 1,000", 1000},
+        {"1,00", std::nullopt},
+        {"1,0000", std::nullopt},
+        {"1000,000", std::nullopt},
+        {",100", std::nullopt},
+        {"1,", std::nullopt},
+        {"1,,000", std::nullopt},
+        {"1,000 ", std::nullopt},
+        {"9,999,999,999", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParseFieldInteger(c.text), c.value) << '"' << c.text << '"';

@@ -30,7 +30,15 @@ TEST(PollingTicks, FirstTicksOnAQX2DeviceServeItsBlockReadThenTheCycle) {
         hex(readRequest(1, 0x9000, 16)),  // command slot 1: the block with OPTIONS
         "-",                              // command slot 2: nothing pending
         hex(readRequest(1, 0x100, 10)),   // first cyclic read, statistics layout
-        "-", "-", "-", "-", "-", "-", "-", "-", "-",  // nine command slots
+        "-",
+        "-",
+        "-",
+        "-",
+        "-",
+        "-",
+        "-",
+        "-",
+        "-",                             // nine command slots
         hex(readRequest(1, 0x100, 10)),  // second cyclic read brings InfoCountdown to 0
         kIdentity,                       // first free slot re-reads the identity
     };
@@ -61,12 +69,10 @@ TEST(PollingTicks, LiveReadCountFollowsTheFeatures) {
         uint16_t options;  // QX2 OPTIONS word
         uint16_t count;
     } cases[] = {
-        {kPlainFw, 0, 3},
-        {kWindFw, 0, 4},
-        {0x80120000, 0, 5},      // tilt
-        {kQX2Rev5Fw, 0x80, 4},   // ambient temperature
-        {kQX2Rev5Fw, 0x90, 5},   // wind + ambient
-        {kQX2Rev5Fw, 0xA0, 11},  // statistics + ambient
+        {kPlainFw, 0, 3},       {kWindFw, 0, 4}, {0x80120000, 0, 5},  // tilt
+        {kQX2Rev5Fw, 0x80, 4},                                        // ambient temperature
+        {kQX2Rev5Fw, 0x90, 5},                                        // wind + ambient
+        {kQX2Rev5Fw, 0xA0, 11},                                       // statistics + ambient
     };
     for (const auto& c : cases) {
         ModelRig rig;
@@ -128,7 +134,8 @@ TEST(PollingTicks, IdentityIsReReadAfterEveryNinthCyclicRead) {
     std::vector<int> cyclicTicks;
     for (size_t i = 0; i < ticks.size(); ++i) {
         if (ticks[i] == kIdentity) identityTicks.push_back(static_cast<int>(i) + 1);
-        if (ticks[i] == hex(readRequest(1, 0x100, 3))) cyclicTicks.push_back(static_cast<int>(i) + 1);
+        if (ticks[i] == hex(readRequest(1, 0x100, 3)))
+            cyclicTicks.push_back(static_cast<int>(i) + 1);
     }
     EXPECT_EQ(identityTicks, (std::vector<int>{14, 104}));
     EXPECT_EQ(cyclicTicks, (std::vector<int>{3, 13, 23, 33, 43, 53, 63, 73, 83, 93, 103, 113}));
@@ -187,22 +194,22 @@ TEST(PendingCommands, EveryCommandInServiceOrderWithItsRequest) {
         hex(writeSingleRequest(1, 0x8006, 0)),                        // framing
         hex(writeSingleRequest(1, 0x8007, 1)),                        // reply delay
         hex(writeSingleRequest(1, 0x8008, 2)),                        // analog output mode
-        hex(writeSingleRequest(1, 0x8008, 2)),  // LED code of "40 minutes" in the short list
-        hex(writeSingleRequest(1, 0x8009, 2)),  // analog output selection
-        hex(writeSingleRequest(1, 0x800A, 1)),  // PT100 reading
-        hex(writeSingleRequest(1, 0x800B, 50)),                       // energy threshold
-        hex(writeSingleRequest(1, 0x8300, 0x4444)),                   // statistics clear
-        hex(writeSingleRequest(1, 0x8300, 0xABCD)),                   // forcing save
-        hex(writeSingleRequest(1, 0x97FF, 0xAA55)),                   // block save
-        hex(writeSingleRequest(1, 0x97E0, 0xA521)),                   // X auto-offset
-        hex(writeSingleRequest(1, 0x97E0, 0xA522)),                   // Y auto-offset
-        hex(writeMultipleRequest(1, 0x900B, {0x110B, 0x110C})),       // accelerometer flags
-        hex(readRequest(1, 0x900B, 2)),                               // offsets read back
-        hex(readRequest(1, 0x9000, 16)),                              // block read
-        hex(writeMultipleRequest(1, 0x9003, {0x1103})),               // OPTIONS write
-        hex(writeMultipleRequest(1, 0x9000, block)),                  // block write
-        hex(readRequest(1, 0x9002, 1)),                               // grid row 3 read
-        hex(writeMultipleRequest(1, 0x9002, {0x1102})),               // grid row 3 write
+        hex(writeSingleRequest(1, 0x8008, 2)),       // LED code of "40 minutes" in the short list
+        hex(writeSingleRequest(1, 0x8009, 2)),       // analog output selection
+        hex(writeSingleRequest(1, 0x800A, 1)),       // PT100 reading
+        hex(writeSingleRequest(1, 0x800B, 50)),      // energy threshold
+        hex(writeSingleRequest(1, 0x8300, 0x4444)),  // statistics clear
+        hex(writeSingleRequest(1, 0x8300, 0xABCD)),  // forcing save
+        hex(writeSingleRequest(1, 0x97FF, 0xAA55)),  // block save
+        hex(writeSingleRequest(1, 0x97E0, 0xA521)),  // X auto-offset
+        hex(writeSingleRequest(1, 0x97E0, 0xA522)),  // Y auto-offset
+        hex(writeMultipleRequest(1, 0x900B, {0x110B, 0x110C})),  // accelerometer flags
+        hex(readRequest(1, 0x900B, 2)),                          // offsets read back
+        hex(readRequest(1, 0x9000, 16)),                         // block read
+        hex(writeMultipleRequest(1, 0x9003, {0x1103})),          // OPTIONS write
+        hex(writeMultipleRequest(1, 0x9000, block)),             // block write
+        hex(readRequest(1, 0x9002, 1)),                          // grid row 3 read
+        hex(writeMultipleRequest(1, 0x9002, {0x1102})),          // grid row 3 write
         "-",
     };
     EXPECT_EQ(ticks, expected);
@@ -333,7 +340,8 @@ TEST_F(WindDevice, BothPendingServeReadAllsTwoPhasesFirst) {
 TEST_F(WindDevice, ReadAllBetweenTheTwoPhasesOfWriteAllReadsTheBlock) {
     m.c.LabeledEditWindK.setText("2");
     m.c.ButtonWrite.click();
-    EXPECT_EQ(runTicks(rig, dev, 1)[0], hex(writeMultipleRequest(1, 0x8004, {1, 1, 0, 1, 2, 2, 1})));
+    EXPECT_EQ(runTicks(rig, dev, 1)[0],
+              hex(writeMultipleRequest(1, 0x8004, {1, 1, 0, 1, 2, 2, 1})));
     m.c.ButtonRead.click();
     const auto ticks = runTicks(rig, dev, 4);
     EXPECT_EQ(ticks, (std::vector<std::string>{

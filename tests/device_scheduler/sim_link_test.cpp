@@ -40,7 +40,9 @@ struct SimLink {
     explicit SimLink(std::vector<std::string> options) : sim(std::move(options)) {
         model = std::make_unique<device::FormMainModel>(device::Seams{
             port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
-            [this] { return std::vector<device::PortEntry>{{sim.path(), sim.path()}}; },
+            [this] {
+                return std::vector<device::PortEntry>{{sim.path(), sim.path()}};
+            },
             device::VersionInfo{"dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")}});
         model->initialise(600);
     }

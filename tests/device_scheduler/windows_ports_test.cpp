@@ -7,9 +7,9 @@ namespace {
 
 TEST(WindowsPortList, RegistryValuesGiveNumberItemsInTheirOrder) {
     const std::vector<RegistryPortValue> values{
-        {"COM3", true},     {"COM12", true},  {"COM1234", true}, {"LPT1", true},
-        {"COM7", false},    {"com5", true},   {"XCOM9", true},   {"COM0", true},
-        {"COMX", true},     {"COM", true},    {"COM3", true},    {"\\Device\\COM4", true},
+        {"COM3", true},  {"COM12", true}, {"COM1234", true}, {"LPT1", true},
+        {"COM7", false}, {"com5", true},  {"XCOM9", true},   {"COM0", true},
+        {"COMX", true},  {"COM", true},   {"COM3", true},    {"\\Device\\COM4", true},
         {"COM 8", true},
     };
     // "XCOM9" takes the three characters from the fourth on ("M9"), which are no number;
@@ -26,8 +26,8 @@ TEST(WindowsPortName, ShortNameBelowTenDevicePathFromTen) {
     const struct {
         int number;
         const char* name;
-    } cases[] = {{1, "COM1"},           {9, "COM9"},  {10, "\\\\.\\COM10"},
-                 {10000, "\\\\.\\COM10000"}, {0, "COM0"}};
+    } cases[] = {
+        {1, "COM1"}, {9, "COM9"}, {10, "\\\\.\\COM10"}, {10000, "\\\\.\\COM10000"}, {0, "COM0"}};
     for (const auto& c : cases) EXPECT_EQ(windowsPortName(c.number), c.name) << c.number;
 }
 

@@ -88,10 +88,9 @@ struct ModelRig {
     uint8_t address() const { return static_cast<uint8_t>(model->engine.NodeAddress); }
     // The identity block: serial number low and high word, firmware version high and low.
     void answerIdentity(uint32_t fw, uint32_t serial = 123456) {
-        answer(readReply(address(), {static_cast<uint16_t>(serial & 0xFFFF),
-                                     static_cast<uint16_t>(serial >> 16),
-                                     static_cast<uint16_t>(fw >> 16),
-                                     static_cast<uint16_t>(fw & 0xFFFF)}));
+        answer(readReply(
+            address(), {static_cast<uint16_t>(serial & 0xFFFF), static_cast<uint16_t>(serial >> 16),
+                        static_cast<uint16_t>(fw >> 16), static_cast<uint16_t>(fw & 0xFFFF)}));
     }
     // Connects and answers the identity read with the given firmware version.
     void connectAs(uint32_t fw) {
