@@ -2,6 +2,7 @@
 // putting the master into its connected state, and the way back, which stops all traffic and
 // clears the device's data from the window.
 #include <array>
+#include <string>
 
 #include "device/form_main_model.h"
 #include "device/number_format.h"
@@ -109,14 +110,26 @@ void FormMainModel::ShowLinkCounters() {
     c.StatusBar1.setPanel(3, "NAKs: " + formatInt(engine.NakCount));
 }
 
+namespace {
+std::string trimmedPath(const std::string& text) {
+    constexpr const char* kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+}  // namespace
+
 void FormMainModel::connectPath() {
     serial::CommPort& port = seams.port;
     port.PurgeCommPort(serial::kPurgeAll);
     if (port.Connected()) port.CloseConnection();
 
-    // A path typed into the box is the port to open; otherwise the one picked last.
-    if (c.ComboBoxComPort.itemIndex() < 0 && !c.ComboBoxComPort.text().empty())
-        PortPath = c.ComboBoxComPort.text();
+    // A path typed into the box is the port to open; otherwise the one picked last. Blanks
+    // around a pasted path are never part of a device name.
+    if (c.ComboBoxComPort.itemIndex() < 0) {
+        const std::string typed = trimmedPath(c.ComboBoxComPort.text());
+        if (!typed.empty()) PortPath = typed;
+    }
 #ifdef _WIN32
     port.setPort(windowsPortName(PortNumber));
 #else

@@ -96,13 +96,26 @@ TEST(PortList, DropDownRebuildsClearsTheSelectionAndKeepsThePortPicked) {
 }
 
 TEST(PortList, TypedDevicePathIsThePortConnectOpens) {
-    ModelRig rig;
-    rig.ports = {};
-    auto& m = rig.start();
-    m.c.ComboBoxComPort.setText("/dev/pts/7");
-    rig.connect();
-    EXPECT_EQ(rig.port.port, "/dev/pts/7");
-    EXPECT_TRUE(m.connected());
+    struct Case {
+        const char* typed;
+        const char* opened;
+    };
+    // Blanks around a pasted path are dropped; blanks alone leave the last picked port.
+    const Case cases[] = {{"/dev/pts/7", "/dev/pts/7"},
+                          {"  /dev/pts/7 \t", "/dev/pts/7"},
+                          {"/dev/my port", "/dev/my port"},
+                          {"   ", "/dev/ttyUSB0"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        ModelRig rig;
+        rig.ports = {};
+        auto& m = rig.start();
+        m.PortPath = "/dev/ttyUSB0";
+        m.c.ComboBoxComPort.setText(k.typed);
+        rig.connect();
+        EXPECT_EQ(rig.port.port, k.opened);
+        EXPECT_TRUE(m.connected());
+    }
 }
 
 TEST(PortList, NumberedItemsSetPortNumberWithinRange) {
