@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace dz::device {
@@ -22,6 +23,40 @@ inline constexpr uint16_t kNvStoreValue = 0xAA55;
 inline constexpr uint16_t kAccelCommandRegister = 0x97E0;
 inline constexpr uint16_t kAccelXAutoOffset = 0xA521;
 inline constexpr uint16_t kAccelYAutoOffset = 0xA522;
+
+// The requests that move the block, as the scheduler sends them: reads with function 3,
+// writes always with function 16 (also for one register), values taken from NvImage when
+// the request is built.
+struct NvTransfer {
+    bool write;
+    uint16_t start;
+    uint8_t count;
+
+    // The first word of the transfer in NvImage.
+    constexpr int firstWord() const { return start - kNvFirstRegister; }
+    // The NvImage words a write sends.
+    std::span<const uint16_t> values(const NvImageWords& image) const {
+        return std::span<const uint16_t>(image).subspan(static_cast<size_t>(firstWord()), count);
+    }
+};
+
+inline constexpr NvTransfer kCalibReadAll{false, kNvFirstRegister, kNvWords};
+inline constexpr NvTransfer kCalibWriteAll{true, kNvFirstRegister, kNvWords};
+inline constexpr NvTransfer kOptionsWrite{true, kNvFirstRegister + kNvOptionsWord, 1};
+inline constexpr NvTransfer kAccelOffsetsWrite{true, kNvFirstRegister + kNvAccelConfigWord, 2};
+inline constexpr NvTransfer kAccelOffsetsRead{false, kNvFirstRegister + kNvAccelConfigWord, 2};
+
+// One row of the calibration grid (rows 1..16 are words 0..15). A row outside the grid is
+// limited to the nearest register row, so a request never leaves the block.
+constexpr int nvWordOfGridRow(int gridRow) {
+    return gridRow < 1 ? 0 : gridRow > kNvWords ? kNvWords - 1 : gridRow - 1;
+}
+constexpr NvTransfer calibReadRow(int gridRow) {
+    return {false, static_cast<uint16_t>(kNvFirstRegister + nvWordOfGridRow(gridRow)), 1};
+}
+constexpr NvTransfer calibWriteRow(int gridRow) {
+    return {true, static_cast<uint16_t>(kNvFirstRegister + nvWordOfGridRow(gridRow)), 1};
+}
 
 // OPTIONS bits of the QX2 family; group A and group B bits exclude each other when set by hand.
 struct OptionBit {
