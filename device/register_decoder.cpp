@@ -32,6 +32,9 @@ constexpr std::array<StatusBitLook, 8> kStatusBits{{
 }};
 constexpr int kStatsDirtyBit = 7;
 
+// Every scaled value goes through formatScaled, which rounds a value exactly halfway between
+// two shown decimals away from zero (wind 16/64 = 0.25 shows "0.3", wind constant 4 x 2^-11 =
+// 0.001953125 shows "0.00195313"), the same way for every pattern.
 std::string signedTenths(uint16_t v) {
     return formatScaled(asSigned(v), 1, 10, 1);
 }
