@@ -15,7 +15,9 @@ namespace dz::test {
 // Table cases print and name themselves by their `what`. Bring PrintTo into the cases'
 // namespace with a using-declaration so the printer finds it.
 template <typename Case>
-    requires requires(const Case& c) { c.what; }
+requires requires(const Case& c) {
+    c.what;
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.what;
 }

@@ -33,10 +33,10 @@ enum Flag : unsigned {
 unsigned flagsOf(const dz::device::FormMainModel& m) {
     unsigned f = 0;
     const std::pair<bool, Flag> all[] = {
-        {m.FamilyQX2, QX2},   {m.QX2Rev5, Rev5},         {m.FamilyVK5, VK5},
-        {m.FamilyWind, Wind}, {m.FamilyAir, Air},        {m.FamilyString, String},
-        {m.FamilyDualTemp, DualTemp}, {m.HasStats, Stats}, {m.HasSLComp, SLComp},
-        {m.HasWind, WindIn},  {m.HasTilt, Tilt},         {m.NoAnalogOut, NoAnOut},
+        {m.FamilyQX2, QX2},           {m.QX2Rev5, Rev5},    {m.FamilyVK5, VK5},
+        {m.FamilyWind, Wind},         {m.FamilyAir, Air},   {m.FamilyString, String},
+        {m.FamilyDualTemp, DualTemp}, {m.HasStats, Stats},  {m.HasSLComp, SLComp},
+        {m.HasWind, WindIn},          {m.HasTilt, Tilt},    {m.NoAnalogOut, NoAnOut},
         {m.HasAmbientTemp, Ambient},  {m.StatsProbe, Probe}};
     for (auto [on, bit] : all)
         if (on) f |= bit;
@@ -46,7 +46,8 @@ unsigned flagsOf(const dz::device::FormMainModel& m) {
 using Fields = std::vector<std::pair<int, std::string>>;
 
 const Fields kIrradianceFields{{0, "Irrad [W/m2]"}, {1, "PT100 t [°C]"}};
-const Fields kTiltFields{{0, "Irrad [W/m2]"}, {1, "PT100 t [°C]"}, {3, "Pitch [°]"}, {4, "Roll [°]"}};
+const Fields kTiltFields{
+    {0, "Irrad [W/m2]"}, {1, "PT100 t [°C]"}, {3, "Pitch [°]"}, {4, "Roll [°]"}};
 
 // What the input and output area shows.
 struct Io {
@@ -77,21 +78,41 @@ const std::vector<FirmwareCase> kFirmwareCases{
     {"VK5 any low word", 0x9600, 0x0600, VK5 | Tilt | NoAnOut, kTiltFields, kIoNoAnOut, 4},
     {"wind 0x91", 0x9100, 0x0000, Wind, {{0, "Wind speed [m/s]"}, {1, "Wind dir [°]"}}, kIoWind, 4},
     {"air 0x95", 0x9500, 0x0000, Air, {{0, "Air t [°C]"}, {1, "Air HR [%]"}}, kIoOther, 4},
-    {"string 0x97", 0x9700, 0x0700, String, {{0, "String V [Vdc]"}, {1, "String I [Adc]"}},
-     kIoOther, 4},
-    {"dual temperature 0x98", 0x9800, 0x0000, DualTemp,
-     {{0, "Temp. 1 [°C]"}, {1, "Temp. 2 [°C]"}}, kIoOther, 4},
+    {"string 0x97",
+     0x9700,
+     0x0700,
+     String,
+     {{0, "String V [Vdc]"}, {1, "String I [Adc]"}},
+     kIoOther,
+     4},
+    {"dual temperature 0x98",
+     0x9800,
+     0x0000,
+     DualTemp,
+     {{0, "Temp. 1 [°C]"}, {1, "Temp. 2 [°C]"}},
+     kIoOther,
+     4},
     {"air 0x85", 0x8501, 0x0000, Air, {{0, "Air t [°C]"}, {1, "Air HR [%]"}}, kIoOther, 4},
-    {"wind 0x81 beats the probe", 0x8101, 0x0100, Wind,
-     {{0, "Wind speed [m/s]"}, {1, "Wind dir [°]"}}, kIoWind, 4},
+    {"wind 0x81 beats the probe",
+     0x8101,
+     0x0100,
+     Wind,
+     {{0, "Wind speed [m/s]"}, {1, "Wind dir [°]"}},
+     kIoWind,
+     4},
     {"probe 0x8001", 0x8001, 0x0000, Probe, kIrradianceFields, kIoAll, 4},
     {"probe any family code", 0x1201, 0x0000, Probe, kIrradianceFields, kIoAll, 4},
     {"probe needs B0 zero", 0x8001, 0x0001, 0, kIrradianceFields, kIoAll, 4},
-    {"anemometer generation ends before SL comp", 0x8020, 0x0500, WindIn,
-     {{0, "Irrad [W/m2]"}, {1, "PT100 t [°C]"}, {2, "Wind speed [m/s]"}}, kIoAll, 4},
+    {"anemometer generation ends before SL comp",
+     0x8020,
+     0x0500,
+     WindIn,
+     {{0, "Irrad [W/m2]"}, {1, "PT100 t [°C]"}, {2, "Wind speed [m/s]"}},
+     kIoAll,
+     4},
     {"tilt generation", 0x8012, 0x0600, SLComp | NoAnOut | Tilt, kTiltFields, kIoNoAnOut, 5},
-    {"no analog out without tilt", 0x8011, 0x0600, SLComp | NoAnOut, kIrradianceFields,
-     kIoNoAnOut, 5},
+    {"no analog out without tilt", 0x8011, 0x0600, SLComp | NoAnOut, kIrradianceFields, kIoNoAnOut,
+     5},
     {"no analog out from minor 0x10", 0x8010, 0x0000, NoAnOut, kIrradianceFields, kIoNoAnOut, 4},
     {"SL comp 0x0C00", 0x8005, 0x0C00, SLComp, kIrradianceFields, kIoAll, 5},
     {"SL comp 0x0500", 0x8000, 0x0500, SLComp, kIrradianceFields, kIoAll, 5},

@@ -30,8 +30,12 @@ struct InternalTempCase {
 };
 
 const std::vector<InternalTempCase> kInternalTempCases{
-    {"irradiance", 0x8000, true}, {"QX2", 0x9005, true},  {"VK5", 0x9600, true},
-    {"wind", 0x9100, false},      {"air", 0x9500, false}, {"string", 0x9700, false},
+    {"irradiance", 0x8000, true},
+    {"QX2", 0x9005, true},
+    {"VK5", 0x9600, true},
+    {"wind", 0x9100, false},
+    {"air", 0x9500, false},
+    {"string", 0x9700, false},
     {"dual temperature", 0x9800, false},
 };
 

@@ -78,24 +78,28 @@ struct StatusCase {
 };
 
 const std::vector<StatusCase> kStatusCases{
-    {"all clear", 0x0000,
+    {"all clear",
+     0x0000,
      {"FAIL", "SAVE", "CLOSE", "FAIL", "FAIL", "OK", "FAIL", "SAVED"},
      {Color::Red, Color::Red, Color::Yellow, Color::Red, Color::Red, Color::Green, Color::Red,
       Color::Green},
      false},
-    {"all set", 0x00FF,
+    {"all set",
+     0x00FF,
      {"OK", "OK", "OPEN", "OK", "OK", "FAIL", "OK", "UNSAVED"},
      {Color::Green, Color::Green, Color::Cyan, Color::Green, Color::Green, Color::Red, Color::Green,
       Color::Red},
      true},
     // The high byte changes nothing.
-    {"high byte only", 0xFF00,
+    {"high byte only",
+     0xFF00,
      {"FAIL", "SAVE", "CLOSE", "FAIL", "FAIL", "OK", "FAIL", "SAVED"},
      {Color::Red, Color::Red, Color::Yellow, Color::Red, Color::Red, Color::Green, Color::Red,
       Color::Green},
      false},
     // Alternate bits: 0, 2, 4, 6 set.
-    {"even bits", 0x0055,
+    {"even bits",
+     0x0055,
      {"OK", "SAVE", "OPEN", "FAIL", "OK", "OK", "OK", "SAVED"},
      {Color::Green, Color::Red, Color::Cyan, Color::Red, Color::Green, Color::Green, Color::Green,
       Color::Green},
@@ -407,9 +411,11 @@ TEST_F(DecoderTest, WindConstantOnlyWithAnemometerInput) {
     EXPECT_EQ(m->WindKText, "");
 
     m->HasWind = true;
-    const std::vector<std::pair<uint16_t, const char*>> cases{
-        {2048, "1.00000000"}, {1, "0.00048828"}, {4, "0.00195313"}, {0, "0.00000000"},
-        {65535, "31.99951172"}};
+    const std::vector<std::pair<uint16_t, const char*>> cases{{2048, "1.00000000"},
+                                                              {1, "0.00048828"},
+                                                              {4, "0.00195313"},
+                                                              {0, "0.00000000"},
+                                                              {65535, "31.99951172"}};
     for (auto [raw, text] : cases) {
         m->DecodeRegister(0x8030, raw);
         EXPECT_EQ(m->c.LabeledEditWindK.text(), text) << raw;
