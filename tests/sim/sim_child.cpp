@@ -113,6 +113,12 @@ int reap(pid_t pid, Clock::time_point deadline) {
 
 }  // namespace
 
+int64_t statusValue(const std::string& status, const std::string& name) {
+    const size_t at = status.find(" " + name + "=");
+    if (at == std::string::npos) return -1;
+    return std::stoll(status.substr(at + name.size() + 2));
+}
+
 std::string simulatorPath() {
     const char* dir = std::getenv("DAZADERI_BIN");
     return dir && *dir ? std::string(dir) + "/dazaderi-sim" : std::string();

@@ -3,6 +3,7 @@
 // The built dazaderi-sim (and other programs) run as child processes of a test.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace dz::sim::test {
 
 // $DAZADERI_BIN/dazaderi-sim, or empty when the variable is not set.
 std::string simulatorPath();
+
+// The number after "name=" in a status or exit line of the simulator, or -1.
+int64_t statusValue(const std::string& status, const std::string& name);
 
 // A fresh private directory under $TMPDIR (or /tmp), removed with everything in it when the
 // object goes. Each test gets its own, so tests can run in parallel.

@@ -132,6 +132,25 @@ TEST(Loop, RepliesGoOutOneAtATimeAfterTheirDelay) {
     EXPECT_EQ(readValues(loop.run(1)), std::vector<uint16_t>{0x8005});
 }
 
+// A master that re-sends while a slow reply is still going out: each request that came in
+// whole is answered in turn, also when later bytes come after a gap.
+TEST(Loop, RequestsThatArriveDuringASplitReplyWaitTheirTurn) {
+    Loop loop;
+    loop.command("fault split=2:50");  // 7 bytes: pieces at 0, 50, 100 and 150 ms
+    const Bytes a = readRequest(1, 0x8000, 1);
+    const Bytes b = readRequest(1, 0x8002, 1);
+    loop.engine->receive(a, loop.now);
+    Bytes out = loop.run(60);
+    loop.engine->receive(b, loop.now);  // the first reply is half out
+    out = concat(out, loop.run(60));
+    loop.engine->receive(b, loop.now);  // again, after a gap
+    out = concat(out, loop.run(1000));
+    const Bytes replyA = rawFrame({1, 3, 2, 0x84, 0x75});
+    const Bytes replyB = rawFrame({1, 3, 2, 0x80, 0x05});
+    EXPECT_EQ(out, concat(concat(replyA, replyB), replyB));
+    EXPECT_NE(loop.command("status").find(" requests=3 replies=3 "), std::string::npos);
+}
+
 TEST(Loop, ResetSilenceAndForeignFramesAreCounted) {
     Loop loop("irradiance");
     EXPECT_TRUE(loop.exchange(readRequest(2, 0x8000, 1)).empty());
@@ -157,6 +176,10 @@ TEST(Console, CommandsAnswerOnOneLine) {
     EXPECT_EQ(loop.command("status").substr(0, 50),
               "status family=irradiance address=1 line=19200-8N1 ");
     EXPECT_NE(loop.command("status").find("active: drop=2 delay=5"), std::string::npos);
+    EXPECT_EQ(loop.command("get 0x8003 2"), "registers 0x8003=3328 0x8004=1");
+    EXPECT_EQ(loop.command("get 0x8010"), "registers 0x8010=none");
+    EXPECT_EQ(loop.command("get 0x8010 0").substr(0, 21), "error: get needs a re");
+    EXPECT_EQ(loop.command("get").substr(0, 21), "error: get needs a re");
     bool quit = false;
     EXPECT_EQ(loop.engine->command("quit", loop.now, quit), "bye");
     EXPECT_TRUE(quit);

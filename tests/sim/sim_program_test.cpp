@@ -21,11 +21,8 @@ namespace {
 const Bytes kIdentityRead = readRequest(1, 0x8000, 4);
 const Bytes kIdentityReply = rawFrame({1, 3, 8, 0x04, 0x05, 0x00, 0x03, 0x80, 0x05, 0x0D, 0x00});
 
-// The number after "name=" in a status line, or -1.
 int64_t counter(const std::string& status, const std::string& name) {
-    const size_t at = status.find(" " + name + "=");
-    if (at == std::string::npos) return -1;
-    return std::stoll(status.substr(at + name.size() + 2));
+    return statusValue(status, name);
 }
 
 struct Rig {
@@ -313,6 +310,7 @@ TEST(Arguments, HelpNamesEveryOptionFamilyFaultAndCommand) {
                              "delay=MS",
                              "silent=S",
                              "fault clear",
+                             "get REG [COUNT]",
                              "status",
                              "quit",
                              "Exit status",

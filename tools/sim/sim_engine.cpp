@@ -1,6 +1,7 @@
 #include "tools/sim/sim_engine.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace dz::sim {
@@ -11,7 +12,7 @@ namespace {
 constexpr int64_t kNoticeRepeatMs = 2000;
 
 const char* const kCommandHelp =
-    "commands: fault SPEC... | fault clear | status | help | quit";
+    "commands: fault SPEC... | fault clear | get REG [COUNT] | status | help | quit";
 
 }  // namespace
 
@@ -150,6 +151,27 @@ std::string Engine::statusLine(int64_t nowMs) const {
     return s.str();
 }
 
+std::string Engine::registersText(std::istream& in) const {
+    std::string regText, countText = "1";
+    in >> regText >> countText;
+    const auto reg = parseUnsigned(regText, 0xFFFF);
+    const auto count = parseUnsigned(countText, 125);
+    if (!reg || !count || *count == 0 || *reg + *count > 0x10000) {
+        return "error: get needs a register and a count from 1 to 125, e.g. 'get 0x8004 8'";
+    }
+    std::string text = "registers";
+    for (uint32_t r = static_cast<uint32_t>(*reg); r < *reg + *count; ++r) {
+        char item[24];
+        if (const auto v = m_device.readRegister(static_cast<uint16_t>(r))) {
+            std::snprintf(item, sizeof item, " 0x%04X=%u", r, unsigned{*v});
+        } else {
+            std::snprintf(item, sizeof item, " 0x%04X=none", r);
+        }
+        text += item;
+    }
+    return text;
+}
+
 std::string Engine::command(std::string_view line, int64_t nowMs, bool& quit) {
     std::istringstream in{std::string(line)};
     std::string word;
@@ -160,6 +182,7 @@ std::string Engine::command(std::string_view line, int64_t nowMs, bool& quit) {
         quit = true;
         return "bye";
     }
+    if (word == "get") return registersText(in);
     if (word != "fault") {
         return "error: unknown command '" + word + "'; " + kCommandHelp;
     }

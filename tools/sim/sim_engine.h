@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,7 +60,8 @@ public:
     // One line of counters and the active faults, for the console and the exit summary.
     std::string statusLine(int64_t nowMs) const;
 
-    // Runs a console line ("fault drop=3", "fault clear", "status", "help", "quit"); returns
+    // Runs a console line ("fault drop=3", "fault clear", "get 0x8004 8", "status", "help",
+    // "quit"); returns
     // the answer for standard output and sets `quit` on "quit".
     std::string command(std::string_view line, int64_t nowMs, bool& quit);
 
@@ -68,6 +70,9 @@ public:
     uint64_t mismatched() const { return m_mismatched; }
 
 private:
+    // "registers 0x8004=1 0x8005=1": the values a read would return now ("none" where it
+    // would get exception 2), for "get REG [COUNT]".
+    std::string registersText(std::istream& in) const;
     void handleFrame(const Bytes& frame, int64_t nowMs);
     void log(const std::string& text) const {
         if (m_log) m_log(text);

@@ -34,13 +34,7 @@ void RequestAssembler::push(std::span<const uint8_t> bytes, int64_t nowMs) {
     if (bytes.empty()) return;
     // A byte after a silence longer than the gap starts a new frame: whatever was left
     // waiting is closed first, as the gap would have closed it had `next` run in between.
-    if (!m_buffer.empty() || m_discarding) {
-        if (nowMs - m_lastByteMs >= m_gapMs) {
-            if (!m_discarding && !m_buffer.empty()) ++m_fragments;
-            m_buffer.clear();
-            m_discarding = false;
-        }
-    }
+    if ((!m_buffer.empty() || m_discarding) && nowMs - m_lastByteMs >= m_gapMs) settle(true);
     m_lastByteMs = nowMs;
     if (m_discarding) return;
     m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
@@ -59,42 +53,43 @@ size_t RequestAssembler::expectedLength() const {
     }
 }
 
-std::optional<Bytes> RequestAssembler::next(int64_t nowMs) {
-    const bool gapPassed = nowMs - m_lastByteMs >= m_gapMs;
+void RequestAssembler::settle(bool gapPassed) {
     if (m_discarding) {
         if (gapPassed) m_discarding = false;
-        return std::nullopt;
+        return;
     }
-    if (m_buffer.empty()) return std::nullopt;
-
-    const bool knownFunction = m_buffer.size() >= 2 &&
-                               (m_buffer[1] == 3 || m_buffer[1] == 6 || m_buffer[1] == 16);
-    const size_t need = expectedLength();
-    if (need > 0 && m_buffer.size() >= need) {
+    for (size_t need = expectedLength(); need > 0 && m_buffer.size() >= need;
+         need = expectedLength()) {
         if (!modbus::FrameCrcOk(m_buffer.data(), need)) {
             ++m_crcErrors;
             m_buffer.clear();
             m_discarding = !gapPassed;
-            return std::nullopt;
+            return;
         }
-        Bytes frame(m_buffer.begin(), m_buffer.begin() + static_cast<ptrdiff_t>(need));
+        m_ready.emplace_back(m_buffer.begin(), m_buffer.begin() + static_cast<ptrdiff_t>(need));
         m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<ptrdiff_t>(need));
-        return frame;
     }
-    if (!gapPassed) return std::nullopt;
+    if (!gapPassed || m_buffer.empty()) return;
 
     // The gap ends the frame. Only a frame of an unknown function can be whole here.
     Bytes frame;
     frame.swap(m_buffer);
+    const bool knownFunction = frame.size() >= 2 && (frame[1] == 3 || frame[1] == 6 || frame[1] == 16);
     if (!knownFunction && frame.size() >= 4 && modbus::FrameCrcOk(frame.data(), frame.size())) {
-        return frame;
-    }
-    if (!knownFunction && frame.size() >= 4) {
+        m_ready.push_back(std::move(frame));
+    } else if (!knownFunction && frame.size() >= 4) {
         ++m_crcErrors;
     } else {
         ++m_fragments;
     }
-    return std::nullopt;
+}
+
+std::optional<Bytes> RequestAssembler::next(int64_t nowMs) {
+    if (m_ready.empty()) settle(nowMs - m_lastByteMs >= m_gapMs);
+    if (m_ready.empty()) return std::nullopt;
+    Bytes frame = std::move(m_ready.front());
+    m_ready.pop_front();
+    return frame;
 }
 
 int64_t RequestAssembler::gapDeadline() const {

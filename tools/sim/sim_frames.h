@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,18 +42,25 @@ public:
     // When `next` needs to be called again to close a frame by the gap; -1 when no byte waits.
     int64_t gapDeadline() const;
 
-    bool empty() const { return m_buffer.empty() && !m_discarding; }
+    bool empty() const { return m_ready.empty() && m_buffer.empty() && !m_discarding; }
 
     // Frames that failed the CRC; incomplete frames and leftovers ended by a gap.
     uint64_t crcErrors() const { return m_crcErrors; }
     uint64_t fragments() const { return m_fragments; }
 
 private:
+    // Moves the complete frames at the start of the buffer to the ready queue; with the gap
+    // passed, also ends whatever is left. Stops at a bad CRC.
+    void settle(bool gapPassed);
+
     // Bytes the request at the start of the buffer needs, or 0 when that cannot be told.
     size_t expectedLength() const;
 
     int64_t m_gapMs;
     Bytes m_buffer;
+    // Complete frames not yet taken: requests that came while the device was busy replying
+    // wait here, so that a later byte after a gap does not sweep them away.
+    std::deque<Bytes> m_ready;
     int64_t m_lastByteMs = 0;
     bool m_discarding = false;
     uint64_t m_crcErrors = 0;

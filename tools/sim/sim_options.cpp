@@ -182,6 +182,8 @@ std::string helpText() {
            "Commands on standard input, one per line; answers on standard output:\n"
            "  fault SPEC...     switch faults, e.g. 'fault drop=3 delay=100'\n"
            "  fault clear       all faults off\n"
+           "  get REG [COUNT]   the values of COUNT registers (default 1) from REG, e.g.\n"
+           "                    'get 0x8004 8' -> 'registers 0x8004=1 0x8005=1 ...'\n"
            "  status            counters of requests, replies and faults, and the active faults\n"
            "  help              the command list\n"
            "  quit              end the simulator\n"

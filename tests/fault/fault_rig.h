@@ -1,0 +1,78 @@
+#pragma once
+
+// The tool's core as the application runs it, minus the widgets: the main-window model with
+// the real serial component and real-time timers, against a dazaderi-sim on a pty.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "device/form_main_model.h"
+#include "realtime_loop.h"
+#include "serial/zcomm.h"
+#include "sim_child.h"
+
+namespace dz::test {
+
+using sim::test::SimChild;
+using sim::test::statusValue;
+
+// The engine's four link counters.
+struct LinkCounters {
+    int64_t tx = 0;
+    int64_t errors = 0;
+    int64_t timeouts = 0;
+    int64_t naks = 0;
+    LinkCounters operator-(const LinkCounters& o) const {
+        return {tx - o.tx, errors - o.errors, timeouts - o.timeouts, naks - o.naks};
+    }
+    bool operator==(const LinkCounters&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const LinkCounters& c);
+
+class FaultRig {
+  public:
+    explicit FaultRig(const std::vector<std::string>& simArgs);
+    ~FaultRig();
+
+    // Presses Connect and runs until the family is known and a cyclic read has refreshed the
+    // first reading field. False when that does not happen within `limitMs`.
+    bool connectAndSettle(int limitMs = 5000);
+
+    // Runs until `done` or `limitMs`.
+    bool runUntil(const std::function<bool()>& done, int limitMs) {
+        return loop.runUntil(done, limitMs);
+    }
+
+    // Holds the polling timer so that the test alone starts transactions; waits for the bus.
+    bool holdPolling();
+    void resumePolling() { pollingTimer.start(); }
+
+    // Runs until the engine has finished the outstanding request (or `limitMs` passed).
+    bool finishTransaction(int limitMs = 3000);
+
+    LinkCounters counters() const;
+    bool connected() const { return model->connected(); }
+
+    // A console command to the simulator; its fault switches answer "ok ...".
+    std::string simCommand(const std::string& line) { return sim.command(line); }
+    int64_t simCounter(const std::string& name) { return statusValue(sim.command("status"), name); }
+    // Waits until the simulator's counter `name` reaches `value`; returns its last value.
+    int64_t waitSimCounter(const std::string& name, int64_t value, int limitMs);
+
+    // Counts the cyclic reads answered from now on: the first reading field turns yellow when
+    // the read goes out and back to the window colour when its value is decoded.
+    int freshReadings() const { return *m_fresh; }
+
+    RealtimeLoop loop;
+    SimChild sim;
+    serial::ZComm port;
+    std::unique_ptr<device::FormMainModel> model;
+    LoopTimer rxTimer{loop, 5, [this] { model->TimerRXTimer(); }};
+    LoopTimer pollingTimer{loop, 100, [this] { model->TimerPollingTimer(); }};
+
+  private:
+    std::shared_ptr<int> m_fresh = std::make_shared<int>(0);
+};
+
+}  // namespace dz::test

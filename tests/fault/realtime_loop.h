@@ -1,0 +1,52 @@
+#pragma once
+
+// Real time for the core without Qt: periodic timers on the steady clock, fired in order by
+// one small loop on the calling thread, as the application's event loop fires its QTimers.
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "modbus/timer.h"
+
+namespace dz::test {
+
+class RealtimeLoop;
+
+// A dz::Timer whose ticks come from a RealtimeLoop. A tick that comes late is not made up
+// for: the next one is due a full interval later, as with a busy user-interface thread.
+class LoopTimer final : public Timer {
+  public:
+    using Clock = std::chrono::steady_clock;
+    LoopTimer(RealtimeLoop& loop, int intervalMs, std::function<void()> tick);
+    ~LoopTimer() override;
+    LoopTimer(const LoopTimer&) = delete;
+    LoopTimer& operator=(const LoopTimer&) = delete;
+
+    void start() override;
+    void stop() override { m_active = false; }
+    bool active() const override { return m_active; }
+
+  private:
+    friend class RealtimeLoop;
+    RealtimeLoop& m_loop;
+    std::chrono::milliseconds m_interval;
+    std::function<void()> m_tick;
+    bool m_active = false;
+    Clock::time_point m_due{};
+};
+
+class RealtimeLoop {
+  public:
+    // Fires due timers until `done` holds (checked after every tick) or `limitMs` passed.
+    // Returns whether `done` held.
+    bool runUntil(const std::function<bool()>& done, int limitMs);
+    void runFor(int ms) {
+        runUntil([] { return false; }, ms);
+    }
+
+  private:
+    friend class LoopTimer;
+    std::vector<LoopTimer*> m_timers;
+};
+
+}  // namespace dz::test
