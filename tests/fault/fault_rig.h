@@ -11,6 +11,7 @@
 #include "realtime_loop.h"
 #include "serial/zcomm.h"
 #include "sim_child.h"
+#include "watched_model.h"
 
 namespace dz::test {
 
@@ -23,6 +24,9 @@ struct LinkCounters {
     int64_t errors = 0;
     int64_t timeouts = 0;
     int64_t naks = 0;
+    LinkCounters operator+(const LinkCounters& o) const {
+        return {tx + o.tx, errors + o.errors, timeouts + o.timeouts, naks + o.naks};
+    }
     LinkCounters operator-(const LinkCounters& o) const {
         return {tx - o.tx, errors - o.errors, timeouts - o.timeouts, naks - o.naks};
     }
@@ -63,6 +67,9 @@ class FaultRig {
     // Counts the cyclic reads answered from now on: the first reading field turns yellow when
     // the read goes out and back to the window colour when its value is decoded.
     int freshReadings() const { return *m_fresh; }
+
+    // The configuration writes the device acknowledged.
+    WriteLog& writes() { return static_cast<WatchedModel&>(*model).writes; }
 
     RealtimeLoop loop;
     SimChild sim;
