@@ -486,6 +486,17 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
         tmed.note = std::to_string(static_cast<int>(get(v, "timeout_ms_n").value_or(0))) +
                     " re-sends seen by the simulator";
     }
+    // A run is only sound if the link lasted: say when the requests stopped and whether the
+    // connection still stood at the end.
+    if (const auto last = get(v, "fidelity_last_request_s"); last && *last < d.fidelityS - 5) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "the requests stopped %.0f s into the %d s run (connected at the end: %s); "
+                      "the figures cover only the time before",
+                      *last, d.fidelityS, get(v, "fidelity_connected_at_end").value_or(0) ? "yes" : "no");
+        med.note = text;
+        med.met = false;
+    }
     Row lat{"Reply latency at the scheduler's pace (p99)", "ms", get(v, "cadence_latency_ms_p99"),
             "receive tick", 5.0, "< 12 ms"};
     if (lat.tool) {

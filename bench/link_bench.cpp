@@ -200,12 +200,32 @@ int runFidelity(int seconds, uint32_t baud) {
     if (!rig.start(baud, {"drop=10"}, true)) return 1;
     const size_t skip = rig.sim.requests().size();
     rig.latencyMs.clear();
+    // Once a second: whether the connection still stands (the silence watchdog may drop it).
+    double droppedAtS = -1;
+    const int64_t begun = monotonicNs();
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (droppedAtS < 0 && !rig.model->connected()) {
+            droppedAtS = static_cast<double>(monotonicNs() - begun) / 1e9;
+        }
+    });
+    watch.start(1000);
     spinFor(seconds * 1000);
+    watch.stop();
+    print("fidelity_dropped_at_s", droppedAtS);
+    print("fidelity_tx", rig.model->engine.TxCount);
+    print("fidelity_errors", rig.model->engine.ErrorCount);
+    print("fidelity_naks", rig.model->engine.NakCount);
     const auto requests = rig.sim.requests();
     const uint32_t timeouts = rig.model->engine.TimeoutCount;
     const bool stillConnected = rig.model->connected();
     rig.stop();
+    std::fprintf(stderr, "simulator: %s\n", rig.sim.statusLine().c_str());
 
+    if (!requests.empty()) {
+        print("fidelity_first_request_s", static_cast<double>(requests[skip < requests.size() ? skip : 0].atNs - begun) / 1e9);
+        print("fidelity_last_request_s", static_cast<double>(requests.back().atNs - begun) / 1e9);
+    }
     std::vector<double> periods, retries;
     int64_t lastLive = -1;
     for (size_t i = skip; i < requests.size(); ++i) {

@@ -80,6 +80,7 @@ void SimThread::stop() {
         const char c = 'q';
         [[maybe_unused]] const ssize_t n = ::write(m_stopPipe[1], &c, 1);
         m_thread.join();
+        m_status = m_parts->engine->statusLine(nowMs());
     }
     for (int& fd : m_stopPipe) {
         if (fd >= 0) ::close(fd);

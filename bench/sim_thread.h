@@ -41,6 +41,9 @@ class SimThread {
     int64_t lastReplyNs() const { return m_lastReplyNs.load(); }
     uint64_t repliesWritten() const { return m_replies.load(); }
 
+    // The simulator's counters and faults, as its exit line shows them (call after stop()).
+    const std::string& statusLine() const { return m_status; }
+
     // Every request seen so far, in order of arrival.
     std::vector<SeenRequest> requests() const;
 
@@ -56,6 +59,7 @@ class SimThread {
     std::atomic<uint64_t> m_replies{0};
     mutable std::mutex m_mutex;
     std::vector<SeenRequest> m_requests;
+    std::string m_status;
 };
 
 }  // namespace dz::bench
