@@ -51,6 +51,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
       m_timerRX(5, [this] { m_model->TimerRXTimer(); }),
       m_timerPolling(100, [this] { m_model->TimerPollingTimer(); }),
       m_isSimulator(std::move(world.isSimulator)) {
+    serial::UseToolPortSettings(m_port);
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version)});

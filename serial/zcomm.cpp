@@ -36,6 +36,12 @@ void ZComm::setText(const std::string& text) {
     WriteComm(reinterpret_cast<const unsigned char*>(text.data()), static_cast<long>(text.size()));
 }
 
+void UseToolPortSettings(ZComm& port) {
+    port.setTXResume(true);
+    port.setXOuputFlowCtl(false);
+    port.setXInputFlowCtl(false);
+}
+
 void ZComm::WindowMessageProc(unsigned message) {
     if (message == kWmCommData) MessageCOMM();
 }

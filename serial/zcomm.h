@@ -225,4 +225,9 @@ class ZComm final : public CommPort {
     std::shared_ptr<ZComm*> m_self;
 };
 
+// The settings the tool's own port differs in from the component's defaults: no XON/XOFF
+// either way, since Modbus frames carry 0x11 and 0x13 as data (a CRC byte of 0x13 would stop
+// the line's output for good), and transmission resumes after the component sent XOFF.
+void UseToolPortSettings(ZComm& port);
+
 }  // namespace dz::serial

@@ -67,6 +67,15 @@ TEST_F(StartTest, WindowStartsIdleAndDisconnected) {
 }
 
 // The About window comes after the main window, so it finds the version the main window read.
+TEST_F(StartTest, PortCarriesModbusBytesWithoutSoftwareFlowControl) {
+    // With XON/XOFF on, a reply byte 0x13 (a CRC byte, a serial delay of 19 ms) would stop the
+    // port's output for good and the link would die in timeouts.
+    auto& port = open().port();
+    EXPECT_FALSE(port.XOuputFlowCtl());
+    EXPECT_FALSE(port.XInputFlowCtl());
+    EXPECT_TRUE(port.TXResume());
+}
+
 TEST_F(StartTest, SecondaryWindowsAreCreatedHiddenAfterTheMainWindow) {
     open();
     EXPECT_FALSE(about->isVisible());

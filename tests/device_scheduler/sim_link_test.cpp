@@ -38,6 +38,7 @@ char* argv[] = {arg0, nullptr};
 
 struct SimLink {
     explicit SimLink(std::vector<std::string> options) : sim(std::move(options)) {
+        serial::UseToolPortSettings(port);
         model = std::make_unique<device::FormMainModel>(device::Seams{
             port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
             [this] {

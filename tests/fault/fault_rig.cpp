@@ -10,11 +10,7 @@ std::ostream& operator<<(std::ostream& os, const LinkCounters& c) {
 }
 
 FaultRig::FaultRig(const std::vector<std::string>& simArgs) : sim(simArgs) {
-    // The main window's component, not the component's defaults: with XON/XOFF on, a reply
-    // byte 0x13 (a CRC byte, a delay of 19 ms) stops the line's output for good.
-    port.setTXResume(true);
-    port.setXOuputFlowCtl(false);
-    port.setXInputFlowCtl(false);
+    serial::UseToolPortSettings(port);
     model = std::make_unique<WatchedModel>(device::Seams{
         port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
         [this] {

@@ -62,6 +62,7 @@ const std::vector<Register> kIdentity{
 
 struct Link {
     explicit Link(const std::vector<std::string>& faults) : sim(options(faults)) {
+        serial::UseToolPortSettings(port);
         port.setPort(sim.path());
         port.setBaudRate(19200);
     }

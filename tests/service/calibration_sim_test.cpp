@@ -47,6 +47,7 @@ class CalibrationOnSim : public ::testing::Test {
         sim = std::make_unique<SimProcess>(std::vector<std::string>{
             "--family", family(), "--baud", "19200", "--serial", std::to_string(kSerial)});
         ASSERT_FALSE(sim->path().empty()) << sim->error();
+        serial::UseToolPortSettings(port);
         model = std::make_unique<device::FormMainModel>(device::Seams{
             port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
             [this] {
