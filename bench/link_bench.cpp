@@ -103,6 +103,7 @@ struct Rig {
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return false;
         }
+        serial::UseToolPortSettings(port);  // as the window sets up its port
         // As in the tool's window: the port gets no dispatcher, since nothing listens to its
         // data-available notices; replies are collected by the receive tick alone.
         rx = std::make_unique<QtTimerSeam>(modbus::TransactionEngine::kRxIntervalMs,
