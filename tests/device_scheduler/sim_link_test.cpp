@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/qt_timer.h"
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
 #include "sim_process.h"
@@ -16,21 +17,8 @@
 namespace dz::test {
 namespace {
 
-// A core timer that ticks through the Qt event loop, as in the application.
-class LoopTimer final : public Timer {
-  public:
-    LoopTimer(int intervalMs, std::function<void()> tick) {
-        m_timer.setInterval(intervalMs);
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [t = std::move(tick)] { t(); });
-    }
-    void start() override { m_timer.start(); }
-    void stop() override { m_timer.stop(); }
-    bool active() const override { return m_timer.isActive(); }
-
-  private:
-    QTimer m_timer;
-};
+// The application's own core timer, ticking through the Qt event loop.
+using LoopTimer = app::QtTimer;
 
 int argc = 1;
 char arg0[] = "device_scheduler_sim_test";
