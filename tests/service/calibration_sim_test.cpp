@@ -15,6 +15,7 @@
 
 #include "app/qt_timer.h"
 #include "device/form_main_model.h"
+#include "grid_typing.h"
 #include "qt_app.h"
 #include "serial/zcomm.h"
 #include "service/form_calibration.h"
@@ -99,15 +100,7 @@ class CalibrationOnSim : public ::testing::Test {
         ADD_FAILURE() << "no button " << caption.toStdString();
     }
     void typeInto(int row, const QString& text) {
-        grid()->setFocus();
-        grid()->setCurrentCell(row - 1, 1);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr) << "no editor opened";
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        dz::test::typeIntoValueCell(grid(), row, text);
     }
 
     // The simulated device; VK5 tests say so.

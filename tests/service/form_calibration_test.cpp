@@ -17,6 +17,7 @@
 
 #include "calibration_rig.h"
 #include "device/form_main_model.h"
+#include "grid_typing.h"
 #include "model_fixture.h"
 #include "qt_app.h"
 #include "screenshot.h"
@@ -56,19 +57,8 @@ class FormCalibrationTest : public ::testing::Test {
         QTest::mouseClick(box(name), Qt::LeftButton, {}, QPoint(6, box(name)->height() / 2));
     }
 
-    // Types into the Value cell of a register row as the user does: select the cell, type,
-    // press Enter.
     void typeInto(int row, const QString& text) {
-        grid()->setFocus();
-        grid()->setCurrentCell(row - 1, 1);
-        QTest::keyClick(grid(), Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr) << "no editor opened";
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits an edit closed by Return through its event queue.
-        QApplication::processEvents();
+        dz::test::typeIntoValueCell(grid(), row, text);
     }
     void clickValueHeader() {
         auto* header = grid()->horizontalHeader();
