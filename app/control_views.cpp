@@ -100,27 +100,38 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
         label->setToolTip(qs(model.hint()));
     }
     edit->setAutoFillBackground(true);
+    // Every reading changes its field about once a second, and often only its colour: each
+    // Qt setter is called only for what really differs, because some of them do real work
+    // even when given the current value (a new length limit re-sets the text, an accessible
+    // name is announced again, a palette is resolved anew).
     auto apply = [&model, edit, label] {
         // The limit is the user's: Qt would also cut what the program puts there, such as a
         // spinner's "1,000" in a field of four characters.
         const QString text = qs(model.text());
-        if (model.maxLength() > 0)
-            edit->setMaxLength(std::max<int>(model.maxLength(), text.size()));
+        if (model.maxLength() > 0) {
+            const int limit = std::max<int>(model.maxLength(), text.size());
+            if (edit->maxLength() != limit) edit->setMaxLength(limit);
+        }
         if (edit->text() != text) {
             const QSignalBlocker block(edit);
             const int cursor = edit->cursorPosition();
-            edit->setText(qs(model.text()));
+            edit->setText(text);
             edit->setCursorPosition(std::min<int>(cursor, int(edit->text().size())));
         }
-        label->setText(qs(model.label()));
+        const QString caption = qs(model.label());
+        if (label->text() != caption) label->setText(caption);
         QString name = withoutMnemonic(model.label());
         if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
-        edit->setAccessibleName(name);
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, colorOf(model.color()));
-        edit->setPalette(palette);
-        edit->setReadOnly(model.readOnly());
-        edit->setFocusPolicy(model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        if (edit->accessibleName() != name) edit->setAccessibleName(name);
+        const QColor background = colorOf(model.color());
+        if (edit->palette().color(QPalette::Base) != background) {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, background);
+            edit->setPalette(palette);
+        }
+        if (edit->isReadOnly() != model.readOnly()) edit->setReadOnly(model.readOnly());
+        const Qt::FocusPolicy focus = model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus;
+        if (edit->focusPolicy() != focus) edit->setFocusPolicy(focus);
         edit->setVisible(model.visible());
         label->setVisible(model.visible());
         edit->setEnabled(model.enabled());

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTime>
 #include <cmath>
+#include <utility>
 
 #include "app/port_discovery.h"
 #include "app/version_info.h"
@@ -374,21 +375,29 @@ void FormMain::fitScaleToCaptions() {
                panel->property("designWidth").toInt());
     const double scale = std::ceil(need * 20.0) / 20.0;
     m_placer.setScale(scale);
+    // Fixed in both directions, the panels' new counts never ask the status bar (and with it
+    // the whole window) to lay itself out again.
     for (QLabel* panel : m_statusPanels)
-        panel->setFixedWidth(m_placer.scaled(panel->property("designWidth").toInt()));
+        panel->setFixedSize(m_placer.scaled(panel->property("designWidth").toInt()),
+                            panel->sizeHint().height());
     statusBar()->setFixedHeight(
         std::max(m_placer.scaled(kStatusBarHeight), statusBar()->sizeHint().height()));
 }
 
 void FormMain::bindFrame() {
     auto& frame = m_model->c.FormMain;
-    auto apply = [this, &frame] {
-        setWindowTitle(qs(frame.caption()));
-        if (frame.height() > 0)
+    // The caption changes every second with its clock, the height only with the device;
+    // sizing the window anew would lay out the menu and status bar again each second.
+    auto apply = [this, &frame, shownHeight = 0]() mutable {
+        const QString caption = qs(frame.caption());
+        if (windowTitle() != caption) setWindowTitle(caption);
+        if (frame.height() > 0 && frame.height() != shownHeight) {
+            shownHeight = frame.height();
             setFixedSize(m_placer.scaled(kClientWidth), pixelHeight(frame.height()));
+        }
     };
-    frame.observe(apply);
     apply();
+    frame.observe(std::move(apply));
 }
 
 // ---- events ----

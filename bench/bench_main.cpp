@@ -1,8 +1,9 @@
 // dz-bench: runs every benchmark of the tool beside its references and prints one table.
-// Needs an X display (scripts/bench runs it under Xvfb). Usage: dz-bench [--quick]
+// Needs an X display (scripts/bench runs it under Xvfb). Usage: dz-bench [--quick] [--only PARTS]
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -521,13 +522,38 @@ std::string loadAverage() {
 
 int main(int argc, char** argv) {
     Durations d;
+    bool quick = false;
+    // Each part by the name --only takes; a run of one part is for tuning, not for the record.
+    const std::vector<std::pair<std::string, void (*)(const Durations&, std::vector<Row>&)>>
+        parts = {{"startup", benchStartup},       {"connected", benchConnected},
+                 {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
+                 {"throughput", benchThroughput}, {"fidelity", benchFidelity}};
+    std::vector<std::string> only;
+    auto usage = [&] {
+        std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);
+        for (const auto& [name, run] : parts) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--quick") {
             d = quickDurations();
+            quick = true;
+        } else if (arg == "--only" && i + 1 < argc) {
+            std::string list = argv[++i];
+            for (size_t from = 0; from <= list.size();) {
+                const size_t comma = std::min(list.find(',', from), list.size());
+                only.push_back(list.substr(from, comma - from));
+                from = comma + 1;
+            }
+            for (const std::string& name : only) {
+                if (std::none_of(parts.begin(), parts.end(),
+                                 [&](const auto& part) { return part.first == name; }))
+                    return usage();
+            }
         } else {
-            std::fprintf(stderr, "usage: %s [--quick]\n", argv[0]);
-            return 2;
+            return usage();
         }
     }
     char scratch[] = "/tmp/dz-bench-XXXXXX";
@@ -540,15 +566,12 @@ int main(int argc, char** argv) {
     const int64_t began = monotonicNs();
 
     std::vector<Row> rows;
-    benchStartup(d, rows);
-    benchConnected(d, rows);
-    benchIdleAndHungUp(d, rows);
-    benchLatency(d, rows);
-    benchThroughput(d, rows);
-    benchFidelity(d, rows);
+    for (const auto& [name, run] : parts) {
+        if (only.empty() || std::find(only.begin(), only.end(), name) != only.end()) run(d, rows);
+    }
 
     std::printf("DAzaderi benchmarks (%s run, %.0f s; %ld CPUs; load average %s before, %s after)\n",
-                argc > 1 ? "quick" : "full", static_cast<double>(monotonicNs() - began) / 1e9,
+                quick ? "quick" : only.empty() ? "full" : "partial", static_cast<double>(monotonicNs() - began) / 1e9,
                 ::sysconf(_SC_NPROCESSORS_ONLN), loadBefore.c_str(), loadAverage().c_str());
     std::printf("CPU figures are CPU time from /proc/PID/task/*/schedstat, not wall time.\n\n");
     std::printf("%s", formatTable(rows).c_str());
