@@ -2,8 +2,11 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QThread>
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "app/form_main.h"
 #include "service/form_about.h"
@@ -31,14 +34,63 @@ void guarded(F&& f) {
     }
 }
 
+struct Boundary {
+    int handle;
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
+std::vector<Boundary>& boundaries() {
+    static std::vector<Boundary> list;
+    return list;
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // Only the user-interface thread's events reach the program's state.
+    const bool top = m_depth == 0 && QThread::currentThread() == thread();
+    if (top) crossBoundary(true);
+    if (QThread::currentThread() == thread()) ++m_depth;
     bool handled = false;
     guarded([&] { handled = QApplication::notify(receiver, event); });
+    if (QThread::currentThread() == thread()) --m_depth;
+    if (top) crossBoundary(false);
     return handled;
+}
+
+void Application::crossBoundary(bool before) {
+    // A hook may add or remove hooks (a window built or destroyed): each one is looked up
+    // again before it runs, so a removed hook never runs.
+    std::vector<int> handles;
+    for (const Boundary& b : boundaries()) handles.push_back(b.handle);
+    ++m_depth;  // events the hooks send are nested in this boundary, not new ones
+    for (int handle : handles) {
+        const auto& list = boundaries();
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [handle](const Boundary& b) { return b.handle == handle; });
+        if (it == list.end()) continue;
+        const std::function<void()> hook = before ? it->before : it->after;
+        guarded(hook);
+    }
+    --m_depth;
+}
+
+int Application::addEventBoundary(std::function<void()> before, std::function<void()> after) {
+    static int next = 0;
+    boundaries().push_back({next, std::move(before), std::move(after)});
+    return next++;
+}
+
+void Application::removeEventBoundary(int handle) {
+    auto& list = boundaries();
+    std::erase_if(list, [handle](const Boundary& b) { return b.handle == handle; });
+}
+
+bool Application::reportsEventBoundaries() {
+    return dynamic_cast<Application*>(QCoreApplication::instance()) != nullptr;
 }
 
 void Application::setErrorDisplay(std::function<void(const QString&)> display) {

@@ -23,6 +23,19 @@ class Application : public QApplication {
     // How an escaped exception is shown; tests replace the modal box.
     static void setErrorDisplay(std::function<void(const QString&)> display);
     static void showError(const QString& message);
+
+    // Hooks around every event the user-interface thread handles from the top of its event
+    // loop (nested events are part of the one that sent them): `before` runs before any
+    // handler can see the event, `after` once all of them have. Returns a handle for removal.
+    static int addEventBoundary(std::function<void()> before, std::function<void()> after);
+    static void removeEventBoundary(int handle);
+    // True while the running application is this class, so the hooks are called.
+    static bool reportsEventBoundaries();
+
+  private:
+    void crossBoundary(bool before);
+
+    int m_depth = 0;
 };
 
 // The program's three windows, created in this order: the main window, then the About and

@@ -50,7 +50,9 @@ FormMainWorld FormMainWorld::system() {
 FormMain::FormMain(FormMainWorld world, QWidget* parent)
     : QMainWindow(parent),
       m_timerRX(5, [this] { m_model->TimerRXTimer(); }),
-      m_timerPolling(100, [this] { m_model->TimerPollingTimer(); }),
+      m_timerPolling(
+          100, [this] { m_model->TimerPollingTimer(); },
+          [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
       m_isSimulator(std::move(world.isSimulator)) {
     serial::UseToolPortSettings(m_port);
     m_model = std::make_unique<device::FormMainModel>(

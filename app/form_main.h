@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/control_views.h"
+#include "app/paced_timer.h"
 #include "app/qt_timer.h"
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
@@ -53,7 +54,7 @@ class FormMain : public QMainWindow {
     QLabel* statusPanel(int index) const { return m_statusPanels.at(size_t(index)); }
     const QTimer& timer1s() const { return m_timer1s; }
     const QtTimer& timerRX() const { return m_timerRX; }
-    const QtTimer& timerPolling() const { return m_timerPolling; }
+    const PacedTimer& timerPolling() const { return m_timerPolling; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,7 +82,7 @@ class FormMain : public QMainWindow {
 
     serial::ZComm m_port;
     QtTimer m_timerRX;
-    QtTimer m_timerPolling;
+    PacedTimer m_timerPolling;
     QTimer m_timer1s;
     std::unique_ptr<device::FormMainModel> m_model;
     DesignPlacer m_placer;

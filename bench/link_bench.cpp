@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
+#include "app/paced_timer.h"
 #include "bench/proc_stats.h"
 #include "bench/qt_timer_seam.h"
 #include "bench/sim_thread.h"
@@ -109,7 +111,10 @@ struct Rig {
         rx = std::make_unique<QtTimerSeam>(modbus::TransactionEngine::kRxIntervalMs,
                                            [this] { rxTick(); });
         if (realPolling) {
-            polling = std::make_unique<QtTimerSeam>(100, [this] { model->TimerPollingTimer(); });
+            // The window's own heartbeat, which sleeps through the ticks that only count.
+            polling = std::make_unique<app::PacedTimer>(
+                100, [this] { model->TimerPollingTimer(); },
+                [this] { return model ? model->IdlePollingTicksAhead() : 0; });
         } else {
             polling = std::make_unique<ManualTimer>();
         }
@@ -255,7 +260,8 @@ int runFidelity(int seconds, uint32_t baud) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The program's application class: its event boundaries let the heartbeat pace itself.
+    app::Application application(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s latency REPLIES BAUD | fidelity SECONDS BAUD\n", argv[0]);
         return 2;

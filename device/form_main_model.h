@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -81,6 +82,9 @@ class FormMainModel : public modbus::EngineClient {
     // ---- timers ----
     void TimerRXTimer() { engine.TimerRXTimer(); }
     void TimerPollingTimer();  // scheduler.cpp
+    // How many of the coming polling ticks would only count (send nothing, show nothing new,
+    // end nothing) if nothing else happened before them; scheduler.cpp.
+    int IdlePollingTicksAhead() const;
     void Timer1sTimer();       // one_second_tick.cpp
 
     // ---- configuration handlers (config_handlers.cpp) ----
@@ -198,6 +202,8 @@ class FormMainModel : public modbus::EngineClient {
     // the command) starts with the configuration block instead of skipping it.
     bool PendingCommands::*TwoPhaseOwner = nullptr;
     PendingCommands pending;
+    // The link counters as the status bar shows them (TxCount, errors, time-outs, NAKs).
+    std::array<uint32_t, 4> ShownLinkCounters{};
 
     // Last accepted values of three entry fields.
     int SerialDelayMs = 1;

@@ -8,6 +8,8 @@ namespace dz::device {
 // kServiceOrder. A flag already set is set again, so a command is pending at most once and
 // carries the control's state at the time it is served.
 struct PendingCommands {
+    bool any() const;
+
     bool CmdReadAll = false;
     bool CmdWriteAll = false;
     bool CmdWindK = false;
@@ -64,5 +66,11 @@ struct PendingCommands {
         &PendingCommands::CmdCalibWriteRow,
     };
 };
+
+inline bool PendingCommands::any() const {
+    for (bool PendingCommands::*flag : kServiceOrder)
+        if (this->*flag) return true;
+    return false;
+}
 
 }  // namespace dz::device

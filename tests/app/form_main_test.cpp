@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "app/paced_timer.h"
 #include "gui_fixture.h"
 
 namespace dz::test {
@@ -385,6 +386,77 @@ TEST(Program, AnEscapedExceptionIsShownAndTheLoopGoesOn) {
     QApplication::sendEvent(&thrower, &second);
     EXPECT_EQ(shown, (QStringList{"the sky fell", ""}));
     app::Application::setErrorDisplay(nullptr);
+}
+
+// An object that sends a second event from inside the first, as handlers often do.
+struct Nester : QObject {
+    std::function<void()> during;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (during) during();
+        QEvent inner(QEvent::Type(QEvent::User + 2));
+        QApplication::sendEvent(this, &inner);
+        return true;
+    }
+};
+
+TEST(Program, EventBoundariesEncloseEachTopLevelEventOnceAndARemovedHookNeverRuns) {
+    testApplication();
+    ASSERT_TRUE(app::Application::reportsEventBoundaries());
+    std::vector<std::string> seen;
+    Nester nester;
+    const int first = app::Application::addEventBoundary([&] { seen.push_back("before"); },
+                                                         [&] { seen.push_back("after"); });
+    int second = -1;
+    second = app::Application::addEventBoundary([&] { seen.push_back("before 2"); },
+                                                [&] { seen.push_back("after 2"); });
+    nester.during = [&] {
+        seen.push_back("handler");
+        app::Application::removeEventBoundary(second);
+    };
+    QEvent outer(QEvent::User);
+    QApplication::sendEvent(&nester, &outer);
+    app::Application::removeEventBoundary(first);
+    QApplication::sendEvent(&nester, &outer);
+    // The second event, after both hooks went, runs its handler alone.
+    EXPECT_EQ(seen, (std::vector<std::string>{"before", "before 2", "handler", "after", "handler"}));
+}
+
+// The polling heartbeat on the real event loop: idle ticks are not woken for, yet each has run
+// by the time anything else happens, and a tick with work comes on time.
+TEST(Program, PacedTimerRunsIdleTicksLateButBeforeAnyOtherEvent) {
+    testApplication();
+    int ticks = 0;
+    int idleAhead = 4;
+    app::PacedTimer timer(20, [&] { ++ticks; }, [&] { return idleAhead; });
+    int wakeUps = 0;
+    // Counts the timer events the loop delivers while the pacer is the only timer running.
+    struct TimerEvents : QObject {
+        int* count;
+        explicit TimerEvents(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Timer) ++*count;
+            return false;
+        }
+    } filter(&wakeUps);
+    timer.start();
+    qApp->installEventFilter(&filter);
+    // Nothing else happens: the four idle ticks and the fifth come with one wake-up.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
+    qApp->removeEventFilter(&filter);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_EQ(wakeUps, 1);
+    // Another event halfway through the next run: the idle ticks due by then run first.
+    idleAhead = 1000;
+    int ticksSeen = -1;
+    Nester nester;
+    nester.during = [&] { ticksSeen = ticks; };
+    QTest::qWait(70);
+    QEvent outer(QEvent::User);
+    QCoreApplication::sendEvent(&nester, &outer);
+    EXPECT_GE(ticksSeen, 5 + 3);
+    timer.stop();
+    EXPECT_FALSE(timer.active());
 }
 
 TEST(Program, VersionInformationIsCompiledInWithItsFallbacks) {

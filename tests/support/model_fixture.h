@@ -59,12 +59,15 @@ struct ModelRig {
     device::VersionInfo version{"/usr/bin/dazaderi", std::string("DAzaderi"),
                                 std::string("2.7.0.0")};
     static constexpr int kFullHeight = 600;
+    // Another polling timer for the model instead of the hand-ticked one, set before start().
+    Timer* pollingSeam = nullptr;
     std::unique_ptr<device::FormMainModel> model;
 
     // Builds the model and runs its start-up steps.
     device::FormMainModel& start() {
         model = std::make_unique<device::FormMainModel>(
-            device::Seams{port, rxTimer, pollingTimer, [this] { return clockText; },
+            device::Seams{port, rxTimer, pollingSeam ? *pollingSeam : pollingTimer,
+                          [this] { return clockText; },
                           [this] { return ports; }, version});
         model->initialise(kFullHeight);
         return *model;
