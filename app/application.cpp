@@ -101,12 +101,21 @@ void Application::showError(const QString& message) {
     if (errorDisplay()) errorDisplay()(message);
 }
 
+service::FormAbout* ProgramWindows::about() const {
+    return static_cast<service::FormAbout*>(main->aboutWindow());
+}
+
+service::FormCalibration* ProgramWindows::calibration() const {
+    return static_cast<service::FormCalibration*>(main->calibrationWindow());
+}
+
 ProgramWindows createWindows(FormMainWorld world) {
     ProgramWindows windows;
     windows.main = std::make_unique<FormMain>(std::move(world));
-    windows.about = new service::FormAbout(windows.main->model(), windows.main.get());
-    windows.calibration = new service::FormCalibration(windows.main->model(), windows.main.get());
-    windows.main->setSecondaryWindows(windows.about, windows.calibration);
+    FormMain* main = windows.main.get();
+    main->setSecondaryWindows(
+        [main] { return new service::FormAbout(main->model(), main); },
+        [main] { return new service::FormCalibration(main->model(), main); });
     return windows;
 }
 

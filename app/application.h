@@ -38,17 +38,17 @@ class Application : public QApplication {
     int m_depth = 0;
 };
 
-// The program's three windows, created in this order: the main window, then the About and
-// the calibration windows, hidden, owned by the main window.
+// The program's three windows: the main window, which builds the About and the calibration
+// windows (hidden, owned by it) the first time each is needed.
 struct ProgramWindows {
     std::unique_ptr<FormMain> main;
-    service::FormAbout* about = nullptr;
-    service::FormCalibration* calibration = nullptr;
+    service::FormAbout* about() const;
+    service::FormCalibration* calibration() const;
 };
 ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 
-// The program: application titled "DAzaderi", then the main, About and calibration windows in
-// this order, the event loop until the main window closes. The command line is not read.
+// The program: application titled "DAzaderi", then the main window (the About and calibration
+// windows follow when first opened), the event loop until the main window closes. The command line is not read.
 // Returns the process exit code, 0 also after an error was shown.
 int runProgram();
 

@@ -91,9 +91,20 @@ FormMain::~FormMain() {
     delete takeCentralWidget();
 }
 
-void FormMain::setSecondaryWindows(QDialog* about, QDialog* calibration) {
-    m_about = about;
-    m_calibration = calibration;
+void FormMain::setSecondaryWindows(std::function<QDialog*()> makeAbout,
+                                   std::function<QDialog*()> makeCalibration) {
+    m_makeAbout = std::move(makeAbout);
+    m_makeCalibration = std::move(makeCalibration);
+}
+
+QDialog* FormMain::aboutWindow() {
+    if (!m_about && m_makeAbout) m_about = m_makeAbout();
+    return m_about;
+}
+
+QDialog* FormMain::calibrationWindow() {
+    if (!m_calibration && m_makeCalibration) m_calibration = m_makeCalibration();
+    return m_calibration;
 }
 
 int FormMain::pixelHeight(int modelHeight) const {
@@ -123,7 +134,7 @@ void FormMain::buildMenu() {
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, [this] {
-        if (m_about) m_about->exec();
+        if (QDialog* about = aboutWindow()) about->exec();
     });
 }
 
@@ -439,7 +450,8 @@ void FormMain::selectTheOnlySimulator() {
 
 void FormMain::openCalibrationIfAllowed() {
     const auto& m = *m_model;
-    if (m_calibration && m.ServiceMode && (m.FamilyQX2 || m.FamilyVK5)) m_calibration->exec();
+    if (!m.ServiceMode || !(m.FamilyQX2 || m.FamilyVK5)) return;
+    if (QDialog* calibration = calibrationWindow()) calibration->exec();
 }
 
 }  // namespace dz::app

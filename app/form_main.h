@@ -43,8 +43,12 @@ class FormMain : public QMainWindow {
     device::FormMainModel& model() { return *m_model; }
     serial::ZComm& port() { return m_port; }
     // The windows shown from here: About from the menu, calibration by a double-click on
-    // the calibration status field.
-    void setSecondaryWindows(QDialog* about, QDialog* calibration);
+    // the calibration status field. Each is built the first time it is needed, so that the
+    // program's start pays for the main window alone; the main window owns them.
+    void setSecondaryWindows(std::function<QDialog*()> makeAbout,
+                             std::function<QDialog*()> makeCalibration);
+    QDialog* aboutWindow();
+    QDialog* calibrationWindow();
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
     double designScale() const { return m_placer.scale(); }
     // The window's pixel height for a height of the model's window frame.
@@ -91,6 +95,8 @@ class FormMain : public QMainWindow {
     QWidget* m_client = nullptr;
     QLineEdit* m_calibrationField = nullptr;
     QLabel* m_calibrationLabel = nullptr;
+    std::function<QDialog*()> m_makeAbout;
+    std::function<QDialog*()> m_makeCalibration;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;

@@ -1,5 +1,5 @@
-// The tool exactly as its own program starts it (runProgram: the application, the main, About
-// and calibration windows, the event loop), plus one hook that does what a user does first:
+// The tool exactly as its own program starts it (runProgram: the application, the main window,
+// the event loop), plus one hook that does what a user does first:
 // once the main window is on the screen with a port selected, it clicks "Connect". The hook
 // runs at start only and leaves nothing behind (no timer, no filter), so what is measured
 // afterwards is the tool alone.

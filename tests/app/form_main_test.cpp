@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -386,6 +387,24 @@ TEST(Program, AnEscapedExceptionIsShownAndTheLoopGoesOn) {
     QApplication::sendEvent(&thrower, &second);
     EXPECT_EQ(shown, (QStringList{"the sky fell", ""}));
     app::Application::setErrorDisplay(nullptr);
+}
+
+TEST(Program, SecondaryWindowsAreBuiltWhenFirstNeededAndOnlyOnce) {
+    testApplication();
+    app::FormMainWorld world;
+    world.listPorts = [] { return std::vector<device::PortEntry>{}; };
+    world.clock = [] { return std::string("12:34:56"); };
+    app::ProgramWindows windows = app::createWindows(std::move(world));
+    EXPECT_TRUE(windows.main->findChildren<QDialog*>().isEmpty());
+    service::FormAbout* about = windows.about();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(windows.about(), about);
+    EXPECT_EQ(about->parent(), windows.main.get());
+    EXPECT_FALSE(about->isVisible());
+    service::FormCalibration* calibration = windows.calibration();
+    ASSERT_NE(calibration, nullptr);
+    EXPECT_EQ(windows.calibration(), calibration);
+    EXPECT_EQ(windows.main->findChildren<QDialog*>().size(), 2);
 }
 
 // An object that sends a second event from inside the first, as handlers often do.

@@ -44,9 +44,9 @@ class GuiTest : public ::testing::Test {
             return p.path.find("/ports/sim-") != std::string::npos;
         };
         app::ProgramWindows windows = app::createWindows(std::move(world));
+        about = windows.about();
+        calibration = windows.calibration();
         window = std::move(windows.main);
-        about = windows.about;
-        calibration = windows.calibration;
         window->show();
         return *window;
     }
