@@ -18,6 +18,7 @@ namespace {
 
 std::function<void(const QString&)>& errorDisplay() {
     static std::function<void(const QString&)> display = [](const QString& message) {
+        const Application::NestedLoop modal;
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), message);
     };
     return display;
@@ -51,7 +52,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Only the user-interface thread's events reach the program's state.
-    const bool top = m_depth == 0 && QThread::currentThread() == thread();
+    const bool top = m_depth == m_base && QThread::currentThread() == thread();
     if (top) crossBoundary(true);
     if (QThread::currentThread() == thread()) ++m_depth;
     bool handled = false;
@@ -91,6 +92,17 @@ void Application::removeEventBoundary(int handle) {
 
 bool Application::reportsEventBoundaries() {
     return dynamic_cast<Application*>(QCoreApplication::instance()) != nullptr;
+}
+
+Application::NestedLoop::NestedLoop()
+    : m_app(dynamic_cast<Application*>(QCoreApplication::instance())) {
+    if (!m_app) return;
+    m_outerBase = m_app->m_base;
+    m_app->m_base = m_app->m_depth;
+}
+
+Application::NestedLoop::~NestedLoop() {
+    if (m_app) m_app->m_base = m_outerBase;
 }
 
 void Application::setErrorDisplay(std::function<void(const QString&)> display) {

@@ -32,10 +32,25 @@ class Application : public QApplication {
     // True while the running application is this class, so the hooks are called.
     static bool reportsEventBoundaries();
 
+    // Held around a modal window's own event loop (exec()): the events that loop delivers are
+    // top-level events again, although the loop runs inside the handler that opened it.
+    class NestedLoop {
+      public:
+        NestedLoop();
+        ~NestedLoop();
+        NestedLoop(const NestedLoop&) = delete;
+        NestedLoop& operator=(const NestedLoop&) = delete;
+
+      private:
+        Application* m_app;
+        int m_outerBase = 0;
+    };
+
   private:
     void crossBoundary(bool before);
 
-    int m_depth = 0;
+    int m_depth = 0;  // events being handled on the user-interface thread, nested
+    int m_base = 0;   // the depth at which the running event loop delivers its events
 };
 
 // The program's three windows: the main window, which builds the About and the calibration

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/application.h"
 #include "app/port_discovery.h"
 #include "app/version_info.h"
 
@@ -134,7 +135,10 @@ void FormMain::buildMenu() {
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
     connect(about, &QAction::triggered, this, [this] {
-        if (QDialog* about = aboutWindow()) about->exec();
+        if (QDialog* about = aboutWindow()) {
+            const Application::NestedLoop modal;
+            about->exec();
+        }
     });
 }
 
@@ -451,7 +455,10 @@ void FormMain::selectTheOnlySimulator() {
 void FormMain::openCalibrationIfAllowed() {
     const auto& m = *m_model;
     if (!m.ServiceMode || !(m.FamilyQX2 || m.FamilyVK5)) return;
-    if (QDialog* calibration = calibrationWindow()) calibration->exec();
+    if (QDialog* calibration = calibrationWindow()) {
+        const Application::NestedLoop modal;
+        calibration->exec();
+    }
 }
 
 }  // namespace dz::app

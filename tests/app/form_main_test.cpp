@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -439,6 +440,57 @@ TEST(Program, EventBoundariesEncloseEachTopLevelEventOnceAndARemovedHookNeverRun
     QApplication::sendEvent(&nester, &outer);
     // The second event, after both hooks went, runs its handler alone.
     EXPECT_EQ(seen, (std::vector<std::string>{"before", "before 2", "handler", "after", "handler"}));
+}
+
+// A modal window runs its own loop inside the handler that opened it; what that loop delivers
+// is a new top-level event, what the handler itself sends is not.
+TEST(Program, AModalWindowsLoopDeliversTopLevelEvents) {
+    testApplication();
+    std::vector<std::string> seen;
+    struct Opener : QObject {
+        std::vector<std::string>* seen;
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) {
+                seen->push_back("opens");
+                QEvent sync(QEvent::Type(QEvent::User + 3));
+                QCoreApplication::sendEvent(this, &sync);
+                {
+                    const app::Application::NestedLoop modal;
+                    QEventLoop loop;
+                    QCoreApplication::postEvent(this,
+                                                new QEvent(QEvent::Type(QEvent::User + 4)));
+                    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                    loop.exec();
+                }
+                QCoreApplication::sendEvent(this, &sync);
+                seen->push_back("closed");
+                return true;
+            }
+            if (e->type() == QEvent::User + 3) seen->push_back("sent");
+            if (e->type() == QEvent::User + 4) seen->push_back("delivered");
+            return QObject::event(e);
+        }
+    } opener;
+    opener.seen = &seen;
+    const int hook = app::Application::addEventBoundary([&] { seen.push_back("["); },
+                                                        [&] { seen.push_back("]"); });
+    QEvent open(QEvent::User);
+    QCoreApplication::sendEvent(&opener, &open);
+    app::Application::removeEventBoundary(hook);
+    // The nested loop's own timer and posted events are each enclosed too.
+    std::vector<std::string> events;
+    for (const std::string& s : seen)
+        if (s != "[" && s != "]") events.push_back(s);
+    EXPECT_EQ(events, (std::vector<std::string>{"opens", "sent", "delivered", "sent", "closed"}));
+    EXPECT_EQ(seen.front(), "[");
+    EXPECT_EQ(seen.back(), "]");
+    const auto at = [&](const char* what) {
+        return std::find(seen.begin(), seen.end(), what) - seen.begin();
+    };
+    EXPECT_EQ(seen[size_t(at("opens") + 1)], "sent");  // no boundary inside the handler
+    EXPECT_EQ(seen[size_t(at("delivered") - 1)], "[");
+    EXPECT_EQ(seen[size_t(at("delivered") + 1)], "]");
+    EXPECT_EQ(seen[size_t(at("closed") - 1)], "sent");
 }
 
 // The polling heartbeat on the real event loop: idle ticks are not woken for, yet each has run
