@@ -72,7 +72,7 @@ void Application::crossBoundary(bool before) {
         const auto& list = boundaries();
         const auto it = std::find_if(list.begin(), list.end(),
                                      [handle](const Boundary& b) { return b.handle == handle; });
-        if (it == list.end()) continue;
+        if (it == list.end() || !(before ? it->before : it->after)) continue;
         const std::function<void()> hook = before ? it->before : it->after;
         guarded(hook);
     }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -50,7 +51,11 @@ FormMainWorld FormMainWorld::system() {
 
 FormMain::FormMain(FormMainWorld world, QWidget* parent)
     : QMainWindow(parent),
-      m_timerRX(5, [this] { m_model->TimerRXTimer(); }),
+      m_timerRX(5,
+                [this] {
+                    m_model->TimerRXTimer();
+                    releaseHeldRepaint();
+                }),
       m_timerPolling(
           100, [this] { m_model->TimerPollingTimer(); },
           [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
@@ -74,6 +79,15 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     m_model->initialise(kFullHeight);
     selectTheOnlySimulator();
 
+    // Held repaints need a way out when the receive timer stops between its ticks (a
+    // disconnect): the end of every event checks for that.
+    if (Application::reportsEventBoundaries()) {
+        m_holdRepaints = true;
+        m_boundary = Application::addEventBoundary([] {}, [this] {
+            if (!m_timerRX.active()) releaseHeldRepaint();
+        });
+    }
+
     m_timer1s.setInterval(1000);
     connect(&m_timer1s, &QTimer::timeout, this, [this] { m_model->Timer1sTimer(); });
     m_timer1s.start();
@@ -83,6 +97,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
 }
 
 FormMain::~FormMain() {
+    if (m_boundary >= 0) Application::removeEventBoundary(m_boundary);
     m_timerRX.stop();
     m_timerPolling.stop();
     m_timer1s.stop();
@@ -418,6 +433,25 @@ void FormMain::bindFrame() {
 }
 
 // ---- events ----
+
+// While a reply is awaited the next receive tick is at most 5 ms away, and it usually brings
+// the values: what the polling tick changed on the screen (the readings turned yellow) is
+// painted together with them, one repaint and one transfer to the display per read instead
+// of two. A field still waiting for its value shows yellow from that tick on.
+bool FormMain::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest && m_holdRepaints && m_timerRX.active()) {
+        m_repaintHeld = true;
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FormMain::releaseHeldRepaint() {
+    if (!m_repaintHeld) return;
+    m_repaintHeld = false;
+    QEvent request(QEvent::UpdateRequest);
+    QMainWindow::event(&request);
+}
 
 void FormMain::closeEvent(QCloseEvent* event) {
     m_model->FormClose();

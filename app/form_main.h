@@ -61,6 +61,7 @@ class FormMain : public QMainWindow {
     const PacedTimer& timerPolling() const { return m_timerPolling; }
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -88,6 +89,11 @@ class FormMain : public QMainWindow {
     QtTimer m_timerRX;
     PacedTimer m_timerPolling;
     QTimer m_timer1s;
+    // A repaint waiting for the next receive tick (see event()).
+    bool m_holdRepaints = false;
+    bool m_repaintHeld = false;
+    int m_boundary = -1;
+    void releaseHeldRepaint();
     std::unique_ptr<device::FormMainModel> m_model;
     DesignPlacer m_placer;
     std::vector<std::pair<const device::Edit*, QLineEdit*>> m_edits;

@@ -1,9 +1,12 @@
 // The main window against the simulator on a pseudo-terminal: real widgets clicked, real
 // timers, a real port. Waits are bounded by deadlines; the device answers within milliseconds.
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <optional>
+#include <utility>
 
 #include "app/port_discovery.h"
 #include "gui_fixture.h"
@@ -170,6 +173,42 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     EXPECT_FALSE(window->port().Connected());
     EXPECT_GT(counter(2), 0);
     EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
+}
+
+// While a reply is awaited, what changes on the screen is painted with the next receive tick
+// (one repaint per read instead of two), never in the same moment it changed.
+TEST_F(LinkTest, WhileAReplyIsAwaitedChangesArePaintedWithTheNextReceiveTick) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    sim.command("fault silent=60");  // every request now waits out its attempts
+    const auto& engine = model().engine;
+    // Every receive tick moves the silence budget or, after a time-out, the request count.
+    const auto tickMark = [&] { return std::pair(engine.TxCount, engine.SilenceBudget); };
+    device::Edit& serial = model().c.LabeledEditSerialNumber;
+    QLineEdit* shown = field(serial);
+    struct PaintWatch : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && onPaint) onPaint();
+            return false;
+        }
+    } watch;
+    shown->installEventFilter(&watch);
+    const device::Color colours[] = {Color::Red, Color::Cyan, Color::Red, Color::Cyan, Color::Red};
+    for (const device::Color colour : colours) {
+        ASSERT_TRUE(waitFor([&] { return window->timerRX().active(); }, 5000));
+        std::optional<std::pair<uint32_t, int>> paintedAt;
+        watch.onPaint = [&] {
+            if (!paintedAt) paintedAt = tickMark();
+        };
+        const auto changedAt = tickMark();
+        serial.setColor(colour);
+        ASSERT_TRUE(waitFor([&] { return paintedAt.has_value(); }, 5000));
+        EXPECT_NE(*paintedAt, changedAt) << "painted before the next receive tick";
+        watch.onPaint = nullptr;
+    }
+    EXPECT_EQ(base(serial), colorOf(Color::Red));
 }
 
 // Each family arranges the window its own way, with its own labels; in service mode the
