@@ -63,18 +63,18 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::crossBoundary(bool before) {
-    // A hook may add or remove hooks (a window built or destroyed): each one is looked up
-    // again before it runs, so a removed hook never runs.
-    std::vector<int> handles;
-    for (const Boundary& b : boundaries()) handles.push_back(b.handle);
+    // Hooks run in the order they were added, found one at a time by handle (handles only
+    // grow): a hook may add or remove hooks, and one removed meanwhile never runs.
+    const auto& list = boundaries();
     ++m_depth;  // events the hooks send are nested in this boundary, not new ones
-    for (int handle : handles) {
-        const auto& list = boundaries();
-        const auto it = std::find_if(list.begin(), list.end(),
-                                     [handle](const Boundary& b) { return b.handle == handle; });
-        if (it == list.end() || !(before ? it->before : it->after)) continue;
-        const std::function<void()> hook = before ? it->before : it->after;
-        guarded(hook);
+    for (int last = -1;;) {
+        const auto next = std::find_if(list.begin(), list.end(),
+                                       [last](const Boundary& b) { return b.handle > last; });
+        if (next == list.end()) break;
+        last = next->handle;
+        // A copy: the hook may remove itself while it runs.
+        const std::function<void()> hook = before ? next->before : next->after;
+        if (hook) guarded(hook);
     }
     --m_depth;
 }

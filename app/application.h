@@ -26,7 +26,8 @@ class Application : public QApplication {
 
     // Hooks around every event the user-interface thread handles from the top of its event
     // loop (nested events are part of the one that sent them): `before` runs before any
-    // handler can see the event, `after` once all of them have. Returns a handle for removal.
+    // handler can see the event, `after` once all of them have; either may be empty. Returns a
+    // handle for removal.
     static int addEventBoundary(std::function<void()> before, std::function<void()> after);
     static void removeEventBoundary(int handle);
     // True while the running application is this class, so the hooks are called.

@@ -82,8 +82,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     // Held repaints need a way out when the receive timer stops between its ticks (a
     // disconnect): the end of every event checks for that.
     if (Application::reportsEventBoundaries()) {
-        m_holdRepaints = true;
-        m_boundary = Application::addEventBoundary([] {}, [this] {
+        m_boundary = Application::addEventBoundary(nullptr, [this] {
             if (!m_timerRX.active()) releaseHeldRepaint();
         });
     }
@@ -439,7 +438,7 @@ void FormMain::bindFrame() {
 // painted together with them, one repaint and one transfer to the display per read instead
 // of two. A field still waiting for its value shows yellow from that tick on.
 bool FormMain::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest && m_holdRepaints && m_timerRX.active()) {
+    if (event->type() == QEvent::UpdateRequest && m_boundary >= 0 && m_timerRX.active()) {
         m_repaintHeld = true;
         return true;
     }

@@ -89,8 +89,8 @@ class FormMain : public QMainWindow {
     QtTimer m_timerRX;
     PacedTimer m_timerPolling;
     QTimer m_timer1s;
-    // A repaint waiting for the next receive tick (see event()).
-    bool m_holdRepaints = false;
+    // A repaint waiting for the next receive tick (see event()); repaints are held only with
+    // the event boundary that releases them.
     bool m_repaintHeld = false;
     int m_boundary = -1;
     void releaseHeldRepaint();

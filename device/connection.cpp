@@ -104,7 +104,7 @@ void FormMainModel::SpeedButtonConnectClick() {
 }
 
 void FormMainModel::ShowLinkCounters() {
-    ShownLinkCounters = {engine.TxCount, engine.ErrorCount, engine.TimeoutCount, engine.NakCount};
+    ShownLinkCounters = LinkCounters();
     c.StatusBar1.setPanel(0, "TxCount: " + formatInt(engine.TxCount));
     c.StatusBar1.setPanel(1, "Errors: " + formatInt(engine.ErrorCount));
     c.StatusBar1.setPanel(2, "Timeouts: " + formatInt(engine.TimeoutCount));

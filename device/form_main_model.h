@@ -202,7 +202,10 @@ class FormMainModel : public modbus::EngineClient {
     // the command) starts with the configuration block instead of skipping it.
     bool PendingCommands::*TwoPhaseOwner = nullptr;
     PendingCommands pending;
-    // The link counters as the status bar shows them (TxCount, errors, time-outs, NAKs).
+    // The link counters (TxCount, errors, time-outs, NAKs), now and as the status bar shows them.
+    std::array<uint32_t, 4> LinkCounters() const {
+        return {engine.TxCount, engine.ErrorCount, engine.TimeoutCount, engine.NakCount};
+    }
     std::array<uint32_t, 4> ShownLinkCounters{};
 
     // Last accepted values of three entry fields.

@@ -49,9 +49,7 @@ int FormMainModel::IdlePollingTicksAhead() const {
     // make a tick busy; so does the tick that ends a silent connection, and one that would show
     // link counters that moved since the last tick.
     if (ExtraReadingDue || InfoCountdown == 0 || pending.any()) return 0;
-    const std::array<uint32_t, 4> counters{engine.TxCount, engine.ErrorCount,
-                                           engine.TimeoutCount, engine.NakCount};
-    if (counters != ShownLinkCounters) return 0;
+    if (LinkCounters() != ShownLinkCounters) return 0;
     return std::max(0, std::min(PollCountdown, kSilenceLimit - engine.SilenceTicks));
 }
 
