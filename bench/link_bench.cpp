@@ -21,8 +21,8 @@
 
 #include "app/application.h"
 #include "app/paced_timer.h"
+#include "app/qt_timer.h"
 #include "bench/proc_stats.h"
-#include "bench/qt_timer_seam.h"
 #include "bench/sim_thread.h"
 #include "bench/stats.h"
 #include "device/form_main_model.h"
@@ -92,7 +92,7 @@ struct Rig {
     SimThread sim;
     serial::ZComm port;
     std::unique_ptr<TimedModel> model;
-    std::unique_ptr<QtTimerSeam> rx;
+    std::unique_ptr<app::QtTimer> rx;
     std::unique_ptr<Timer> polling;
     QTimer oneSecond;
     std::vector<double> latencyMs;  // one per reply that reached the decoder
@@ -108,8 +108,8 @@ struct Rig {
         serial::UseToolPortSettings(port);  // as the window sets up its port
         // As in the tool's window: the port gets no dispatcher, since nothing listens to its
         // data-available notices; replies are collected by the receive tick alone.
-        rx = std::make_unique<QtTimerSeam>(modbus::TransactionEngine::kRxIntervalMs,
-                                           [this] { rxTick(); });
+        rx = std::make_unique<app::QtTimer>(modbus::TransactionEngine::kRxIntervalMs,
+                                            [this] { rxTick(); });
         if (realPolling) {
             // The window's own heartbeat, which sleeps through the ticks that only count.
             polling = std::make_unique<app::PacedTimer>(
