@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/qt_timer.h"
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
+#include "core_link_wait.h"
 #include "sim_process.h"
 
 namespace dz::test {
@@ -39,28 +37,13 @@ struct SimLink {
 
     // Runs the event loop until `done` holds or `limitMs` have passed.
     bool runUntil(const std::function<bool()>& done, int limitMs) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > limitMs) return false;
-            QEventLoop loop;
-            QTimer::singleShot(10, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
+        return runEventLoopUntil(done, limitMs);
     }
     bool idle() const { return !model->engine.BusBusy(); }
     bool nothingPending() const {
-        for (auto flag : device::PendingCommands::kServiceOrder)
-            if (model->pending.*flag) return false;
-        return true;
+        return !model->pending.any();
     }
-    std::string counters() const {
-        const auto& e = model->engine;
-        return "tx " + std::to_string(e.TxCount) + " crc " + std::to_string(e.ErrorCount) +
-               " timeouts " + std::to_string(e.TimeoutCount) + " naks " +
-               std::to_string(e.NakCount);
-    }
+    std::string counters() const { return linkCounters(model->engine); }
     // Corrupted or refused replies. Time-outs are left out: on a loaded machine the simulator
     // may miss the 60 ms reply window now and then, and the retries cover that.
     uint32_t failures() const { return model->engine.ErrorCount + model->engine.NakCount; }

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -19,6 +16,7 @@
 #include "qt_app.h"
 #include "serial/zcomm.h"
 #include "service/form_calibration.h"
+#include "core_link_wait.h"
 #include "sim_process.h"
 #include "tools/sim/sim_families.h"
 
@@ -70,27 +68,12 @@ class CalibrationOnSim : public ::testing::Test {
 
     // Runs the event loop until `done` holds or `limitMs` have passed.
     bool runUntil(const std::function<bool()>& done, int limitMs) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > limitMs) return false;
-            QEventLoop loop;
-            QTimer::singleShot(10, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return true;
+        return runEventLoopUntil(done, limitMs);
     }
     bool settled() const {
-        for (auto flag : device::PendingCommands::kServiceOrder)
-            if (model->pending.*flag) return false;
-        return !model->engine.BusBusy();
+        return !model->pending.any() && !model->engine.BusBusy();
     }
-    std::string counters() const {
-        const auto& e = model->engine;
-        return "tx " + std::to_string(e.TxCount) + " crc " + std::to_string(e.ErrorCount) +
-               " timeouts " + std::to_string(e.TimeoutCount) + " naks " +
-               std::to_string(e.NakCount);
-    }
+    std::string counters() const { return linkCounters(model->engine); }
 
     QTableWidget* grid() { return window->grid(); }
     QString cellText(int row) { return grid()->item(row - 1, 1)->text(); }
