@@ -119,10 +119,12 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
             edit->setCursorPosition(std::min<int>(cursor, int(edit->text().size())));
         }
         const QString caption = qs(model.label());
-        if (label->text() != caption) label->setText(caption);
-        QString name = withoutMnemonic(model.label());
-        if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
-        if (edit->accessibleName() != name) edit->setAccessibleName(name);
+        if (label->text() != caption || edit->accessibleName().isEmpty()) {
+            label->setText(caption);
+            QString name = withoutMnemonic(model.label());
+            if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
+            if (edit->accessibleName() != name) edit->setAccessibleName(name);
+        }
         const QColor background = colorOf(model.color());
         if (edit->palette().color(QPalette::Base) != background) {
             QPalette palette = edit->palette();
