@@ -211,6 +211,13 @@ QRect rightOf(const QRect& field, int to) {
 
 }  // namespace
 
+void FormMain::spinnerEdit(device::Edit& model, device::Spinner& spinner, QWidget* parent,
+                           const QRect& field, int labelFrom) {
+    QLineEdit* e = labeledEdit(model, parent, field, leftOf(field, labelFrom), kLabelLeft);
+    auto* buttons = new SpinnerView(spinner, e, withoutMnemonic(model.label()), parent);
+    m_placer.place(buttons, QRect(field.left() + field.width(), field.top(), 15, field.height()));
+}
+
 void FormMain::buildTopRow(QWidget* client) {
     auto& c = m_model->c;
     auto* label = new QLabel("COM", client);
@@ -234,23 +241,15 @@ void FormMain::buildSerialPanel(QWidget* client) {
     auto& c = m_model->c;
     QFrame* serial =
         panel(&c.PanelSerialCfg, "PanelSerialCfg", client, QRect(8, 32, 201, 193), true);
-    const QRect address(76, 8, 37, 21);
-    QLineEdit* addressEdit =
-        labeledEdit(c.LabeledEditNodeAddress, serial, address, leftOf(address, 4), kLabelLeft);
-    auto* addressSpin = new SpinnerView(c.UpDownLabeledEditNodeAddress, addressEdit,
-                                        withoutMnemonic(c.LabeledEditNodeAddress.label()), serial);
-    m_placer.place(addressSpin, QRect(113, 8, 15, 21));
+    spinnerEdit(c.LabeledEditNodeAddress, c.UpDownLabeledEditNodeAddress, serial,
+                QRect(76, 8, 37, 21), 4);
 
     new RadioGroupView(c.RadioGroupBitrate, new QGroupBox(serial), m_placer, QRect(8, 36, 81, 121));
     new RadioGroupView(c.RadioGroupSerialConfig, new QGroupBox(serial), m_placer,
                        QRect(100, 36, 81, 121));
 
-    const QRect delay(104, 164, 37, 21);
-    QLineEdit* delayEdit =
-        labeledEdit(c.LabeledEditSerialDelay, serial, delay, leftOf(delay, 4), kLabelLeft);
-    auto* delaySpin = new SpinnerView(c.UpDownLabeledEditSerialDelay, delayEdit,
-                                      withoutMnemonic(c.LabeledEditSerialDelay.label()), serial);
-    m_placer.place(delaySpin, QRect(141, 164, 15, 21));
+    spinnerEdit(c.LabeledEditSerialDelay, c.UpDownLabeledEditSerialDelay, serial,
+                QRect(104, 164, 37, 21), 4);
 
     QFrame* wind = panel(&c.PanelWindCfg, "PanelWindCfg", client, QRect(8, 228, 201, 117), true);
     const QRect windK(104, 8, 73, 21);
@@ -335,12 +334,7 @@ void FormMain::buildStatsPanel(QWidget* client) {
     labeledEdit(c.LabeledEdit1StatusNV_StatsOk, stats, statsOk, leftOf(statsOk, 2), kLabelLeft);
     const QRect dirty(96, 8, 65, 21);
     labeledEdit(c.LabeledEditStatusStatsDirty, stats, dirty, leftOf(dirty, 93), kLabelLeft);
-    const QRect threshold(268, 8, 37, 21);
-    QLineEdit* thresholdEdit =
-        labeledEdit(c.LabeledEditEnergyThr, stats, threshold, leftOf(threshold, 164), kLabelLeft);
-    auto* thresholdSpin = new SpinnerView(c.UpDownEnergyAccThr, thresholdEdit,
-                                          withoutMnemonic(c.LabeledEditEnergyThr.label()), stats);
-    m_placer.place(thresholdSpin, QRect(305, 8, 15, 21));
+    spinnerEdit(c.LabeledEditEnergyThr, c.UpDownEnergyAccThr, stats, QRect(268, 8, 37, 21), 164);
     auto* forcing = new QPushButton(stats);
     bindButton(c.ButtonStatsSaveForcing, forcing);
     m_placer.place(forcing, QRect(388, 8, 97, 21));

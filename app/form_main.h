@@ -80,6 +80,10 @@ class FormMain : public QMainWindow {
     // An edit with its label; `labelDesign` is where the label sits in the same parent.
     QLineEdit* labeledEdit(device::Edit& model, QWidget* parent, const QRect& design,
                            const QRect& labelDesign, Qt::Alignment labelAlignment);
+    // A number field as designed: label on its left from `labelFrom`, up/down buttons on its
+    // right.
+    void spinnerEdit(device::Edit& model, device::Spinner& spinner, QWidget* parent,
+                     const QRect& field, int labelFrom);
     void bindFrame();
     void fitScaleToCaptions();
     void openCalibrationIfAllowed();
