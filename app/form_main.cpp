@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTime>
 #include <cmath>
 #include <utility>
 
 #include "app/application.h"
+#include "app/local_clock.h"
 #include "app/port_discovery.h"
 #include "app/version_info.h"
 
@@ -42,7 +42,7 @@ FormMainWorld FormMainWorld::system() {
     FormMainWorld world;
     world.listPorts = [] { return discoverPorts(systemPortRoots()); };
     world.version = programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
-    world.clock = [] { return QTime::currentTime().toString("hh:mm:ss").toStdString(); };
+    world.clock = [] { return localTimeOfDay(); };
     world.isSimulator = [dir = systemPortRoots().simulatorPorts + "/"](const device::PortEntry& p) {
         return p.path.compare(0, dir.size(), dir) == 0;
     };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/local_clock.h"
 #include "app/paced_timer.h"
 #include "app/qt_timer.h"
 #include "bench/proc_stats.h"
@@ -121,7 +122,7 @@ struct Rig {
         const std::string path = sim.devicePath();
         model = std::make_unique<TimedModel>(device::Seams{
             port, *rx, *polling,
-            [] { return QTime::currentTime().toString("hh:mm:ss").toStdString(); },
+            [] { return app::localTimeOfDay(); },
             [path] { return std::vector<device::PortEntry>{{path, path}}; },
             device::VersionInfo{QCoreApplication::applicationFilePath().toStdString(),
                                 std::string("DAzaderi"), std::string("2.7.0.0")}});

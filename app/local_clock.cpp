@@ -1,0 +1,29 @@
+#include "app/local_clock.h"
+
+namespace dz::app {
+
+namespace {
+
+void putTwoDigits(char* at, int value) {
+    at[0] = static_cast<char>('0' + value / 10 % 10);
+    at[1] = static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+// The clock runs every second for as long as the tool does, so it is built from the C
+// library's conversion directly rather than through a locale-aware date formatter.
+std::string localTimeOfDay(std::time_t moment) {
+    tzset();
+    std::tm local{};
+    if (localtime_r(&moment, &local) == nullptr) return "00:00:00";
+    std::string text = "00:00:00";
+    putTwoDigits(&text[0], local.tm_hour);
+    putTwoDigits(&text[3], local.tm_min);
+    putTwoDigits(&text[6], local.tm_sec);
+    return text;
+}
+
+std::string localTimeOfDay() { return localTimeOfDay(std::time(nullptr)); }
+
+}  // namespace dz::app
