@@ -22,6 +22,7 @@
 #include "app/local_clock.h"
 #include "app/port_discovery.h"
 #include "app/version_info.h"
+#include "app/window_system_flush.h"
 
 namespace dz::app {
 
@@ -415,7 +416,10 @@ void FormMain::bindFrame() {
     // sizing the window anew would lay out the menu and status bar again each second.
     auto apply = [this, &frame, shownHeight = 0]() mutable {
         const QString caption = qs(frame.caption());
-        if (windowTitle() != caption) setWindowTitle(caption);
+        if (windowTitle() != caption) {
+            setWindowTitle(caption);
+            sendPendingWindowRequests();
+        }
         if (frame.height() > 0 && frame.height() != shownHeight) {
             shownHeight = frame.height();
             setFixedSize(m_placer.scaled(kClientWidth), pixelHeight(frame.height()));
