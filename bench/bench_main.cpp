@@ -400,6 +400,25 @@ std::optional<std::map<std::string, double>> runReporting(const std::string& nam
     return values;
 }
 
+// The bare sleep loop that ran beside the tool's core (100 ms grid, nothing else to do): how
+// late this machine woke a program that only sleeps, over the same minutes.
+std::vector<Row> machineRows(const std::map<std::string, double>& v, const std::string& during) {
+    Row p99{"Bare sleep loop beside it, " + during + ": wake-up delay (p99)", "ms",
+            get(v, "machine_late_ms_p99"), "", {}, "reported"};
+    Row max{"Bare sleep loop beside it, " + during + ": wake-up delay (max)", "ms",
+            get(v, "machine_late_ms_max"), "", {}, "reported"};
+    Row over{"Bare sleep loop beside it, " + during + ": woken > 10 ms late", "%",
+             get(v, "machine_late_over_10ms_pct"), "", {}, "reported"};
+    if (p99.tool) {
+        char text[80];
+        std::snprintf(text, sizeof text, "%.0f wake-ups, median delay %.2f ms",
+                      get(v, "machine_late_ms_n").value_or(0),
+                      get(v, "machine_late_ms_median").value_or(0));
+        p99.note = text;
+    }
+    return {p99, max, over};
+}
+
 void benchLatency(const Durations& d, std::vector<Row>& rows) {
     progress("reply latency, " + std::to_string(d.latencyReplies) + " replies at 115200 bit/s");
     const auto r = runReporting("latency", {kBenchDir + "/dz-bench-link", "latency",
@@ -425,6 +444,10 @@ void benchLatency(const Durations& d, std::vector<Row>& rows) {
         med.note = text;
     }
     rows.insert(rows.end(), {med, p99});
+    if (med.tool) {
+        const auto machine = machineRows(v, "latency run");
+        rows.insert(rows.end(), machine.begin(), machine.end());
+    }
 }
 
 void benchThroughput(const Durations& d, std::vector<Row>& rows) {
@@ -463,11 +486,19 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
     Row med{"Live read period (median)", "s", get(v, "period_s_median"), "", {}, "1.0 - 1.1 s"};
     Row lo{"Live read period (min)", "s", get(v, "period_s_min"), "", {}, "reported"};
     Row hi{"Live read period (max)", "s", get(v, "period_s_max"), "", {}, "reported"};
-    Row share{"Live read periods in 1.0 - 1.1 s (+-10 ms)", "%", get(v, "period_in_range_pct"), "",
-              {}, ">= 95%"};
+    // The bare sleep loop's one-second spans, judged by the same rule: what the machine itself
+    // allowed a perfect scheduler during the same five minutes.
+    Row share{"Live read periods in 1.0 - 1.1 s (+-10 ms)", "%", get(v, "period_in_range_pct"),
+              "bare sleep loop, 1 s spans", get(v, "machine_spans_in_range_pct"), ">= 95%"};
+    // The same periods where the tool wrote the requests: the simulator's thread wakes late
+    // now and then too, and each late wake-up there spoils a period the tool kept.
+    Row sentShare{"Live read periods in 1.0 - 1.1 s, as the tool sent them", "%",
+                  get(v, "sent_period_in_range_pct"), "bare sleep loop, 1 s spans",
+                  get(v, "machine_spans_in_range_pct"), ">= 95%"};
     if (med.tool) med.met = *med.tool >= 0.995 && *med.tool <= 1.105;
     if (share.tool) share.met = *share.tool >= 95;
-    for (Row* row : {&med, &lo, &hi, &share}) {
+    if (sentShare.tool) sentShare.met = *sentShare.tool >= 95;
+    for (Row* row : {&med, &lo, &hi, &share, &sentShare}) {
         if (!row->tool) row->note = why;
     }
     if (med.tool) {
@@ -479,7 +510,9 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
              "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
     Row tmax{"Reply time-out, request to re-send (max)", "ms", get(v, "timeout_ms_max"),
              "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
-    for (Row* row : {&tmed, &tmax}) {
+    Row sentTmax{"Reply time-out (max), as the tool sent the re-send", "ms", get(v, "sent_timeout_ms_max"),
+                 "12 ticks of 5 ms", 60.0, "60 - 70 ms"};
+    for (Row* row : {&tmed, &tmax, &sentTmax}) {
         if (row->tool) row->met = *row->tool >= 59 && *row->tool <= 70;
         else row->note = why;
     }
@@ -510,7 +543,11 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
     } else {
         lat.note = why;
     }
-    rows.insert(rows.end(), {med, lo, hi, share, tmed, tmax, lat});
+    rows.insert(rows.end(), {med, lo, hi, share, sentShare, tmed, tmax, sentTmax, lat});
+    if (med.tool) {
+        const auto machine = machineRows(v, "fidelity run");
+        rows.insert(rows.end(), machine.begin(), machine.end());
+    }
 }
 
 std::string loadAverage() {

@@ -26,6 +26,7 @@
 #include "bench/proc_stats.h"
 #include "bench/sim_thread.h"
 #include "bench/stats.h"
+#include "bench/wake_reference.h"
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
 
@@ -46,6 +47,32 @@ class TimedModel final : public device::FormMainModel {
     }
     int64_t lastDecodedNs = 0;
     uint64_t decoded = 0;
+};
+
+// The tool's port with a stopwatch on its writes: when each request left, as the tool saw it.
+class TimedPort final : public serial::CommPort {
+  public:
+    explicit TimedPort(serial::CommPort& port) : m_port(port) {}
+    void setPort(const std::string& name) override { m_port.setPort(name); }
+    void setBaudRate(uint32_t bitsPerSecond) override { m_port.setBaudRate(bitsPerSecond); }
+    void setParity(serial::TParity parity) override { m_port.setParity(parity); }
+    void setStopBits(serial::TStopBits stopBits) override { m_port.setStopBits(stopBits); }
+    int OpenConnection() override { return m_port.OpenConnection(); }
+    int CloseConnection() override { return m_port.CloseConnection(); }
+    int PurgeCommPort(unsigned long flags) override { return m_port.PurgeCommPort(flags); }
+    unsigned long ReadComm(unsigned char* buffer, long count) override {
+        return m_port.ReadComm(buffer, count);
+    }
+    int WriteComm(const unsigned char* buffer, long count) override {
+        sent.push_back({monotonicNs(), std::vector<uint8_t>(buffer, buffer + count)});
+        return m_port.WriteComm(buffer, count);
+    }
+    int Connected() const override { return m_port.Connected(); }
+
+    std::vector<SeenRequest> sent;  // each request as it left
+
+  private:
+    serial::CommPort& m_port;
 };
 
 void print(const char* key, double value) { std::printf("%s %.6g\n", key, value); }
@@ -91,7 +118,8 @@ uint8_t liveCount(const device::FormMainModel& m) {
 
 struct Rig {
     SimThread sim;
-    serial::ZComm port;
+    serial::ZComm zcomm;
+    TimedPort port{zcomm};
     std::unique_ptr<TimedModel> model;
     std::unique_ptr<app::QtTimer> rx;
     std::unique_ptr<Timer> polling;
@@ -106,7 +134,7 @@ struct Rig {
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return false;
         }
-        serial::UseToolPortSettings(port);  // as the window sets up its port
+        serial::UseToolPortSettings(zcomm);  // as the window sets up its port
         // As in the tool's window: the port gets no dispatcher, since nothing listens to its
         // data-available notices; replies are collected by the receive tick alone.
         rx = std::make_unique<app::QtTimer>(modbus::TransactionEngine::kRxIntervalMs,
@@ -158,6 +186,16 @@ struct Rig {
     }
 };
 
+// What a bare sleep loop got from the machine over the same run: wake-up delays, and the
+// share of its one-second spans a reader of periods would find in range.
+void printMachine(const WakeReference& machine) {
+    printSummary("machine_late_ms", summarize(machine.latenessMs()));
+    const auto& late = machine.latenessMs();
+    const auto over10 = std::count_if(late.begin(), late.end(), [](double ms) { return ms > 10; });
+    print("machine_late_over_10ms_pct", late.empty() ? 0 : 100.0 * over10 / late.size());
+    print("machine_spans_in_range_pct", machine.spansInRangePct(0.99, 1.11));
+}
+
 int runLatency(int replies, uint32_t baud) {
     Rig rig;
     if (!rig.start(baud, {}, false)) return 1;
@@ -187,9 +225,13 @@ int runLatency(int replies, uint32_t baud) {
         nextSendNs = monotonicNs() + 1'000'000'000;  // until its reply (or the engine gives up)
     });
     driver.start(1);
+    WakeReference machine;
+    machine.start();
     const bool done = spinUntil([&] { return rig.latencyMs.size() >= static_cast<size_t>(replies); },
                                 replies * 200 + 5000);
     driver.stop();
+    machine.stop();
+    printMachine(machine);
     printSummary("latency_ms", summarize(rig.latencyMs));
     printSummary("reply_after_send_ms", summarize(rig.replyAfterSendMs));
     print("latency_timeouts", rig.model->engine.TimeoutCount);
@@ -202,10 +244,42 @@ bool isLiveRead(const std::vector<uint8_t>& f) {
     return f.size() == 8 && f[1] == 3 && f[2] == 0x01 && f[3] == 0x00;
 }
 
+// The live reads' periods in a stream of requests from `skip` on, and the re-sends (the same
+// frame again within half a second) with the time since the attempt they repeat.
+struct LiveTiming {
+    std::vector<double> periods;    // s
+    std::vector<double> retriesMs;
+};
+
+LiveTiming liveTiming(const std::vector<SeenRequest>& requests, size_t skip) {
+    LiveTiming t;
+    int64_t lastLive = -1;
+    for (size_t i = skip; i < requests.size(); ++i) {
+        const auto& r = requests[i];
+        const bool retry = i > 0 && requests[i - 1].frame == r.frame &&
+                           r.atNs - requests[i - 1].atNs < 500'000'000;
+        if (retry) {
+            t.retriesMs.push_back(static_cast<double>(r.atNs - requests[i - 1].atNs) / 1e6);
+        } else if (isLiveRead(r.frame)) {
+            if (lastLive >= 0) t.periods.push_back(static_cast<double>(r.atNs - lastLive) / 1e9);
+            lastLive = r.atNs;
+        }
+    }
+    return t;
+}
+
+// The scheduler's period is 10 or 11 ticks of 100 ms; 10 ms either side is timer jitter.
+double inRangePct(const std::vector<double>& periods) {
+    const auto inRange = std::count_if(periods.begin(), periods.end(),
+                                       [](double p) { return p >= 0.99 && p <= 1.11; });
+    return periods.empty() ? 0 : 100.0 * static_cast<double>(inRange) / periods.size();
+}
+
 int runFidelity(int seconds, uint32_t baud) {
     Rig rig;
     if (!rig.start(baud, {"drop=10"}, true)) return 1;
     const size_t skip = rig.sim.requests().size();
+    const size_t toolSkip = rig.port.sent.size();
     rig.latencyMs.clear();
     // Once a second: whether the connection still stands (the silence watchdog may drop it).
     double droppedAtS = -1;
@@ -217,8 +291,12 @@ int runFidelity(int seconds, uint32_t baud) {
         }
     });
     watch.start(1000);
+    WakeReference machine;
+    machine.start();
     spinFor(seconds * 1000);
+    machine.stop();
     watch.stop();
+    printMachine(machine);
     print("fidelity_dropped_at_s", droppedAtS);
     print("fidelity_tx", rig.model->engine.TxCount);
     print("fidelity_errors", rig.model->engine.ErrorCount);
@@ -233,25 +311,15 @@ int runFidelity(int seconds, uint32_t baud) {
         print("fidelity_first_request_s", static_cast<double>(requests[skip < requests.size() ? skip : 0].atNs - begun) / 1e9);
         print("fidelity_last_request_s", static_cast<double>(requests.back().atNs - begun) / 1e9);
     }
-    std::vector<double> periods, retries;
-    int64_t lastLive = -1;
-    for (size_t i = skip; i < requests.size(); ++i) {
-        const auto& r = requests[i];
-        const bool retry = i > 0 && requests[i - 1].frame == r.frame &&
-                           r.atNs - requests[i - 1].atNs < 500'000'000;
-        if (retry) {
-            retries.push_back(static_cast<double>(r.atNs - requests[i - 1].atNs) / 1e6);
-        } else if (isLiveRead(r.frame)) {
-            if (lastLive >= 0) periods.push_back(static_cast<double>(r.atNs - lastLive) / 1e9);
-            lastLive = r.atNs;
-        }
-    }
-    printSummary("period_s", summarize(periods));
-    // The scheduler's period is 10 or 11 ticks of 100 ms; 10 ms either side is timer jitter.
-    const auto inRange = std::count_if(periods.begin(), periods.end(),
-                                       [](double p) { return p >= 0.99 && p <= 1.11; });
-    print("period_in_range_pct", periods.empty() ? 0 : 100.0 * inRange / periods.size());
+    const LiveTiming atSim = liveTiming(requests, skip);
+    printSummary("period_s", summarize(atSim.periods));
+    print("period_in_range_pct", inRangePct(atSim.periods));
+    const LiveTiming atTool = liveTiming(rig.port.sent, toolSkip);
+    printSummary("sent_period_s", summarize(atTool.periods));
+    print("sent_period_in_range_pct", inRangePct(atTool.periods));
+    const auto& retries = atSim.retriesMs;
     printSummary("timeout_ms", summarize(retries));
+    printSummary("sent_timeout_ms", summarize(atTool.retriesMs));
     printSummary("cadence_latency_ms", summarize(rig.latencyMs));
     print("fidelity_engine_timeouts", timeouts);
     print("fidelity_connected_at_end", stillConnected ? 1 : 0);
