@@ -235,40 +235,49 @@ bool startToolDriver(Program& p, SimProcess& sim) {
 }
 
 void benchConnected(const Durations& d, std::vector<Row>& rows) {
-    progress("cost while connected, " + std::to_string(d.connectedS) + " s, three clients side by side");
-    SimProcess simT, simM, simW;
-    if (!simT.start() || !simM.start() || !simW.start()) {
+    progress("cost while connected, " + std::to_string(d.connectedS) + " s, four clients side by side");
+    SimProcess simT, simM, simW, simC;
+    if (!simT.start() || !simM.start() || !simW.start() || !simC.start()) {
         rows.push_back({"Connected: CPU", "% core", {}, "", {}, "", {}, "the simulator did not start"});
         return;
     }
-    Program tool{"tool"}, mbpoll{"mbpoll"}, minimal{"minimal"};
+    Program tool{"tool"}, mbpoll{"mbpoll"}, minimal{"minimal"}, clocked{"minimal-clock"};
     const bool toolStarted = startToolDriver(tool, simT);
     mbpoll.start({"/usr/bin/mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none", "-t", "4",
                   "-0", "-r", "256", "-c", "3", "-l", "1000", simM.path});
     minimal.start({kBenchDir + "/dz-bench-minimal-window", simW.path, "19200", "0x100", "3"});
+    clocked.start({kBenchDir + "/dz-bench-minimal-window", simC.path, "19200", "0x100", "3"},
+                  {"DZ_MINIMAL_TITLE_CLOCK=1"});
 
     const bool toolTalks = toolStarted && simT.waitForRequests(1, 15000);
     const bool mbpollTalks = simM.waitForRequests(1, 10000);
     const bool minimalTalks = simW.waitForRequests(1, 10000);
+    const bool clockedTalks = simC.waitForRequests(1, 10000);
     sleepMs(d.settleMs);  // past the identity read and the family's first commands
 
-    ProcMeter mt(tool.child.pid()), mm(mbpoll.child.pid()), mw(minimal.child.pid());
+    ProcMeter mt(tool.child.pid()), mm(mbpoll.child.pid()), mw(minimal.child.pid()),
+        mc(clocked.child.pid());
     Window w;
     if (toolTalks) w.meters.push_back(&mt);
     if (mbpollTalks) w.meters.push_back(&mm);
     if (minimalTalks) w.meters.push_back(&mw);
-    const int t0 = simT.liveReads(), m0 = simM.liveReads(), w0 = simW.liveReads();
+    if (clockedTalks) w.meters.push_back(&mc);
+    const int t0 = simT.liveReads(), m0 = simM.liveReads(), w0 = simW.liveReads(),
+              c0 = simC.liveReads();
     w.run(d.connectedS);
-    const ProcCost ct = mt.end(), cm = mm.end(), cw = mw.end();
+    const ProcCost ct = mt.end(), cm = mm.end(), cw = mw.end(), cc = mc.end();
     const int tReads = simT.liveReads() - t0, mReads = simM.liveReads() - m0,
-              wReads = simW.liveReads() - w0;
+              wReads = simW.liveReads() - w0, cReads = simC.liveReads() - c0;
     const int tAll = simT.requests();
     tool.child.stop();
     mbpoll.child.stop();
     minimal.child.stop();
+    clocked.child.stop();
     if (toolTalks) progress("tool: " + describe(ct, ", " + std::to_string(tReads) + " live reads"));
     progress("mbpoll: " + describe(cm, ", " + std::to_string(mReads) + " live reads"));
     progress("minimal window: " + describe(cw, ", " + std::to_string(wReads) + " live reads"));
+    progress("minimal window with a title clock: " +
+             describe(cc, ", " + std::to_string(cReads) + " live reads"));
 
     auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
     auto perRead = [](const ProcCost& c, int reads) { return reads > 0 ? c.cpuNs / 1e6 / reads : 0.0; };
@@ -284,22 +293,28 @@ void benchConnected(const Durations& d, std::vector<Row>& rows) {
     if (per.ratio()) per.met = *per.ratio() <= 1.5;
     Row perM{"Connected: CPU per live read", "ms", per.tool, "mbpoll (paints nothing)",
              opt(mbpollTalks && mReads, perRead(cm, mReads)), "reported"};
+    // The minimal window again, with the running clock the tool's title must show: how much
+    // of the difference that clock makes by itself.
+    Row perC{"Connected: CPU per live read", "ms", per.tool, "minimal window + title clock",
+             opt(clockedTalks && cReads, perRead(cc, cReads)), "reported"};
     Row wake{"Connected: context switches", "1/s", opt(toolTalks, ct.switches / ct.wallS),
              "minimal Qt window", opt(minimalTalks, cw.switches / std::max(cw.wallS, 1e-9)), "reported"};
     Row wakeM{"Connected: context switches", "1/s", wake.tool, "mbpoll",
               opt(mbpollTalks, cm.switches / std::max(cm.wallS, 1e-9)), "reported"};
+    Row wakeC{"Connected: context switches", "1/s", wake.tool, "minimal window + title clock",
+              opt(clockedTalks, cc.switches / std::max(cc.wallS, 1e-9)), "reported"};
     Row rss{"Connected: peak RSS", "MB", opt(toolTalks, mb(ct.peakRssKb)), "minimal Qt window",
             opt(minimalTalks, mb(cw.peakRssKb)), "reported"};
     Row reads{"Connected: live reads in the window", "count", opt(toolTalks, tReads),
               "minimal Qt window", opt(minimalTalks, wReads), "about 1 per second"};
-    for (Row* r : {&cpu, &per, &perM, &wake, &wakeM, &rss, &reads}) {
+    for (Row* r : {&cpu, &per, &perM, &perC, &wake, &wakeM, &wakeC, &rss, &reads}) {
         if (!r->tool) r->note = missing;
     }
     if (toolTalks) {
         reads.note = "the tool sent " + std::to_string(tAll) + " requests in all since Connect; " +
                      std::to_string(ct.threads) + " threads seen";
     }
-    rows.insert(rows.end(), {cpu, per, perM, wake, wakeM, rss, reads});
+    rows.insert(rows.end(), {cpu, per, perM, perC, wake, wakeM, wakeC, rss, reads});
 }
 
 // ---- idle and hung up ----------------------------------------------------------------------
@@ -308,9 +323,11 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     progress("idle and hung-up cost, " + std::to_string(d.idleS) + " s side by side");
     const std::string toolBin = kBinDir + "/dazaderi";
     const std::string rt = runtimeDir();
-    Program idle{"idle"}, idleRef{"idle-minimal"}, hung{"hung"};
+    Program idle{"idle"}, idleRef{"idle-minimal"}, idleClock{"idle-minimal-clock"}, hung{"hung"};
     const bool idleStarted = exists(toolBin) && idle.start({toolBin}, {"XDG_RUNTIME_DIR=" + rt});
     idleRef.start({kBenchDir + "/dz-bench-minimal-window"}, {"XDG_RUNTIME_DIR=" + rt});
+    idleClock.start({kBenchDir + "/dz-bench-minimal-window"},
+                    {"XDG_RUNTIME_DIR=" + rt, "DZ_MINIMAL_TITLE_CLOCK=1"});
 
     SimProcess simH;
     const bool hungTalks = simH.start() && startToolDriver(hung, simH) &&
@@ -318,11 +335,13 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     sleepMs(d.settleMs);
     if (hungTalks) simH.program.child.stop();  // the far end of the tool's port goes away
 
-    ProcMeter mi(idle.child.pid()), mr(idleRef.child.pid()), mhEarly(hung.child.pid()),
+    ProcMeter mi(idle.child.pid()), mr(idleRef.child.pid()), mc(idleClock.child.pid()),
+        mhEarly(hung.child.pid()),
         mhLate(hung.child.pid());
     Window w;
     if (idleStarted) w.meters.push_back(&mi);
     w.meters.push_back(&mr);
+    w.meters.push_back(&mc);
     if (hungTalks) mhEarly.begin();
     ProcCost early;
     int portClosedAtS = -1;  // when the tool let go of the dead port
@@ -338,13 +357,15 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
             mhLate.sample();
         }
     });
-    const ProcCost ci = mi.end(), cr = mr.end();
+    const ProcCost ci = mi.end(), cr = mr.end(), cc = mc.end();
     const ProcCost late = hungTalks ? mhLate.end() : ProcCost{};
     idle.child.stop();
     idleRef.child.stop();
+    idleClock.child.stop();
     hung.child.stop();
     if (idleStarted) progress("tool idle: " + describe(ci));
     progress("minimal window idle: " + describe(cr));
+    progress("minimal window with a title clock, idle: " + describe(cc));
     if (hungTalks) {
         progress("tool hung up, first " + std::to_string(d.hungEarlyS) + " s: " + describe(early));
         progress("tool hung up, after that: " + describe(late));
@@ -356,6 +377,13 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     Row idleWake{"Disconnected, idle: context switches", "1/s",
                  opt(idleStarted, ci.switches / std::max(ci.wallS, 1e-9)), "minimal Qt window, idle",
                  cr.switches / std::max(cr.wallS, 1e-9), "reported"};
+    // The same idle window with a running clock in its title: what the one thing the idle
+    // tool does (its title clock) costs in the plainest program on this machine.
+    Row idleC{"Disconnected, idle: CPU", "% core", idleRow.tool, "minimal window + title clock",
+              cpuPercent(cc), "reported"};
+    Row idleWakeC{"Disconnected, idle: context switches", "1/s", idleWake.tool,
+                  "minimal window + title clock", cc.switches / std::max(cc.wallS, 1e-9),
+                  "reported"};
     Row hungEarly{"Hung up, first " + std::to_string(d.hungEarlyS) + " s: CPU",
                   "% core", opt(hungTalks, cpuPercent(early)), "", {}, "< 1% (no busy loop)"};
     Row hungLate{"Hung up, " + std::to_string(d.hungEarlyS) + " s to " + std::to_string(d.idleS) +
@@ -365,7 +393,7 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
     if (idleRow.tool) idleRow.met = *idleRow.tool < 0.1;
     if (hungEarly.tool) hungEarly.met = *hungEarly.tool < 1.0;
     if (hungLate.tool) hungLate.met = *hungLate.tool < 0.1;
-    if (!idleStarted) idleRow.note = idleWake.note = toolBin + " is not built";
+    if (!idleStarted) idleRow.note = idleWake.note = idleC.note = idleWakeC.note = toolBin + " is not built";
     if (!hungTalks) {
         hungEarly.note = hungLate.note = exists(kBenchDir + "/dz-bench-tool")
                                              ? "the tool did not connect"
@@ -379,7 +407,7 @@ void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
                                   std::to_string(portClosedAtS) +
                                   " s after its far end went away (checked once a second)";
     }
-    rows.insert(rows.end(), {idleRow, idleWake, hungEarly, hungLate});
+    rows.insert(rows.end(), {idleRow, idleWake, idleC, idleWakeC, hungEarly, hungLate});
 }
 
 // ---- programs that report their own figures -------------------------------------------------

@@ -4,6 +4,9 @@
 // polling), it paints only what changed, and it has no other timers.
 //
 // Usage: dz-bench-minimal-window [PORT BAUD START COUNT]   (no arguments: the window alone)
+// With DZ_MINIMAL_TITLE_CLOCK=1 in its environment it also shows the time of day in its title,
+// set once a second in the plainest way, as the tool's title does: the reference for what a
+// running clock in a title costs by itself.
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QSocketNotifier>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -114,6 +118,14 @@ int main(int argc, char** argv) {
         form->addRow(QString("Reading %1").arg(i), edits[i]);
     }
     window.show();
+
+    QTimer clock;
+    if (qEnvironmentVariableIntValue("DZ_MINIMAL_TITLE_CLOCK") == 1) {
+        QObject::connect(&clock, &QTimer::timeout, [&window] {
+            window.setWindowTitle("bench minimal window - " + QTime::currentTime().toString("hh:mm:ss"));
+        });
+        clock.start(1000);
+    }
 
     std::unique_ptr<Poller> poller;
     if (argc == 5) {
