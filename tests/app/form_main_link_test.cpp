@@ -32,6 +32,11 @@ class LinkTest : public GuiTest {
         ASSERT_EQ(connectButton()->text(), "Disconnect");
     }
     QPushButton* connectButton() { return widget<QPushButton>("SpeedButtonConnect"); }
+    // The one-second timer lays the window out for the service mode and marks the title in
+    // the same tick; the mark says that tick has come (however late a loaded machine runs it).
+    bool waitForServiceLayout() {
+        return waitFor([&] { return window->windowTitle().endsWith(" (SERVICE mode)"); });
+    }
     QString text(const device::Edit& e) { return field(e)->text(); }
     // The numbers the status bar shows.
     int counter(int panel) { return window->statusPanel(panel)->text().section(' ', 1).toInt(); }
@@ -224,7 +229,7 @@ TEST_F(LinkTest, EveryFamilysLayoutFitsTheWindow) {
         ASSERT_TRUE(waitFor(
             [&] { return identityShown() && !text(model().c.LabeledEditReadings0).isEmpty(); }));
         model().ServiceMode = true;
-        waitFor([] { return false; }, 1100);  // one tick of the one-second timer
+        ASSERT_TRUE(waitForServiceLayout());
         expectNothingClipped();
         window->close();
         window.reset();
@@ -235,7 +240,7 @@ TEST_F(LinkTest, EveryFamilysLayoutFitsTheWindow) {
         ASSERT_NO_FATAL_FAILURE(connectTo(sim));
         ASSERT_TRUE(waitFor([&] { return identityShown(); }));
         model().ServiceMode = true;
-        waitFor([] { return false; }, 1100);
+        ASSERT_TRUE(waitForServiceLayout());
         expectNothingClipped();
         window->close();
         window.reset();
