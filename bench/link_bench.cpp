@@ -186,6 +186,13 @@ struct Rig {
     }
 };
 
+// The scheduler's period is 10 or 11 ticks of 100 ms; 10 ms either side is timer jitter.
+double inRangePct(const std::vector<double>& periods) {
+    const auto inRange = std::count_if(periods.begin(), periods.end(),
+                                       [](double p) { return p >= 0.99 && p <= 1.11; });
+    return periods.empty() ? 0 : 100.0 * static_cast<double>(inRange) / periods.size();
+}
+
 // What a bare sleep loop got from the machine over the same run: wake-up delays, and the
 // share of its one-second spans a reader of periods would find in range.
 void printMachine(const WakeReference& machine) {
@@ -193,7 +200,7 @@ void printMachine(const WakeReference& machine) {
     const auto& late = machine.latenessMs();
     const auto over10 = std::count_if(late.begin(), late.end(), [](double ms) { return ms > 10; });
     print("machine_late_over_10ms_pct", late.empty() ? 0 : 100.0 * over10 / late.size());
-    print("machine_spans_in_range_pct", machine.spansInRangePct(0.99, 1.11));
+    print("machine_spans_in_range_pct", inRangePct(machine.spansS()));
 }
 
 int runLatency(int replies, uint32_t baud) {
@@ -268,12 +275,6 @@ LiveTiming liveTiming(const std::vector<SeenRequest>& requests, size_t skip) {
     return t;
 }
 
-// The scheduler's period is 10 or 11 ticks of 100 ms; 10 ms either side is timer jitter.
-double inRangePct(const std::vector<double>& periods) {
-    const auto inRange = std::count_if(periods.begin(), periods.end(),
-                                       [](double p) { return p >= 0.99 && p <= 1.11; });
-    return periods.empty() ? 0 : 100.0 * static_cast<double>(inRange) / periods.size();
-}
 
 int runFidelity(int seconds, uint32_t baud) {
     Rig rig;
@@ -317,8 +318,7 @@ int runFidelity(int seconds, uint32_t baud) {
     const LiveTiming atTool = liveTiming(rig.port.sent, toolSkip);
     printSummary("sent_period_s", summarize(atTool.periods));
     print("sent_period_in_range_pct", inRangePct(atTool.periods));
-    const auto& retries = atSim.retriesMs;
-    printSummary("timeout_ms", summarize(retries));
+    printSummary("timeout_ms", summarize(atSim.retriesMs));
     printSummary("sent_timeout_ms", summarize(atTool.retriesMs));
     printSummary("cadence_latency_ms", summarize(rig.latencyMs));
     print("fidelity_engine_timeouts", timeouts);

@@ -48,15 +48,12 @@ void WakeReference::run() {
     }
 }
 
-double WakeReference::spansInRangePct(double low, double high) const {
+std::vector<double> WakeReference::spansS() const {
     constexpr size_t kSpan = 10;
-    size_t spans = 0, inRange = 0;
-    for (size_t i = kSpan; i < m_wokeNs.size(); ++i) {
-        const double s = static_cast<double>(m_wokeNs[i] - m_wokeNs[i - kSpan]) / 1e9;
-        ++spans;
-        if (s >= low && s <= high) ++inRange;
-    }
-    return spans == 0 ? 0 : 100.0 * static_cast<double>(inRange) / static_cast<double>(spans);
+    std::vector<double> spans;
+    for (size_t i = kSpan; i < m_wokeNs.size(); ++i)
+        spans.push_back(static_cast<double>(m_wokeNs[i] - m_wokeNs[i - kSpan]) / 1e9);
+    return spans;
 }
 
 }  // namespace dz::bench

@@ -25,9 +25,9 @@ class WakeReference {
 
     // Each wake-up's lateness after its deadline, in ms.
     const std::vector<double>& latenessMs() const { return m_latenessMs; }
-    // The share (%) of spans of ten wake-ups (1.0 s nominal) that a reader of periods would
-    // find within [low, high] seconds.
-    double spansInRangePct(double low, double high) const;
+    // The time from each wake-up to the tenth after it (1.0 s nominal), in s: the periods a
+    // scheduler on this grid could have kept.
+    std::vector<double> spansS() const;
 
   private:
     void run();
