@@ -52,12 +52,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Only the user-interface thread's events reach the program's state.
-    const bool top = m_depth == m_base && QThread::currentThread() == thread();
+    const bool ui = QThread::currentThread() == thread();
+    const bool top = ui && m_depth == m_base;
     if (top) crossBoundary(true);
-    if (QThread::currentThread() == thread()) ++m_depth;
+    if (ui) ++m_depth;
     bool handled = false;
     guarded([&] { handled = QApplication::notify(receiver, event); });
-    if (QThread::currentThread() == thread()) --m_depth;
+    if (ui) --m_depth;
     if (top) crossBoundary(false);
     return handled;
 }
