@@ -64,8 +64,8 @@ struct ProgramWindows {
 ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 
 // The program: application titled "DAzaderi", then the main window (the About and calibration
-// windows follow when first opened), the event loop until the main window closes. The command line is not read.
-// Returns the process exit code, 0 also after an error was shown.
+// windows follow when first opened), the event loop until the main window closes. The command
+// line is not read. Returns the process exit code, 0 also after an error was shown.
 int runProgram();
 
 }  // namespace dz::app

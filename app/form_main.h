@@ -85,6 +85,7 @@ class FormMain : public QMainWindow {
     void spinnerEdit(device::Edit& model, device::Spinner& spinner, QWidget* parent,
                      const QRect& field, int labelFrom);
     void bindFrame();
+    void releaseHeldRepaint();
     void fitScaleToCaptions();
     void openCalibrationIfAllowed();
     void selectTheOnlySimulator();
@@ -97,7 +98,6 @@ class FormMain : public QMainWindow {
     // the event boundary that releases them.
     bool m_repaintHeld = false;
     int m_boundary = -1;
-    void releaseHeldRepaint();
     std::unique_ptr<device::FormMainModel> m_model;
     DesignPlacer m_placer;
     std::vector<std::pair<const device::Edit*, QLineEdit*>> m_edits;
