@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace dz::app {
 
@@ -104,7 +106,11 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
     // Qt setter is called only for what really differs, because some of them do real work
     // even when given the current value (a new length limit re-sets the text, an accessible
     // name is announced again, a palette is resolved anew).
-    auto apply = [&model, edit, label] {
+    // The colour last given to the field: asking the widget for its palette is not free (it
+    // looks up whether its window is active), and the colour changes far less often than the
+    // field is told that something changed.
+    auto shownColor = std::make_shared<std::optional<device::Color>>();
+    auto apply = [&model, edit, label, shownColor] {
         // The limit is the user's: Qt would also cut what the program puts there, such as a
         // spinner's "1,000" in a field of four characters.
         const QString text = qs(model.text());
@@ -125,11 +131,16 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
             if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
             if (edit->accessibleName() != name) edit->setAccessibleName(name);
         }
-        const QColor background = colorOf(model.color());
-        if (edit->palette().color(QPalette::Base) != background) {
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, background);
-            edit->setPalette(palette);
+        const device::Color color = model.color();
+        if (*shownColor != color) {
+            const QColor background = colorOf(color);
+            if (shownColor->has_value() || edit->palette().color(QPalette::Base) != background) {
+                // Only the base is the field's own; every other role follows the window's.
+                QPalette palette;
+                palette.setColor(QPalette::Base, background);
+                edit->setPalette(palette);
+            }
+            *shownColor = color;
         }
         if (edit->isReadOnly() != model.readOnly()) edit->setReadOnly(model.readOnly());
         const Qt::FocusPolicy focus = model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus;
