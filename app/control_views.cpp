@@ -93,7 +93,46 @@ void followVisibleEnabled(device::Control& model, QWidget* widget) {
     apply();
 }
 
-void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
+bool ColourBatch::release() {
+    m_held = false;
+    if (m_pending.empty()) return false;  // the end of every event asks
+    std::vector<std::function<bool()>> due;
+    due.swap(m_pending);
+    bool changed = false;
+    for (const auto& apply : due) changed = apply() || changed;
+    return changed;
+}
+
+namespace {
+
+// What a field's colour view keeps between calls: the colour last given to the widget (asking
+// the widget for its palette is not free, it looks up whether its window is active) and
+// whether the field waits in a held batch.
+struct FieldColour {
+    std::optional<device::Color> shown;
+    bool deferred = false;
+};
+
+// Gives the widget its model's colour; true if the widget changed.
+bool applyFieldColour(const device::Edit& model, QLineEdit* edit, FieldColour& state) {
+    state.deferred = false;
+    const device::Color color = model.color();
+    if (state.shown == color) return false;
+    const QColor background = colorOf(color);
+    const bool differs =
+        state.shown.has_value() || edit->palette().color(QPalette::Base) != background;
+    state.shown = color;
+    if (!differs) return false;
+    // Only the base is the field's own; every other role follows the window's.
+    QPalette palette;
+    palette.setColor(QPalette::Base, background);
+    edit->setPalette(palette);
+    return true;
+}
+
+}  // namespace
+
+void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* colours) {
     edit->setObjectName(qs(model.name()));
     label->setObjectName(qs(model.name() + "Label"));
     label->setBuddy(edit);
@@ -106,11 +145,8 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
     // Qt setter is called only for what really differs, because some of them do real work
     // even when given the current value (a new length limit re-sets the text, an accessible
     // name is announced again, a palette is resolved anew).
-    // The colour last given to the field: asking the widget for its palette is not free (it
-    // looks up whether its window is active), and the colour changes far less often than the
-    // field is told that something changed.
-    auto shownColor = std::make_shared<std::optional<device::Color>>();
-    auto apply = [&model, edit, label, shownColor] {
+    auto colour = std::make_shared<FieldColour>();
+    auto apply = [&model, edit, label, colour, colours] {
         // The limit is the user's: Qt would also cut what the program puts there, such as a
         // spinner's "1,000" in a field of four characters.
         const QString text = qs(model.text());
@@ -131,16 +167,13 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label) {
             if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
             if (edit->accessibleName() != name) edit->setAccessibleName(name);
         }
-        const device::Color color = model.color();
-        if (*shownColor != color) {
-            const QColor background = colorOf(color);
-            if (shownColor->has_value() || edit->palette().color(QPalette::Base) != background) {
-                // Only the base is the field's own; every other role follows the window's.
-                QPalette palette;
-                palette.setColor(QPalette::Base, background);
-                edit->setPalette(palette);
+        if (colours && colours->held()) {
+            if (!colour->deferred && colour->shown != model.color()) {
+                colour->deferred = true;
+                colours->defer([&model, edit, colour] { return applyFieldColour(model, edit, *colour); });
             }
-            *shownColor = color;
+        } else {
+            applyFieldColour(model, edit, *colour);
         }
         if (edit->isReadOnly() != model.readOnly()) edit->setReadOnly(model.readOnly());
         const Qt::FocusPolicy focus = model.readOnly() ? Qt::ClickFocus : Qt::StrongFocus;

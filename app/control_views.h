@@ -44,10 +44,29 @@ class DesignPlacer {
     double m_scale = 1.0;
 };
 
+// Field colours that may wait a moment before they reach the widgets. While held, each field
+// whose colour changes is noted once; release() then gives every noted field the colour its
+// model has at that moment. A reading that turns yellow when its request leaves and back when
+// its reply comes, both within one hold, is neither re-coloured nor repainted.
+class ColourBatch {
+  public:
+    void hold() { m_held = true; }
+    bool held() const { return m_held; }
+    // Ends the hold; true if any field's colour changed.
+    bool release();
+    // `apply` runs at release(); it returns whether it changed the widget.
+    void defer(std::function<bool()> apply) { m_pending.push_back(std::move(apply)); }
+
+  private:
+    bool m_held = false;
+    std::vector<std::function<bool()>> m_pending;
+};
+
 void followVisibleEnabled(device::Control& model, QWidget* widget);
 // An edit with its label; the label (the edit's buddy, so its "&" letter focuses the edit)
-// shows and hides with the field. Read-only fields leave the Tab chain.
-void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label);
+// shows and hides with the field. Read-only fields leave the Tab chain. With a batch, a colour
+// change waits while the batch is held.
+void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* colours = nullptr);
 void bindButton(device::Button& model, QPushButton* button);
 void bindToggleButton(device::ToggleButton& model, QPushButton* button);
 void bindCheckBox(device::CheckBox& model, QCheckBox* box);

@@ -55,10 +55,18 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
       m_timerRX(5,
                 [this] {
                     m_model->TimerRXTimer();
+                    if (m_colours.release()) m_repaintHeld = true;
                     releaseHeldRepaint();
                 }),
       m_timerPolling(
-          100, [this] { m_model->TimerPollingTimer(); },
+          100,
+          [this] {
+              // The readings turn yellow as the cyclic read leaves; that reaches the widgets
+              // at the next receive tick, together with the values if they came by then.
+              if (m_boundary >= 0) m_colours.hold();
+              m_model->TimerPollingTimer();
+              if (!m_timerRX.active()) m_colours.release();
+          },
           [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
       m_isSimulator(std::move(world.isSimulator)) {
     serial::UseToolPortSettings(m_port);
@@ -80,11 +88,13 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     m_model->initialise(kFullHeight);
     selectTheOnlySimulator();
 
-    // Held repaints need a way out when the receive timer stops between its ticks (a
-    // disconnect): the end of every event checks for that.
+    // Held repaints and colours need a way out when the receive timer stops between its ticks
+    // (a disconnect): the end of every event checks for that.
     if (Application::reportsEventBoundaries()) {
         m_boundary = Application::addEventBoundary(nullptr, [this] {
-            if (!m_timerRX.active()) releaseHeldRepaint();
+            if (m_timerRX.active()) return;
+            m_colours.release();
+            releaseHeldRepaint();
         });
     }
 
@@ -190,7 +200,7 @@ QLineEdit* FormMain::labeledEdit(device::Edit& model, QWidget* parent, const QRe
     m_placer.place(label, labelDesign);
     auto* edit = new QLineEdit(parent);
     m_placer.place(edit, design);
-    bindEdit(model, edit, label);
+    bindEdit(model, edit, label, &m_colours);
     m_edits.emplace_back(&model, edit);
     return edit;
 }

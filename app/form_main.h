@@ -98,6 +98,8 @@ class FormMain : public QMainWindow {
     // the event boundary that releases them.
     bool m_repaintHeld = false;
     int m_boundary = -1;
+    // Field colours set by a polling tick wait for the next receive tick when it sent a request.
+    ColourBatch m_colours;
     std::unique_ptr<device::FormMainModel> m_model;
     DesignPlacer m_placer;
     std::vector<std::pair<const device::Edit*, QLineEdit*>> m_edits;

@@ -40,7 +40,6 @@ class LinkTest : public GuiTest {
     QString text(const device::Edit& e) { return field(e)->text(); }
     // The numbers the status bar shows.
     int counter(int panel) { return window->statusPanel(panel)->text().section(' ', 1).toInt(); }
-    std::vector<std::pair<QColor, QString>> seen;
     bool identityShown() {
         return !text(model().c.LabeledEditSerialNumber).isEmpty() &&
                !text(model().c.LabeledEditFwVersion).isEmpty();
@@ -67,32 +66,44 @@ TEST_F(LinkTest, TypedPathConnectsAndTheDeviceShowsUp) {
     EXPECT_EQ(counter(3), 0);
 }
 
-TEST_F(LinkTest, ReadingFieldsTurnYellowWhileRequestedAndBackWhenTheyArrive) {
-    SimProcess sim({"--family", "qx2rev5"});
-    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
-    const device::Edit& reading = model().c.LabeledEditReadings0;
-    QLineEdit* shown = field(reading);
-    // The window's own observer runs first, so this one sees the widget as painted. It lives
-    // as long as the window, so it records into the fixture.
-    const_cast<device::Edit&>(reading).observe([this, shown] {
-        seen.emplace_back(shown->palette().color(QPalette::Base), shown->text());
-    });
-    ASSERT_TRUE(waitFor([&] {
+// Notes the colour and text of a field each time it is painted: what the user saw.
+class PaintedLook : public QObject {
+  public:
+    explicit PaintedLook(QLineEdit* field) : m_field(field) { field->installEventFilter(this); }
+    std::vector<std::pair<QColor, QString>> seen;
+    // Yellow followed by another colour, painted.
+    int yellowCycles() const {
         int cycles = 0;
         for (size_t i = 1; i < seen.size(); ++i)
-            if (seen[i - 1].first == QColor(Qt::yellow) && seen[i].first != QColor(Qt::yellow))
-                ++cycles;
-        return cycles >= 2;
-    }));
-    EXPECT_EQ(shown->palette().color(QPalette::Base) == QColor(Qt::yellow) ||
-                  shown->palette().color(QPalette::Base) == colorOf(Color::Window),
-              true);
+            if (isYellow(i - 1) && !isYellow(i)) ++cycles;
+        return cycles;
+    }
+    bool isYellow(size_t i) const { return seen[i].first == QColor(Qt::yellow); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            seen.emplace_back(m_field->palette().color(QPalette::Base), m_field->text());
+        return false;
+    }
+
+  private:
+    QLineEdit* m_field;
+};
+
+TEST_F(LinkTest, ReadingFieldsShowYellowWhileTheirReplyIsLateAndBackWhenItArrives) {
+    // Each reply 40 ms late: the receive ticks before it find the request unanswered.
+    SimProcess sim({"--family", "qx2rev5", "--fault", "delay=40"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    QLineEdit* shown = field(model().c.LabeledEditReadings0);
+    PaintedLook look(shown);
+    ASSERT_TRUE(waitFor([&] { return look.yellowCycles() >= 2; }));
     // Back from yellow means a value arrived.
-    for (size_t i = 1; i < seen.size(); ++i) {
-        if (seen[i - 1].first == QColor(Qt::yellow) && seen[i].first != QColor(Qt::yellow)) {
-            EXPECT_FALSE(seen[i].second.isEmpty());
+    for (size_t i = 1; i < look.seen.size(); ++i) {
+        if (look.isYellow(i - 1) && !look.isYellow(i)) {
+            EXPECT_FALSE(look.seen[i].second.isEmpty());
         }
     }
+    EXPECT_TRUE(shown->palette().color(QPalette::Base) == QColor(Qt::yellow) ||
+                shown->palette().color(QPalette::Base) == colorOf(Color::Window));
 }
 
 TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {

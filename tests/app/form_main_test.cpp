@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -528,6 +530,76 @@ TEST(Program, PacedTimerRunsIdleTicksLateButBeforeAnyOtherEvent) {
     EXPECT_GE(ticksSeen, 5 + 3);
     timer.stop();
     EXPECT_FALSE(timer.active());
+}
+
+// Counts the palettes a widget is given.
+class PaletteChanges : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange) ++count;
+        return false;
+    }
+};
+
+// A field bound to its model through a batch, as the main window binds its fields.
+struct BatchedField {
+    device::Edit model{"Field"};
+    QWidget parent;
+    QLineEdit* edit = new QLineEdit(&parent);
+    app::ColourBatch colours;
+    PaletteChanges changes;
+    BatchedField() {
+        app::bindEdit(model, edit, new QLabel(&parent), &colours);
+        edit->installEventFilter(&changes);
+    }
+    QColor base() const { return edit->palette().color(QPalette::Base); }
+};
+
+TEST(FieldColours, AHeldBatchGivesEachFieldOnlyTheColourItsModelEndsWith) {
+    testApplication();
+    struct Case {
+        const char* what;
+        std::vector<Color> colours;
+        Color shown;
+        int paletteChanges;
+    };
+    const Case cases[] = {
+        {"yellow and back", {Color::Yellow, Color::Window}, Color::Window, 0},
+        {"yellow", {Color::Yellow}, Color::Yellow, 1},
+        {"yellow, green, red", {Color::Yellow, Color::Green, Color::Red}, Color::Red, 1},
+        {"nothing", {}, Color::Window, 0},
+    };
+    for (const Case& c : cases) {
+        BatchedField f;
+        f.colours.hold();
+        for (Color colour : c.colours) f.model.setColor(colour);
+        EXPECT_EQ(f.changes.count, 0) << c.what << ": reached the widget while held";
+        EXPECT_EQ(f.colours.release(), c.paletteChanges > 0) << c.what;
+        EXPECT_EQ(f.base(), app::colorOf(c.shown)) << c.what;
+        EXPECT_EQ(f.changes.count, c.paletteChanges) << c.what;
+    }
+}
+
+TEST(FieldColours, TextPassesAHeldBatchAndColoursFollowAgainAfterEachRelease) {
+    testApplication();
+    BatchedField f;
+    f.colours.hold();
+    f.model.setColor(Color::Yellow);
+    f.model.setText("12.5");
+    EXPECT_EQ(f.edit->text(), "12.5");
+    EXPECT_EQ(f.base(), app::colorOf(Color::Window));
+    f.colours.release();
+    EXPECT_EQ(f.base(), QColor(Qt::yellow));
+    // Released: at once again.
+    f.model.setColor(Color::Window);
+    EXPECT_EQ(f.base(), app::colorOf(Color::Window));
+    // A second hold notes the field again.
+    f.colours.hold();
+    f.model.setColor(Color::Red);
+    EXPECT_EQ(f.base(), app::colorOf(Color::Window));
+    EXPECT_TRUE(f.colours.release());
+    EXPECT_EQ(f.base(), QColor(Qt::red));
 }
 
 TEST(Program, VersionInformationIsCompiledInWithItsFallbacks) {
