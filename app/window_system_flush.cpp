@@ -8,11 +8,29 @@
 
 namespace dz::app {
 
+#if QT_CONFIG(xcb)
+namespace {
+
+// The application's X connection, looked up once per application: the lookup goes through
+// Qt's native interfaces by type, and the title asks for it every second.
+xcb_connection_t* connectionOf(QGuiApplication* app) {
+    static QGuiApplication* lookedUpFor = nullptr;
+    static xcb_connection_t* connection = nullptr;
+    if (app != lookedUpFor) {
+        auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        connection = x11 ? x11->connection() : nullptr;
+        lookedUpFor = app;
+    }
+    return connection;
+}
+
+}  // namespace
+#endif
+
 void sendPendingWindowRequests() {
 #if QT_CONFIG(xcb)
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = connectionOf(qGuiApp);
+    if (!c) return;
     // Any new request makes xcb take the connection back from Xlib, which first writes what
     // it holds; the flush then sends both.
     xcb_no_operation(c);
