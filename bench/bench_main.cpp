@@ -26,7 +26,8 @@ namespace {
 
 struct Durations {
     int startupRuns = 5;
-    int connectedS = 60;
+    int connectedS = 30;       // per round
+    int connectedRounds = 4;   // each with processes of its own
     int idleS = 30;
     int hungEarlyS = 5;  // after the hang-up, within the silence watchdog's 6 s
     int latencyReplies = 1000;
@@ -39,6 +40,7 @@ Durations quickDurations() {
     Durations d;
     d.startupRuns = 3;
     d.connectedS = 15;
+    d.connectedRounds = 1;
     d.idleS = 10;
     d.latencyReplies = 200;
     d.fidelityS = 40;
@@ -234,85 +236,152 @@ bool startToolDriver(Program& p, SimProcess& sim) {
     return p.start({driver}, {"XDG_RUNTIME_DIR=" + sim.rtDir});
 }
 
-void benchConnected(const Durations& d, std::vector<Row>& rows) {
-    progress("cost while connected, " + std::to_string(d.connectedS) + " s, four clients side by side");
-    SimProcess simT, simM, simW, simC;
-    if (!simT.start() || !simM.start() || !simW.start() || !simC.start()) {
-        rows.push_back({"Connected: CPU", "% core", {}, "", {}, "", {}, "the simulator did not start"});
-        return;
+// One client of the connected comparison, its cost summed over the rounds it took part in.
+struct ConnectedClient {
+    explicit ConnectedClient(std::string n) : name(std::move(n)) {}
+    std::string name;
+    ProcCost cost;
+    int reads = 0;
+    int rounds = 0;  // rounds in which it talked to its simulator
+    void add(const ProcCost& c, int liveReads) {
+        cost.cpuNs += c.cpuNs;
+        cost.switches += c.switches;
+        cost.wallS += c.wallS;
+        cost.peakRssKb = std::max(cost.peakRssKb, c.peakRssKb);
+        cost.threads = std::max(cost.threads, c.threads);
+        reads += liveReads;
+        ++rounds;
     }
-    Program tool{"tool"}, mbpoll{"mbpoll"}, minimal{"minimal"}, clocked{"minimal-clock"};
-    const bool toolStarted = startToolDriver(tool, simT);
-    mbpoll.start({"/usr/bin/mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none", "-t", "4",
-                  "-0", "-r", "256", "-c", "3", "-l", "1000", simM.path});
-    minimal.start({kBenchDir + "/dz-bench-minimal-window", simW.path, "19200", "0x100", "3"});
-    clocked.start({kBenchDir + "/dz-bench-minimal-window", simC.path, "19200", "0x100", "3"},
-                  {"DZ_MINIMAL_TITLE_CLOCK=1"});
+};
 
-    const bool toolTalks = toolStarted && simT.waitForRequests(1, 15000);
-    const bool mbpollTalks = simM.waitForRequests(1, 10000);
-    const bool minimalTalks = simW.waitForRequests(1, 10000);
-    const bool clockedTalks = simC.waitForRequests(1, 10000);
+// One round: the four clients started afresh, each on a simulator of its own, metered side by
+// side. Returns the tool's requests since Connect (0 when it did not talk).
+int connectedRound(const Durations& d, ConnectedClient& tool, ConnectedClient& mbpoll,
+                   ConnectedClient& minimal, ConnectedClient& clocked) {
+    SimProcess simT, simM, simW, simC;
+    if (!simT.start() || !simM.start() || !simW.start() || !simC.start()) return -1;
+    Program pt{"tool"}, pm{"mbpoll"}, pw{"minimal"}, pc{"minimal-clock"};
+    const bool toolStarted = startToolDriver(pt, simT);
+    pm.start({"/usr/bin/mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none", "-t", "4",
+              "-0", "-r", "256", "-c", "3", "-l", "1000", simM.path});
+    pw.start({kBenchDir + "/dz-bench-minimal-window", simW.path, "19200", "0x100", "3"});
+    pc.start({kBenchDir + "/dz-bench-minimal-window", simC.path, "19200", "0x100", "3"},
+             {"DZ_MINIMAL_TITLE_CLOCK=1"});
+
+    struct Seat {
+        ConnectedClient& client;
+        Program& program;
+        SimProcess& sim;
+        bool talks;
+    };
+    Seat seats[] = {{tool, pt, simT, toolStarted && simT.waitForRequests(1, 15000)},
+                    {mbpoll, pm, simM, simM.waitForRequests(1, 10000)},
+                    {minimal, pw, simW, simW.waitForRequests(1, 10000)},
+                    {clocked, pc, simC, simC.waitForRequests(1, 10000)}};
     sleepMs(d.settleMs);  // past the identity read and the family's first commands
 
-    ProcMeter mt(tool.child.pid()), mm(mbpoll.child.pid()), mw(minimal.child.pid()),
-        mc(clocked.child.pid());
+    std::vector<ProcMeter> meters;
+    meters.reserve(4);
     Window w;
-    if (toolTalks) w.meters.push_back(&mt);
-    if (mbpollTalks) w.meters.push_back(&mm);
-    if (minimalTalks) w.meters.push_back(&mw);
-    if (clockedTalks) w.meters.push_back(&mc);
-    const int t0 = simT.liveReads(), m0 = simM.liveReads(), w0 = simW.liveReads(),
-              c0 = simC.liveReads();
+    int readsBefore[4];
+    for (int i = 0; i < 4; ++i) {
+        meters.emplace_back(seats[i].program.child.pid());
+        if (seats[i].talks) w.meters.push_back(&meters[size_t(i)]);
+        readsBefore[i] = seats[i].sim.liveReads();
+    }
     w.run(d.connectedS);
-    const ProcCost ct = mt.end(), cm = mm.end(), cw = mw.end(), cc = mc.end();
-    const int tReads = simT.liveReads() - t0, mReads = simM.liveReads() - m0,
-              wReads = simW.liveReads() - w0, cReads = simC.liveReads() - c0;
-    const int tAll = simT.requests();
-    tool.child.stop();
-    mbpoll.child.stop();
-    minimal.child.stop();
-    clocked.child.stop();
-    if (toolTalks) progress("tool: " + describe(ct, ", " + std::to_string(tReads) + " live reads"));
-    progress("mbpoll: " + describe(cm, ", " + std::to_string(mReads) + " live reads"));
-    progress("minimal window: " + describe(cw, ", " + std::to_string(wReads) + " live reads"));
-    progress("minimal window with a title clock: " +
-             describe(cc, ", " + std::to_string(cReads) + " live reads"));
+    for (int i = 0; i < 4; ++i) {
+        const ProcCost cost = meters[size_t(i)].end();
+        const int reads = seats[i].sim.liveReads() - readsBefore[i];
+        if (seats[i].talks) {
+            seats[i].client.add(cost, reads);
+            progress(seats[i].client.name + ": " +
+                     describe(cost, ", " + std::to_string(reads) + " live reads"));
+        }
+    }
+    const int toolRequests = seats[0].talks ? simT.requests() : 0;
+    for (Seat& seat : seats) seat.program.child.stop();
+    return toolRequests;
+}
 
+void benchConnected(const Durations& d, std::vector<Row>& rows) {
+    progress("cost while connected, " + std::to_string(d.connectedRounds) + " rounds of " +
+             std::to_string(d.connectedS) + " s, four clients side by side");
+    ConnectedClient tool{"tool"}, mbpoll{"mbpoll"}, minimal{"minimal window"},
+        clocked{"minimal window with a title clock"};
+    // A process's CPU per wake-up differs from one start to the next on a virtual machine far
+    // more than between two programs in one round, so the figures are sums over rounds of
+    // fresh processes; each round's own ratio goes into the note.
+    std::string roundRatios;
+    int toolRequests = 0;
+    for (int round = 1; round <= d.connectedRounds; ++round) {
+        progress("round " + std::to_string(round));
+        const double toolBefore = tool.cost.cpuNs, minimalBefore = minimal.cost.cpuNs;
+        const int toolReadsBefore = tool.reads, minimalReadsBefore = minimal.reads;
+        const int requests = connectedRound(d, tool, mbpoll, minimal, clocked);
+        if (requests < 0) {
+            rows.push_back({"Connected: CPU", "% core", {}, "", {}, "", {}, "the simulator did not start"});
+            return;
+        }
+        toolRequests = std::max(toolRequests, requests);
+        const int tr = tool.reads - toolReadsBefore, mr = minimal.reads - minimalReadsBefore;
+        if (tr > 0 && mr > 0 && minimal.cost.cpuNs > minimalBefore) {
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%s%.2fx", roundRatios.empty() ? "" : ", ",
+                          ((tool.cost.cpuNs - toolBefore) / tr) /
+                              ((minimal.cost.cpuNs - minimalBefore) / mr));
+            roundRatios += ratio;
+        }
+    }
+
+    const bool toolTalks = tool.rounds == d.connectedRounds;
+    auto talked = [&](const ConnectedClient& c) { return c.rounds == d.connectedRounds; };
     auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
-    auto perRead = [](const ProcCost& c, int reads) { return reads > 0 ? c.cpuNs / 1e6 / reads : 0.0; };
+    auto perRead = [](const ConnectedClient& c) {
+        return c.reads > 0 ? static_cast<double>(c.cost.cpuNs) / 1e6 / c.reads : 0.0;
+    };
+    auto switchRate = [](const ConnectedClient& c) {
+        return static_cast<double>(c.cost.switches) / std::max(c.cost.wallS, 1e-9);
+    };
     const std::string missing =
         !exists(kBenchDir + "/dz-bench-tool") ? "the tool's driver is not built (no app library yet)"
-        : !toolTalks ? "the tool did not connect (no request reached its simulator)" : "";
+        : !toolTalks ? "the tool did not connect in every round (no request reached its simulator)"
+                     : "";
 
-    Row cpu{"Connected: CPU, all threads", "% core", opt(toolTalks, cpuPercent(ct)),
-            "minimal Qt window", opt(minimalTalks, cpuPercent(cw)), "< 1% of one core"};
+    Row cpu{"Connected: CPU, all threads", "% core", opt(toolTalks, cpuPercent(tool.cost)),
+            "minimal Qt window", opt(talked(minimal), cpuPercent(minimal.cost)), "< 1% of one core"};
     if (cpu.tool) cpu.met = *cpu.tool < 1.0;
-    Row per{"Connected: CPU per live read", "ms", opt(toolTalks && tReads, perRead(ct, tReads)),
-            "minimal Qt window", opt(minimalTalks && wReads, perRead(cw, wReads)), "<= 1.5x"};
+    Row per{"Connected: CPU per live read", "ms", opt(toolTalks && tool.reads, perRead(tool)),
+            "minimal Qt window", opt(talked(minimal) && minimal.reads, perRead(minimal)), "<= 1.5x"};
     if (per.ratio()) per.met = *per.ratio() <= 1.5;
+    if (!roundRatios.empty()) per.note = "ratio in each round: " + roundRatios;
     Row perM{"Connected: CPU per live read", "ms", per.tool, "mbpoll (paints nothing)",
-             opt(mbpollTalks && mReads, perRead(cm, mReads)), "reported"};
+             opt(talked(mbpoll) && mbpoll.reads, perRead(mbpoll)), "reported"};
     // The minimal window again, with the running clock the tool's title must show: how much
     // of the difference that clock makes by itself.
     Row perC{"Connected: CPU per live read", "ms", per.tool, "minimal window + title clock",
-             opt(clockedTalks && cReads, perRead(cc, cReads)), "reported"};
-    Row wake{"Connected: context switches", "1/s", opt(toolTalks, ct.switches / ct.wallS),
-             "minimal Qt window", opt(minimalTalks, cw.switches / std::max(cw.wallS, 1e-9)), "reported"};
+             opt(talked(clocked) && clocked.reads, perRead(clocked)), "reported"};
+    Row wake{"Connected: context switches", "1/s", opt(toolTalks, switchRate(tool)),
+             "minimal Qt window", opt(talked(minimal), switchRate(minimal)), "reported"};
     Row wakeM{"Connected: context switches", "1/s", wake.tool, "mbpoll",
-              opt(mbpollTalks, cm.switches / std::max(cm.wallS, 1e-9)), "reported"};
+              opt(talked(mbpoll), switchRate(mbpoll)), "reported"};
     Row wakeC{"Connected: context switches", "1/s", wake.tool, "minimal window + title clock",
-              opt(clockedTalks, cc.switches / std::max(cc.wallS, 1e-9)), "reported"};
-    Row rss{"Connected: peak RSS", "MB", opt(toolTalks, mb(ct.peakRssKb)), "minimal Qt window",
-            opt(minimalTalks, mb(cw.peakRssKb)), "reported"};
-    Row reads{"Connected: live reads in the window", "count", opt(toolTalks, tReads),
-              "minimal Qt window", opt(minimalTalks, wReads), "about 1 per second"};
+              opt(talked(clocked), switchRate(clocked)), "reported"};
+    Row rss{"Connected: peak RSS", "MB", opt(toolTalks, mb(tool.cost.peakRssKb)),
+            "minimal Qt window", opt(talked(minimal), mb(minimal.cost.peakRssKb)), "reported"};
+    Row reads{"Connected: live reads in the window", "count", opt(toolTalks, tool.reads),
+              "minimal Qt window", opt(talked(minimal), minimal.reads), "about 1 per second"};
     for (Row* r : {&cpu, &per, &perM, &perC, &wake, &wakeM, &wakeC, &rss, &reads}) {
         if (!r->tool) r->note = missing;
     }
     if (toolTalks) {
-        reads.note = "the tool sent " + std::to_string(tAll) + " requests in all since Connect; " +
-                     std::to_string(ct.threads) + " threads seen";
+        const std::string rounds = d.connectedRounds == 1
+                                       ? std::string("one round")
+                                       : std::to_string(d.connectedRounds) + " rounds";
+        reads.note = rounds + " of " + std::to_string(d.connectedS) +
+                     " s; in a round the tool sent up to " +
+                     std::to_string(toolRequests) + " requests in all since Connect; " +
+                     std::to_string(tool.cost.threads) + " threads seen";
     }
     rows.insert(rows.end(), {cpu, per, perM, perC, wake, wakeM, wakeC, rss, reads});
 }
