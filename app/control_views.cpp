@@ -170,7 +170,8 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
         if (colours && colours->held()) {
             if (!colour->deferred && colour->shown != model.color()) {
                 colour->deferred = true;
-                colours->defer([&model, edit, colour] { return applyFieldColour(model, edit, *colour); });
+                colours->defer(
+                    [&model, edit, colour] { return applyFieldColour(model, edit, *colour); });
             }
         } else {
             applyFieldColour(model, edit, *colour);
