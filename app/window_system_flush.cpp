@@ -1,6 +1,7 @@
 #include "app/window_system_flush.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -12,11 +13,12 @@ namespace dz::app {
 namespace {
 
 // The application's X connection, looked up once per application: the lookup goes through
-// Qt's native interfaces by type, and the title asks for it every second.
+// Qt's native interfaces by type, and the title asks for it every second. The guarded pointer
+// forgets an application that has gone, even if the next one is built at the same address.
 xcb_connection_t* connectionOf(QGuiApplication* app) {
-    static QGuiApplication* lookedUpFor = nullptr;
+    static QPointer<QGuiApplication> lookedUpFor;
     static xcb_connection_t* connection = nullptr;
-    if (app != lookedUpFor) {
+    if (!app || app != lookedUpFor) {
         auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         connection = x11 ? x11->connection() : nullptr;
         lookedUpFor = app;
