@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A reply from another node address is dropped without counting and the request is re-sent
 // at once, as often as it comes: TxCount alone grows, by exactly the number of frames the
-// simulator answered from the wrong address, until the watchdog disconnects.
+// simulator answered from the wrong address, until the watchdog disconnects. (Over the
+// seconds before the watchdog a late simulator may add a rare time-out; see below.)
 TEST(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
     FaultRig rig({"--family", "irradiance"});
     ASSERT_TRUE(rig.connectAndSettle());
@@ -175,7 +176,13 @@ TEST(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
     rig.resumePolling();
     EXPECT_TRUE(rig.runUntil([&] { return !rig.connected(); }, 12000));
     d = rig.counters() - before;
-    EXPECT_EQ((LinkCounters{d.tx, 0, 0, 0}), d);
+    // A thousand round trips at full speed: a loaded machine now and then keeps the simulator
+    // from answering within the tool's 60 ms, and the tool rightly counts a time-out (seen: 2
+    // and 3 in 770 - 1100, every request answered). A wrong-address reply taken for a time-out
+    // would make every request one.
+    EXPECT_EQ(d.errors, 0);
+    EXPECT_EQ(d.naks, 0);
+    EXPECT_LE(d.timeouts * 100, d.tx) << rig.simCommand("status");
     // The disconnect purges the port, which may take the last frame away before the
     // simulator has read it.
     const int64_t answered = rig.waitSimCounter("wrongaddr", simBefore + d.tx, 2000) - simBefore;
