@@ -1,5 +1,7 @@
 #include "app/local_clock.h"
 
+#include <time.h>
+
 namespace dz::app {
 
 namespace {
@@ -24,6 +26,12 @@ std::string localTimeOfDay(std::time_t moment) {
     return text;
 }
 
-std::string localTimeOfDay() { return localTimeOfDay(std::time(nullptr)); }
+// Not std::time: on Linux it reads the coarse clock, which turns to the next second up to a
+// scheduler tick after the real one (and after Qt's clock).
+std::string localTimeOfDay() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return localTimeOfDay(now.tv_sec);
+}
 
 }  // namespace dz::app
