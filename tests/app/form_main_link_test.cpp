@@ -1,10 +1,17 @@
 // The main window against the simulator on a pseudo-terminal: real widgets clicked, real
 // timers, a real port. Waits are bounded by deadlines; the device answers within milliseconds.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -28,10 +35,25 @@ class LinkTest : public GuiTest {
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
         QTest::mouseClick(connectButton(), Qt::LeftButton);
-        ASSERT_TRUE(connectButton()->isChecked());
+        ASSERT_TRUE(connectButton()->isChecked()) << whyNotOpen(sim);
         ASSERT_EQ(connectButton()->text(), "Disconnect");
     }
     QPushButton* connectButton() { return widget<QPushButton>("SpeedButtonConnect"); }
+    // When Connect did not take: the port's own steps tried again, for the failure message.
+    static std::string whyNotOpen(const SimProcess& sim) {
+        std::string why = sim.running() ? "simulator running; " : "simulator gone; ";
+        const int fd = ::open(sim.ptyPath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return why + "open: " + std::strerror(errno);
+        termios t{};
+        if (::tcgetattr(fd, &t) != 0)
+            why += std::string("tcgetattr: ") + std::strerror(errno);
+        else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            why += std::string("flock: ") + std::strerror(errno);
+        else
+            why += "the port opens and locks now";
+        ::close(fd);
+        return why;
+    }
     // The one-second timer lays the window out for the service mode and marks the title in
     // the same tick; the mark says that tick has come (however late a loaded machine runs it).
     bool waitForServiceLayout() {

@@ -38,6 +38,7 @@ class SimProcess {
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;
 
+    bool running() const { return m_process.state() == QProcess::Running; }
     // The device end of the pty, as the simulator printed it.
     const std::string& ptyPath() const { return m_ptyPath; }
     // Where the simulator announced its port.
