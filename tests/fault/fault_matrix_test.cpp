@@ -3,8 +3,10 @@
 // the exact change of the engine's counters and the simulator's own count of the fault, then
 // lets polling run with the fault still on (the watchdog must end the connection when no reply
 // can be accepted) and finally shows that polling recovers once the fault is gone.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -219,11 +221,35 @@ TEST(FaultMatrixRow, ResetSilenceThenPollingResumesByItself) {
     EXPECT_EQ(d.errors + d.naks, 0) << d;
 }
 
+// An extra open of a pty's device end. The kernel frees a pty's number only when no end of it
+// is open any more; until then its path, gone with the simulator, cannot come back as another
+// test's simulator, which a tool reopening the path would otherwise poll.
+class PtyNumberHold {
+  public:
+    explicit PtyNumberHold(const std::string& path)
+        : m_fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~PtyNumberHold() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    PtyNumberHold(const PtyNumberHold&) = delete;
+    PtyNumberHold& operator=(const PtyNumberHold&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+  private:
+    int m_fd;
+};
+
 // The adapter is pulled while a request is out: the simulator (and with it the pty) vanishes.
 // Each attempt ends in silence, the reopen fails quietly, and the watchdog ends the
 // connection. Nothing crashes or hangs.
 TEST(FaultMatrixRow, PtyClosedMidTransactionLikeAnUnpluggedAdapter) {
     FaultRig rig({"--family", "irradiance"});
+    // Tests run side by side: without the hold, the tool's reopens found other tests'
+    // simulators at this path (seen: their frame counts off by one, mbpoll given a reply to
+    // another request).
+    const std::string path = rig.sim.portPath();
+    const PtyNumberHold hold(path);
+    ASSERT_TRUE(hold.held());
     ASSERT_TRUE(rig.connectAndSettle());
     ASSERT_TRUE(rig.holdPolling());
     switchFaults(rig, {"delay=500"});
@@ -241,6 +267,7 @@ TEST(FaultMatrixRow, PtyClosedMidTransactionLikeAnUnpluggedAdapter) {
     // Every attempt but possibly the one the disconnect cut short ended in a timeout.
     EXPECT_GE(d.timeouts, d.tx - 1) << d;
     EXPECT_FALSE(rig.port.Connected());
+    EXPECT_NE(::access(path.c_str(), F_OK), 0) << path << " came back";
 }
 
 }  // namespace
