@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/device_pace.h"
+
 namespace dz::test {
 
 class SimProcess {
@@ -25,6 +27,7 @@ class SimProcess {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(program, args);
         if (!m_process.waitForStarted(5000)) return;
+        letTheDeviceKeepItsPace(static_cast<pid_t>(m_process.processId()));
         while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
         }
         m_ptyPath = QString::fromLocal8Bit(m_process.readLine()).trimmed().toStdString();

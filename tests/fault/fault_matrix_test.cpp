@@ -146,11 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "garbage",
                  3,
                  WhileOn::Watchdog},
-        // The reply to the first attempt comes 110 ms late: after that attempt's timeout and
-        // during the re-send, which takes it as its own (the frame is the same).
+        // The reply to the first attempt comes 100 ms late: after that attempt's timeout (at
+        // 60 ms) and during the re-send, which takes it as its own (the frame is the same).
+        // The re-send listens from 60 to 120 ms: 40 ms of room for late ticks of the tool,
+        // 20 for a late simulator (which the tests favour, see device_pace.h).
         FaultRow{"reply_during_resend",
                  {},
-                 {"delay=110"},
+                 {"delay=100"},
                  {2, 0, 1, 0},
                  "delayed",
                  2,

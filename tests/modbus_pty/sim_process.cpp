@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/device_pace.h"
+
 extern char** environ;
 
 namespace dz::test {
@@ -69,6 +71,7 @@ SimProcess::SimProcess(const std::vector<std::string>& options) {
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
+    letTheDeviceKeepItsPace(m_pid);
     ::close(in[0]);
     ::close(out[1]);
     m_stdin = in[1];

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/device_pace.h"
+
 extern char** environ;
 
 namespace dz::sim::test {
@@ -70,6 +72,7 @@ pid_t spawnPiped(std::vector<std::string> argv, const std::vector<std::string>& 
     pid_t pid = -1;
     if (::posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
+    dz::test::letTheDeviceKeepItsPace(pid);
     ::close(pin[0]);
     ::close(pout[1]);
     ::close(perr[1]);
