@@ -72,7 +72,6 @@ pid_t spawnPiped(std::vector<std::string> argv, const std::vector<std::string>& 
     pid_t pid = -1;
     if (::posix_spawnp(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    dz::test::letTheDeviceKeepItsPace(pid);
     ::close(pin[0]);
     ::close(pout[1]);
     ::close(perr[1]);
@@ -167,6 +166,7 @@ SimChild::SimChild(const std::vector<std::string>& args) {
     if (argv[0].empty() || m_runtime.path().empty()) return;
     argv.insert(argv.end(), args.begin(), args.end());
     m_pid = spawnPiped(argv, {"XDG_RUNTIME_DIR=" + m_runtime.path()}, m_in, m_out, m_err);
+    dz::test::letTheDeviceKeepItsPace(m_pid);
     if (m_pid > 0) m_path = readLine(5000);
 }
 
