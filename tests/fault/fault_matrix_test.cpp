@@ -180,11 +180,10 @@ TEST(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
     rig.resumePolling();
     EXPECT_TRUE(rig.runUntil([&] { return !rig.connected(); }, 12000));
     d = rig.counters() - before;
-    // A thousand round trips at full speed: a reply that does not reach the tool within its
-    // 60 ms is rightly a time-out. Seen: 2 and 3 in 770 - 1100 with every request answered,
-    // when another test's tool read this pty (see PtyNumberHold); a simulator held up on a
-    // loaded machine does the same. A wrong-address reply taken for a time-out would make
-    // every request one.
+    // A thousand round trips at full speed: a loaded machine now and then keeps the simulator
+    // from answering within the tool's 60 ms, and the tool rightly counts a time-out (seen: 2
+    // and 3 in 770 - 1100, every request answered). A wrong-address reply taken for a time-out
+    // would make every request one.
     EXPECT_EQ(d.errors, 0);
     EXPECT_EQ(d.naks, 0);
     EXPECT_LE(d.timeouts * 100, d.tx) << rig.simCommand("status");
