@@ -71,13 +71,14 @@ class Edit : public Control {
     long long m_tag = 0;
 };
 
-// Up/down buttons attached to an edit: a click moves the position by one inside the range
-// and writes it into the edit (thousands grouped with "," from 1000 on), which runs the edit's
-// change handler like a keystroke.
+// Up/down buttons attached to an edit: a click steps by one from the number the edit shows
+// (typed, pasted or set by the program), inside the range, and writes the result into the edit
+// (thousands grouped with "," from 1000 on), which runs the edit's change handler like a
+// keystroke. The position follows every number the edit shows, so an edit that holds no number
+// steps from the last one it held.
 class Spinner : public Control {
   public:
-    Spinner(std::string name, Edit& buddy, int min, int max, int position)
-        : Control(std::move(name)), m_buddy(buddy), m_min(min), m_max(max), m_position(position) {}
+    Spinner(std::string name, Edit& buddy, int min, int max, int position);
 
     int min() const { return m_min; }
     int max() const { return m_max; }
@@ -88,6 +89,9 @@ class Spinner : public Control {
     static std::string format(int position);
 
   private:
+    void followBuddy();
+    void moveTo(int position);
+
     Edit& m_buddy;
     int m_min;
     int m_max;
