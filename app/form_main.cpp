@@ -117,20 +117,10 @@ FormMain::~FormMain() {
     delete takeCentralWidget();
 }
 
-void FormMain::setSecondaryWindows(std::function<QDialog*()> makeAbout,
-                                   std::function<QDialog*()> makeCalibration) {
-    m_makeAbout = std::move(makeAbout);
-    m_makeCalibration = std::move(makeCalibration);
-}
-
-QDialog* FormMain::aboutWindow() {
-    if (!m_about && m_makeAbout) m_about = m_makeAbout();
-    return m_about;
-}
-
-QDialog* FormMain::calibrationWindow() {
-    if (!m_calibration && m_makeCalibration) m_calibration = m_makeCalibration();
-    return m_calibration;
+void FormMain::setSecondaryWindows(const std::function<QDialog*()>& makeAbout,
+                                   const std::function<QDialog*()>& makeCalibration) {
+    m_about = makeAbout();
+    m_calibration = makeCalibration();
 }
 
 int FormMain::pixelHeight(int modelHeight) const {
