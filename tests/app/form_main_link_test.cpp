@@ -68,6 +68,14 @@ class LinkTest : public GuiTest {
     }
 };
 
+// The box starts with a listed port selected; the path typed over it is the one opened.
+TEST_F(LinkTest, PathTypedOverAListedPortConnects) {
+    SimProcess sim({"--family", "irradiance"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim, {{"/dev/ttyUSB0", "/dev/ttyUSB0"}}));
+    EXPECT_EQ(window->port().Port(), sim.ptyPath());
+    EXPECT_EQ(widget<QComboBox>("ComboBoxComPort")->currentText().toStdString(), sim.ptyPath());
+}
+
 TEST_F(LinkTest, TypedPathConnectsAndTheDeviceShowsUp) {
     SimProcess sim({"--family", "qx2rev5", "--serial", "4711"});
     ASSERT_NO_FATAL_FAILURE(connectTo(sim));
