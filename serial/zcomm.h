@@ -6,13 +6,24 @@
 #include <string>
 
 #include "serial/comm_port.h"
-#include "serial/posix/sys.h"
 #include "serial/zcomm_codes.h"
+#ifdef _WIN32
+#include "serial/win32/comm_thread.h"
+#else
+#include "serial/posix/sys.h"
 #include "serial/zcomm_thread.h"
 
 struct serial_icounter_struct;
+#endif
 
 namespace dz::serial {
+
+// The operating system's layer under the component.
+#ifdef _WIN32
+namespace os = win32;
+#else
+namespace os = posix;
+#endif
 
 // The serial port component: opens one device exclusively, applies the line settings held
 // in its properties, reads without ever blocking and writes within a time limit. While open
@@ -26,7 +37,7 @@ class ZComm final : public CommPort {
 
     ZComm();
     // A component whose system calls go through `sys` (tests inject faults this way).
-    explicit ZComm(posix::Sys& sys);
+    explicit ZComm(os::Sys& sys);
     // Closes a connection that is still open, so that no event thread outlives its component.
     ~ZComm() override;
     ZComm(const ZComm&) = delete;
@@ -169,7 +180,20 @@ class ZComm final : public CommPort {
         uint32_t writeConstant = 5000;
     };
 
-    bool isOpen() const { return m_fd >= 0; }
+#ifdef _WIN32
+    bool isOpen() const {
+        return m_handle != nullptr;
+    }
+    bool createTransferEvents();
+    // Waits for an overlapped transfer under way to end, at most `timeoutMs`; an unfinished
+    // one is cancelled and waited for, since its record and data must outlive it. The bytes
+    // it moved, or -1 when it failed or ran out of time.
+    long finishTransfer(_OVERLAPPED* ov, int timeoutMs);
+#else
+    bool isOpen() const {
+        return m_fd >= 0;
+    }
+#endif
     int openExclusive();
     void raiseModemLines();
     bool startEventThread();
@@ -180,7 +204,7 @@ class ZComm final : public CommPort {
     // Bytes in the receive queue; 0 while closed, -1 when the device has gone.
     long bytesWaiting();
 
-    posix::Sys& m_sys;
+    os::Sys& m_sys;
 
     std::string m_port;
     uint32_t m_baudRate = 9600;
@@ -212,13 +236,25 @@ class ZComm final : public CommPort {
     DataHandler m_onDataAvailable;
     Dispatcher m_dispatcher;
 
+#ifdef _WIN32
+    win32::Handle m_handle = nullptr;
+    // Signalled when an overlapped read or write ends (manual reset).
+    win32::Handle m_readEvent = nullptr;
+    win32::Handle m_writeEvent = nullptr;
+    // Line errors a look at the receive queue cleared from the port before ReadComm reported
+    // them.
+    unsigned long m_clearedErrors = 0;
+    std::shared_ptr<win32::EventLink> m_link;
+    std::unique_ptr<win32::CommThread> m_thread;
+#else
     int m_fd = -1;
-    // The time-outs last applied to the open port (what GetTimeouts reads back).
-    Timeouts m_portTimeouts;
     // The driver's error counters at the last look; absent when it keeps none (a pty).
     std::unique_ptr<serial_icounter_struct> m_errorCounts;
     std::shared_ptr<EventLink> m_link;
     std::unique_ptr<CommThread> m_thread;
+#endif
+    // The time-outs last applied to the open port (what GetTimeouts reads back).
+    Timeouts m_portTimeouts;
     std::string m_lastText;
     // Lets a notification still queued on the user-interface side find out whether this
     // component still exists when it is finally delivered.
