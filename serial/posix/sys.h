@@ -4,6 +4,10 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "serial/posix/port_claims.h"
 
 namespace dz::serial::posix {
 
@@ -51,6 +55,18 @@ class Sys {
     void setCurrentThreadName(const char* name) { doSetCurrentThreadName(name); }
     void lowerCurrentThreadPriority() { doLowerCurrentThreadPriority(); }
 
+    // ---- Who else has a device (see port_claims.h).
+    // The first other process that holds open the device `path` leads to; none for a path
+    // that leads to no character device.
+    std::optional<PortHolder> otherHolder(const std::string& path) { return doOtherHolder(path); }
+    // The directory of the UUCP lock files: /var/lock unless set otherwise (tests use their own).
+    const std::string& lockDirectory() const { return m_lockDirectory; }
+    void setLockDirectory(std::string directory) { m_lockDirectory = std::move(directory); }
+    // Takes the lock file of the device `path` leads to for this process, in lockDirectory().
+    LockClaim claimLockFile(const std::string& path) { return doClaimLockFile(path); }
+    // Gives back a lock file that claimLockFile took.
+    void releaseLockFile(const std::string& lockPath) { doReleaseLockFile(lockPath); }
+
   protected:
     virtual SysResult doOpen(const char* path, int flags);
     virtual SysResult doClose(int fd);
@@ -65,8 +81,14 @@ class Sys {
     virtual SysResult doPoll(pollfd* fds, unsigned long count, int timeoutMs);
     virtual SysResult doEventfd();
     virtual int64_t doMonotonicMs();
+    virtual std::optional<PortHolder> doOtherHolder(const std::string& path);
+    virtual LockClaim doClaimLockFile(const std::string& path);
+    virtual void doReleaseLockFile(const std::string& lockPath);
     virtual void doSetCurrentThreadName(const char* name);
     virtual void doLowerCurrentThreadPriority();
+
+  private:
+    std::string m_lockDirectory = "/var/lock";
 };
 
 // The real calls; shared by every component that is not given a Sys of its own.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The real system calls, with faults injected on the port's descriptor on request: EINTR,
-// EAGAIN or a short count for the next writes, scripted driver error counters, and a count of
-// reads. Everything else goes to the device.
+// EAGAIN or a short count for the next writes, scripted driver error counters, a count of
+// reads, and a view of the other processes that sees none of them. Everything else goes to the
+// device.
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 
@@ -34,6 +35,10 @@ class FaultySys : public serial::posix::Sys {
     }
     int portReads() const { return m_portReads; }
     int portWrites() const { return m_portWrites; }
+
+    // Other processes stay out of sight, as those of another user do without the right to
+    // read their /proc entries.
+    void hideOtherProcesses() { m_hideOthers = true; }
 
   protected:
     serial::posix::SysResult doOpen(const char* path, int flags) override {
@@ -68,6 +73,10 @@ class FaultySys : public serial::posix::Sys {
         }
         return Sys::doIoctl(fd, request, argument);
     }
+    std::optional<serial::posix::PortHolder> doOtherHolder(const std::string& path) override {
+        if (m_hideOthers) return std::nullopt;
+        return Sys::doOtherHolder(path);
+    }
 
   private:
     std::mutex m_mutex;
@@ -76,6 +85,7 @@ class FaultySys : public serial::posix::Sys {
     std::atomic<int> m_port{-1};
     std::atomic<int> m_portReads{0};
     std::atomic<int> m_portWrites{0};
+    std::atomic<bool> m_hideOthers{false};
 };
 
 }  // namespace dz::test
