@@ -140,9 +140,12 @@ class ZComm final : public CommPort {
     // OnErrorOccurred ("Read Error") where the driver counts them. 0 while closed or after the
     // device has gone.
     unsigned long ReadComm(unsigned char* buffer, long count) override;
-    // 1 when all `count` bytes were accepted by the device within the write limit (2000 ms, or
-    // the write total time-out if that is set and shorter), else 0 (closed, device gone, time
-    // out). Nothing of `buffer` is used after the call returns.
+    // 1 when all `count` bytes have been sent within the write limit (2000 ms, or the write
+    // total time-out if that is set and shorter), else 0 (closed, device gone, time out). It
+    // returns once the bytes have left the line, not when the driver has queued them, so that
+    // a reply's time-out counted from the return does not run during the request's own
+    // transmission (8 ms for an 8-byte request at 9600 bit/s, 43 ms for 41 bytes). Nothing of
+    // `buffer` is used after the call returns.
     int WriteComm(const unsigned char* buffer, long count) override;
     int WriteCommByte(unsigned char value);
     // Flags 1/4 clear the transmit side, 2/8 the receive side (15: both). Non-zero on success.
@@ -183,7 +186,10 @@ class ZComm final : public CommPort {
     bool startEventThread();
     void releaseDevice();
     int writeLimitMs(unsigned long count) const;
-    bool writeAll(const unsigned char* data, unsigned long count, int limitMs);
+    bool writeAll(const unsigned char* data, unsigned long count, int64_t deadline);
+    bool drainOutput(int64_t deadline);
+    // Milliseconds one character takes on the line at the current settings.
+    double characterMs() const;
     void reportLineErrors();
     // Bytes in the receive queue; 0 while closed, -1 when the device has gone.
     long bytesWaiting();

@@ -50,6 +50,8 @@ class Sys {
     SysResult eventfd();
     // Milliseconds of a clock that never jumps; only differences mean anything.
     int64_t monotonicMs() { return doMonotonicMs(); }
+    // Lets that clock advance by `ms` (at least) before returning.
+    void sleepMs(int ms) { doSleepMs(ms); }
     // Names the calling thread (as seen in ps/top) and lowers its priority one nice step below
     // the process's. Both are courtesy settings: their failure changes nothing.
     void setCurrentThreadName(const char* name) { doSetCurrentThreadName(name); }
@@ -81,6 +83,7 @@ class Sys {
     virtual SysResult doPoll(pollfd* fds, unsigned long count, int timeoutMs);
     virtual SysResult doEventfd();
     virtual int64_t doMonotonicMs();
+    virtual void doSleepMs(int ms);
     virtual std::optional<PortHolder> doOtherHolder(const std::string& path);
     virtual LockClaim doClaimLockFile(const std::string& path);
     virtual void doReleaseLockFile(const std::string& lockPath);
