@@ -1,7 +1,9 @@
 // The main window against the simulator on a pseudo-terminal: real widgets clicked, real
 // timers, a real port. Waits are bounded by deadlines; the device answers within milliseconds.
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -198,6 +201,40 @@ TEST_F(LinkTest, DisconnectClearsTheFieldsButSlotSix) {
     EXPECT_EQ(window->statusPanel(0)->text(), sentBefore);
     EXPECT_FALSE(window->timerPolling().active());
     EXPECT_FALSE(window->timerRX().active());
+}
+
+// Another program on the port (a terminal program would be; here `sleep` with the port as its
+// input): Connect does not take, the status bar says who has the port, and once that program
+// has gone the port connects and the message goes.
+TEST_F(LinkTest, APortAnotherProgramHoldsIsRefusedAndItsHolderNamed) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_FALSE(sim.ptyPath().empty()) << "the simulator did not start";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, sim.ptyPath().c_str(),
+                                     O_RDWR | O_NOCTTY | O_NONBLOCK, 0);
+    const char* argv[] = {"sleep", "60", nullptr};
+    pid_t holder = -1;
+    ASSERT_EQ(
+        ::posix_spawnp(&holder, "sleep", &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    open();
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    EXPECT_FALSE(connectButton()->isChecked());
+    EXPECT_FALSE(window->port().Connected());
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              sim.ptyPath() + " is in use by sleep (pid " + std::to_string(holder) + ")");
+
+    ::kill(holder, SIGTERM);
+    ::waitpid(holder, nullptr, 0);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(connectButton()->isChecked()) << whyNotOpen(sim);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+    EXPECT_TRUE(window->statusPanel(0)->isVisible()) << "the counters are shown again";
 }
 
 TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
