@@ -20,6 +20,7 @@
 
 #include "app/port_discovery.h"
 #include "gui_fixture.h"
+#include "serial/posix/sys.h"
 #include "sim_process.h"
 
 namespace dz::test {
@@ -226,8 +227,10 @@ TEST_F(LinkTest, APortAnotherProgramHoldsIsRefusedAndItsHolderNamed) {
     QTest::mouseClick(connectButton(), Qt::LeftButton);
     EXPECT_FALSE(connectButton()->isChecked());
     EXPECT_FALSE(window->port().Connected());
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
-              sim.ptyPath() + " is in use by sleep (pid " + std::to_string(holder) + ")");
+    const std::string why =
+        sim.ptyPath() + " is in use by sleep (pid " + std::to_string(holder) + ")";
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), why);
+    EXPECT_EQ(window->statusBar()->accessibleDescription().toStdString(), why);
 
     ::kill(holder, SIGTERM);
     ::waitpid(holder, nullptr, 0);
@@ -241,11 +244,17 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     SimProcess sim({"--family", "qx2rev5"});
     ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    // The port's lock file, where the system lets the tool take one.
+    const std::string lock = serial::posix::defaultSys().lockDirectory() + "/" +
+                             serial::posix::lockFileName(sim.ptyPath());
+    if (::access(serial::posix::defaultSys().lockDirectory().c_str(), W_OK) == 0)
+        EXPECT_EQ(::access(lock.c_str(), F_OK), 0) << lock << " while connected";
     sim.command("fault silent=60");
     // Sixty polling ticks without a good reply, about six seconds.
     ASSERT_TRUE(waitFor([&] { return !connectButton()->isChecked(); }, 20000));
     EXPECT_EQ(connectButton()->text(), "Connect");
     EXPECT_FALSE(window->port().Connected());
+    EXPECT_NE(::access(lock.c_str(), F_OK), 0) << "the watchdog's drop gives the lock file back";
     EXPECT_GT(counter(2), 0);
     EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
 }
