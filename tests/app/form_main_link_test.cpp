@@ -255,8 +255,9 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     // The port's lock file, where the system lets the tool take one.
     const std::string lock = serial::posix::defaultSys().lockDirectory() + "/" +
                              serial::posix::lockFileName(sim.ptyPath());
-    if (::access(serial::posix::defaultSys().lockDirectory().c_str(), W_OK) == 0)
+    if (::access(serial::posix::defaultSys().lockDirectory().c_str(), W_OK) == 0) {
         EXPECT_EQ(::access(lock.c_str(), F_OK), 0) << lock << " while connected";
+    }
     sim.command("fault silent=60");
     // Sixty polling ticks without a good reply, about six seconds.
     ASSERT_TRUE(waitFor([&] { return !connectButton()->isChecked(); }, 20000));
