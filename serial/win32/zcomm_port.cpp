@@ -4,14 +4,50 @@
 
 namespace dz::serial {
 
+namespace {
+
+// The system's own words for an error, without the line break it ends them with.
+std::string systemMessage(unsigned long error) {
+    char text[256] = {};
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, error, 0, text, sizeof text, nullptr);
+    std::string message(text, n);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : message;
+}
+
+}  // namespace
+
 int ZComm::openExclusive() {
-    if (m_port.empty() || m_port.size() >= MAX_PATH || m_port.find('\0') != std::string::npos) {
+    if (m_port.empty()) {
+        m_lastError = "No port chosen";
+        return -1;
+    }
+    if (m_port.size() >= MAX_PATH || m_port.find('\0') != std::string::npos) {
+        m_lastError = "The port name is no device path";
         return -1;
     }
     // No sharing: while the tool has the port, every other open of it, by this or another
-    // program, fails with a sharing violation.
+    // program, fails; Windows names no holder.
     win32::Handle handle = nullptr;
-    if (!m_sys.createFile(m_port.c_str(), handle).ok()) return -1;
+    const win32::SysResult opened = m_sys.createFile(m_port.c_str(), handle);
+    if (!opened.ok()) {
+        switch (opened.error) {
+            case ERROR_ACCESS_DENIED:
+            case ERROR_SHARING_VIOLATION:
+                m_lastError = m_port + " is in use by another program";
+                break;
+            case ERROR_FILE_NOT_FOUND:
+            case ERROR_PATH_NOT_FOUND:
+                m_lastError = m_port + ": no such port";
+                break;
+            default:
+                m_lastError = m_port + ": " + systemMessage(opened.error);
+        }
+        return -1;
+    }
     m_handle = handle;
     return 0;
 }
@@ -22,26 +58,35 @@ bool ZComm::createTransferEvents() {
 
 int ZComm::OpenConnection() {
     // A second open would lose the first connection's handle and thread.
-    if (isOpen()) return 0;
+    if (isOpen()) {
+        m_lastError = m_port + ": the component is connected already";
+        return 0;
+    }
     if (openExclusive() != 0) return 0;
 
     m_sys.setCommMask(m_handle, EV_RXCHAR);
     m_sys.setupComm(m_handle, m_inputQueueSize, m_outputQueueSize);
     SetTimeouts();
     // A file or a pipe opens as well, but has no line settings to read: the open fails here.
-    const int result = createTransferEvents() ? SetConnection() : 0;
+    DCB probe{};
+    const bool serialLine = m_sys.getCommState(m_handle, &probe).ok();
+    const int result = serialLine && createTransferEvents() ? SetConnection() : 0;
     if (result == 0) {
         releaseDevice();
         m_connected = 0;
+        m_lastError = serialLine ? m_port + " does not take the line settings"
+                                 : m_port + " is not a serial port";
         return 0;
     }
     m_connected = 1;
     if (!startEventThread()) {
         releaseDevice();
         m_connected = 0;
+        m_lastError = m_port + ": the event thread could not be started";
         return 0;
     }
     raiseModemLines();
+    m_lastError.clear();
     return result;
 }
 

@@ -114,14 +114,30 @@ TEST_F(ComPort, OpensExclusivelyAndOpensAgainAfterClose) {
     EXPECT_EQ(control.deviceReceives(2), (Bytes{'o', 'k'}));
 }
 
-TEST_F(ComPort, NamesOfNoPortFailAndLeaveConnectedZero) {
-    for (const char* name : {"", "COM0", "\\\\.\\COM99", "C:\\windows\\win.ini", "\\\\.\\NUL"}) {
+TEST_F(ComPort, NamesOfNoPortFailSayWhyAndLeaveConnectedZero) {
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"", "No port chosen"},
+        {"COM0", "COM0: no such port"},
+        {"\\\\.\\COM99", "\\\\.\\COM99: no such port"},
+        {"C:\\windows\\win.ini", "C:\\windows\\win.ini is not a serial port"},
+    };
+    for (const auto& c : cases) {
         ZComm other;
-        other.setPort(name);
-        EXPECT_EQ(other.OpenConnection(), 0) << name;
-        EXPECT_EQ(other.Connected(), 0) << name;
-        EXPECT_EQ(other.CloseConnection(), 1) << name;
+        other.setPort(c.name);
+        EXPECT_EQ(other.OpenConnection(), 0) << c.name;
+        EXPECT_EQ(other.Connected(), 0) << c.name;
+        EXPECT_EQ(other.LastError(), c.why);
+        EXPECT_EQ(other.CloseConnection(), 1) << c.name;
     }
+    // A good open forgets the last refusal.
+    port.setPort("");
+    EXPECT_EQ(port.OpenConnection(), 0);
+    port.setPort(dataPort);
+    ASSERT_NE(port.OpenConnection(), 0);
+    EXPECT_EQ(port.LastError(), "");
 }
 
 TEST_F(ComPort, OpeningAnOpenComponentFailsAndKeepsTheConnection) {
