@@ -178,7 +178,55 @@ TEST_F(StartTest, EveryControlHasAnAccessibleName) {
           Named{"CheckBoxPT100ReadingEnable", "PT100 temperature reading"},
           Named{"UpDownEnergyAccThrUp", "Energy thr [W/m2] up"}})
         EXPECT_EQ(widget(object)->accessibleName(), name) << object;
-    EXPECT_EQ(window->statusPanel(0)->accessibleName(), "TxCount");
+}
+
+// What Qt's bridge hands to assistive tools over AT-SPI: the interface's texts and actions.
+std::string accessibleName(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+}
+void doAccessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(a && a->actionInterface()) << w->objectName().toStdString();
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(action))
+        << w->objectName().toStdString() << " offers "
+        << a->actionInterface()->actionNames().join(", ").toStdString();
+    a->actionInterface()->doAction(action);
+}
+
+// A screen reader reads a status panel's count, not only what the count is of: the panel's
+// name is its text.
+TEST_F(StartTest, StatusPanelsReadTheirCountsToAssistiveTools) {
+    open();
+    const QStringList start{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(accessibleName(window->statusPanel(i)), start[i].toStdString());
+    model().c.StatusBar1.setPanel(0, "TxCount: 12");
+    model().c.StatusBar1.setPanel(3, "NAKs: 1");
+    EXPECT_EQ(accessibleName(window->statusPanel(0)), "TxCount: 12");
+    EXPECT_EQ(accessibleName(window->statusPanel(3)), "NAKs: 1");
+    EXPECT_EQ(accessibleName(window->statusPanel(1)), "Errors:");
+}
+
+// An assistive tool operates a check box, radio item or toggle button by its "Toggle" action,
+// which flips the widget without a click: the model must follow as it does for a click.
+TEST_F(StartTest, ToggleActionsOfAssistiveToolsReachTheModel) {
+    open();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    doAccessibleAction(widget("CheckBoxPT100ReadingEnable"), toggle);
+    EXPECT_FALSE(model().c.CheckBoxPT100ReadingEnable.checked());
+    doAccessibleAction(widget("RadioGroupSerialConfigItem3"), toggle);
+    EXPECT_EQ(model().c.RadioGroupSerialConfig.itemIndex(), 3);
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupSerialConfigItem3")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("RadioGroupSerialConfigItem0")->isChecked());
+
+    // Connect tries the port and, as for a click, shows the button up again when it fails.
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QTest::keyClicks(combo->lineEdit(), "/dev/dazaderi-no-such-port");
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    doAccessibleAction(connect, toggle);
+    EXPECT_EQ(window->port().Port(), "/dev/dazaderi-no-such-port");
+    EXPECT_FALSE(connect->isChecked());
+    EXPECT_FALSE(model().c.SpeedButtonConnect.down());
 }
 
 TEST_F(StartTest, TabSkipsReadOnlyFields) {
