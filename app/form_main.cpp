@@ -159,12 +159,17 @@ void FormMain::buildMenu() {
     help->setObjectName("Help1");
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, [this] {
-        if (QDialog* about = aboutWindow()) {
-            const Application::NestedLoop modal;
-            about->exec();
-        }
-    });
+    // Queued: an assistive tool's "Press" on the menu item waits for the item to return, and
+    // a modal window opened in there would hold the tool up until the window is closed.
+    connect(
+        about, &QAction::triggered, this,
+        [this] {
+            if (QDialog* about = aboutWindow()) {
+                const Application::NestedLoop modal;
+                about->exec();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FormMain::buildControls() {

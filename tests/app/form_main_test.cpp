@@ -352,13 +352,19 @@ TEST_F(StartTest, MenuOffersExitAndAbout) {
     auto* aboutAction = window->findChild<QAction*>("About1");
     ASSERT_NE(aboutAction, nullptr);
     EXPECT_EQ(aboutAction->text(), "&About...");
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        shown = about->isVisible() && about->isModal();
+    // The item returns at once (an assistive tool waits for that); the window opens modally
+    // right after, and a timer looks at it from inside its modal loop.
+    bool shownModal = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!about->isVisible()) return;
+        shownModal = about->isModal();
         about->reject();
     });
+    look.start(5);
     aboutAction->trigger();
-    EXPECT_TRUE(shown);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(waitFor([&] { return shownModal; }));
 }
 
 TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
