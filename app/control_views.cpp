@@ -186,8 +186,15 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
     };
     model.observe(apply);
     apply();
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [&model](const QString& text) { model.setText(text.toStdString()); });
+    // Changed, not edited: an assistive tool writes a field's text as a whole, which Qt does
+    // not count as an edit. The program's own changes never get here (signals blocked above);
+    // a read-only field goes back to the program's text.
+    QObject::connect(edit, &QLineEdit::textChanged, [&model, edit, apply](const QString& text) {
+        if (edit->isReadOnly())
+            apply();
+        else
+            model.setText(text.toStdString());
+    });
 }
 
 void bindButton(device::Button& model, QPushButton* button) {

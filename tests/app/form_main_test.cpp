@@ -422,6 +422,34 @@ TEST_F(StartTest, ConnectingToNothingLeavesTheButtonUp) {
     EXPECT_TRUE(combo->isEnabled());
 }
 
+// An assistive tool reads a field's value through its text and may write it as a whole
+// (voice input, automation): what it writes is the user's entry as typing would be, and a
+// read-only field stays the program's.
+TEST_F(StartTest, AssistiveToolsReadAndWriteTheFieldsText) {
+    open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(delay);
+    ASSERT_TRUE(a && a->textInterface() && a->editableTextInterface());
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Serial delay [ms]");
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()).toStdString(),
+              "1");
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), "25");
+    EXPECT_EQ(delay->text().toStdString(), "25");
+    EXPECT_EQ(model().c.LabeledEditSerialDelay.text(), "25");
+
+    model().c.LabeledEditReadings0.setText("123.4");
+    QAccessibleInterface* reading =
+        QAccessible::queryAccessibleInterface(field(model().c.LabeledEditReadings0));
+    EXPECT_EQ(reading->text(QAccessible::Name).toStdString(), "Irrad [W/m2]");
+    EXPECT_EQ(reading->textInterface()
+                  ->text(0, reading->textInterface()->characterCount())
+                  .toStdString(),
+              "123.4");
+    reading->editableTextInterface()->replaceText(0, 5, "9");
+    EXPECT_EQ(model().c.LabeledEditReadings0.text(), "123.4");
+    EXPECT_EQ(field(model().c.LabeledEditReadings0)->text().toStdString(), "123.4");
+}
+
 // ---- program start ----
 
 class Thrower : public QObject {
