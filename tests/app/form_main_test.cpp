@@ -431,8 +431,7 @@ TEST_F(StartTest, AssistiveToolsReadAndWriteTheFieldsText) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(delay);
     ASSERT_TRUE(a && a->textInterface() && a->editableTextInterface());
     EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Serial delay [ms]");
-    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()).toStdString(),
-              "1");
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()).toStdString(), "1");
     a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), "25");
     EXPECT_EQ(delay->text().toStdString(), "25");
     EXPECT_EQ(model().c.LabeledEditSerialDelay.text(), "25");
@@ -441,10 +440,9 @@ TEST_F(StartTest, AssistiveToolsReadAndWriteTheFieldsText) {
     QAccessibleInterface* reading =
         QAccessible::queryAccessibleInterface(field(model().c.LabeledEditReadings0));
     EXPECT_EQ(reading->text(QAccessible::Name).toStdString(), "Irrad [W/m2]");
-    EXPECT_EQ(reading->textInterface()
-                  ->text(0, reading->textInterface()->characterCount())
-                  .toStdString(),
-              "123.4");
+    EXPECT_EQ(
+        reading->textInterface()->text(0, reading->textInterface()->characterCount()).toStdString(),
+        "123.4");
     reading->editableTextInterface()->replaceText(0, 5, "9");
     EXPECT_EQ(model().c.LabeledEditReadings0.text(), "123.4");
     EXPECT_EQ(field(model().c.LabeledEditReadings0)->text().toStdString(), "123.4");

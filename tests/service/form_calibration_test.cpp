@@ -207,8 +207,8 @@ TEST_F(FormCalibrationTest, AssistiveToolsReadTheCellsAndToggleTheBoxes) {
     EXPECT_EQ(cell(4, 1), "0x0010");
     EXPECT_EQ(cell(4, 2), "OPTIONS (bitwise)");
     QStringList headers;
-    for (QAccessibleInterface* h : table->tableInterface()->cellAt(0, 1)->tableCellInterface()
-                                       ->columnHeaderCells())
+    for (QAccessibleInterface* h :
+         table->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells())
         headers << h->text(QAccessible::Name);
     EXPECT_EQ(headers, QStringList{"Value (H)"});
 
