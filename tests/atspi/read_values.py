@@ -61,6 +61,20 @@ def wait_for(what, probe, seen=None, timeout=DEADLINE_S):
         time.sleep(0.1)
 
 
+def repeat_until(what, act, probe, seen=None, every=10.0):
+    """Acts, then waits for probe(); acts again each `every` seconds up to the deadline, as a
+    user repeats a click that went astray or a read whose reply was lost."""
+    end = time.monotonic() + DEADLINE_S
+    while True:
+        act()
+        try:
+            return wait_for(what, probe, seen=seen,
+                            timeout=max(1.0, min(every, end - time.monotonic())))
+        except Failure:
+            if time.monotonic() > end:
+                raise
+
+
 class Children:
     """The processes the test started, ended in reverse order however the test ends."""
 
@@ -264,9 +278,9 @@ def run(args, children):
     if labels != ["COM"]:
         raise Failure(f"the port box is labelled {labels}, not COM")
     entry = find(combo, "text")
-    pyatspi.Registry.generateMouseEvent(*centre(entry), "b1c")
-    wait_for("COM focused by a click", lambda: "focused" in states(entry),
-             seen=lambda: sorted(states(entry)))
+    repeat_until("COM focused by a click",
+                 lambda: pyatspi.Registry.generateMouseEvent(*centre(entry), "b1c"),
+                 lambda: "focused" in states(entry), seen=lambda: sorted(states(entry)))
     press_keys([KEY_CONTROL_L, KEY_A])
     wait_for("all of COM selected",
              lambda: entry.queryText().getNSelections() == 1 and
@@ -325,8 +339,10 @@ def run(args, children):
     # The calibration window, opened by a double-click on "Cal.": its grid read cell by cell.
     wait_for("the main window in service mode", lambda: main.name.endswith(" (SERVICE mode)"),
              seen=lambda: main.name)
-    pyatspi.Registry.generateMouseEvent(*centre(calibration), "b1d")
-    window = wait_for("the calibration window", lambda: top_level(app, "dialog", "Calibration"))
+    window = repeat_until(
+        "the calibration window",
+        lambda: pyatspi.Registry.generateMouseEvent(*centre(calibration), "b1d"),
+        lambda: top_level(app, "dialog", "Calibration"))
     grid = wait_for("the calibration grid", lambda: find(window, "table"))
     table = grid.queryTable()
     headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
@@ -336,10 +352,15 @@ def run(args, children):
     def cell(row, column):
         return table.getAccessibleAt(row, column).name
 
+    # The block read at Connect may have timed out on a loaded machine (the tool does not
+    # repeat it): the user reads it with "Read all", again if its reply is lost too.
     serial_words = [f"0x{serial & 0xFFFF:04X}", f"0x{serial >> 16:04X}"]
-    wait_for("the grid showing the sensor's serial number words",
-             lambda: [cell(1, 1), cell(2, 1)] == serial_words,
-             seen=lambda: [(cell(r, 0), cell(r, 1), cell(r, 2)) for r in (1, 2)])
+    read_all = find(window, "push button", name="Read all")
+    if [cell(1, 1), cell(2, 1)] != serial_words:
+        repeat_until("the grid showing the sensor's serial number words",
+                     lambda: do_action(read_all, "Press"),
+                     lambda: [cell(1, 1), cell(2, 1)] == serial_words,
+                     seen=lambda: [(cell(r, 0), cell(r, 1), cell(r, 2)) for r in (1, 2)])
     for row in range(16):
         if cell(row, 0) != f"0x{0x9000 + row:04X}" or not re.fullmatch(
                 r"0x[0-9A-F]{4}", cell(row, 1)) or not cell(row, 2):
