@@ -207,10 +207,9 @@ TEST_F(FormCalibrationTest, AssistiveToolsReadTheCellsAndToggleTheBoxes) {
     EXPECT_EQ(cell(4, 1), "0x0010");
     EXPECT_EQ(cell(4, 2), "OPTIONS (bitwise)");
     QStringList headers;
-    for (QAccessibleInterface* h :
-         table->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells())
-        headers << h->text(QAccessible::Name);
-    EXPECT_EQ(headers, QStringList{"Value (H)"});
+    for (int c = 0; c < table->tableInterface()->columnCount(); ++c)
+        headers << table->tableInterface()->columnDescription(c);
+    EXPECT_EQ(headers, (QStringList{"Reg Addr", "Value (H)", "Description"}));
 
     QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(box("CheckBoxCounter"));
     ASSERT_TRUE(counter && counter->actionInterface());
