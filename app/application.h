@@ -54,8 +54,8 @@ class Application : public QApplication {
     int m_base = 0;   // the depth at which the running event loop delivers its events
 };
 
-// The program's three windows: the main window, which builds the About and the calibration
-// windows (hidden, owned by it) the first time each is needed.
+// The program's three windows: the main window, then the About and the calibration windows,
+// built hidden and owned by it.
 struct ProgramWindows {
     std::unique_ptr<FormMain> main;
     service::FormAbout* about() const;
@@ -63,8 +63,8 @@ struct ProgramWindows {
 };
 ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 
-// The program: application titled "DAzaderi", then the main window (the About and calibration
-// windows follow when first opened), the event loop until the main window closes. The command
+// The program: application titled "DAzaderi", then the main window with its hidden About and
+// calibration windows, the event loop until the main window closes. The command
 // line is not read. Returns the process exit code, 0 also after an error was shown.
 int runProgram();
 

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -357,8 +358,12 @@ PortComboBox::PortComboBox(device::ComboBox& model, std::function<void()> onDrop
         m_model.setItemIndex(index);
         sync();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_model.setText(text.toStdString()); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The box already shows what was typed: showing the model's copy again would clear
+        // the text with the dropped selection and put the cursor back at the start.
+        const QScopedValueRollback<bool> typing(m_typing, true);
+        m_model.setText(text.toStdString());
+    });
 }
 
 void PortComboBox::showPopup() {
@@ -372,6 +377,7 @@ void PortComboBox::showPopup() {
 }
 
 void PortComboBox::sync() {
+    if (m_typing) return;
     const QSignalBlocker block(this);
     QStringList items;
     for (const auto& item : m_model.items()) items << qs(item);

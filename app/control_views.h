@@ -115,6 +115,7 @@ class PortComboBox : public QComboBox {
 
     device::ComboBox& m_model;
     std::function<void()> m_onDropDown;
+    bool m_typing = false;
 };
 
 }  // namespace dz::app

@@ -117,20 +117,10 @@ FormMain::~FormMain() {
     delete takeCentralWidget();
 }
 
-void FormMain::setSecondaryWindows(std::function<QDialog*()> makeAbout,
-                                   std::function<QDialog*()> makeCalibration) {
-    m_makeAbout = std::move(makeAbout);
-    m_makeCalibration = std::move(makeCalibration);
-}
-
-QDialog* FormMain::aboutWindow() {
-    if (!m_about && m_makeAbout) m_about = m_makeAbout();
-    return m_about;
-}
-
-QDialog* FormMain::calibrationWindow() {
-    if (!m_calibration && m_makeCalibration) m_calibration = m_makeCalibration();
-    return m_calibration;
+void FormMain::setSecondaryWindows(const std::function<QDialog*()>& makeAbout,
+                                   const std::function<QDialog*()>& makeCalibration) {
+    m_about = makeAbout();
+    m_calibration = makeCalibration();
 }
 
 int FormMain::pixelHeight(int modelHeight) const {
@@ -386,9 +376,17 @@ void FormMain::buildStatusBar() {
         bar->addWidget(label);
         m_statusPanels.push_back(label);
     }
-    auto apply = [this] {
+    auto apply = [this, bar] {
         for (int i = 0; i < 4; ++i)
             m_statusPanels[size_t(i)]->setText(qs(m_model->c.StatusBar1.panel(i)));
+        // A message (why Connect failed) covers the panels until the next connect; assistive
+        // technology reads it as the bar's description.
+        const QString message = qs(m_model->c.StatusBar1.message());
+        if (message.isEmpty())
+            bar->clearMessage();
+        else
+            bar->showMessage(message);
+        bar->setAccessibleDescription(message);
     };
     m_model->c.StatusBar1.observe(apply);
     apply();

@@ -43,12 +43,13 @@ class FormMain : public QMainWindow {
     device::FormMainModel& model() { return *m_model; }
     serial::ZComm& port() { return m_port; }
     // The windows shown from here: About from the menu, calibration by a double-click on
-    // the calibration status field. Each is built the first time it is needed, so that the
-    // program's start pays for the main window alone; the main window owns them.
-    void setSecondaryWindows(std::function<QDialog*()> makeAbout,
-                             std::function<QDialog*()> makeCalibration);
-    QDialog* aboutWindow();
-    QDialog* calibrationWindow();
+    // the calibration status field. Both are built at once, hidden, so that a fault in
+    // building either shows at start, not when a technician first opens it; the main window
+    // owns them.
+    void setSecondaryWindows(const std::function<QDialog*()>& makeAbout,
+                             const std::function<QDialog*()>& makeCalibration);
+    QDialog* aboutWindow() const { return m_about; }
+    QDialog* calibrationWindow() const { return m_calibration; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
     double designScale() const { return m_placer.scale(); }
     // The window's pixel height for a height of the model's window frame.
@@ -107,8 +108,6 @@ class FormMain : public QMainWindow {
     QWidget* m_client = nullptr;
     QLineEdit* m_calibrationField = nullptr;
     QLabel* m_calibrationLabel = nullptr;
-    std::function<QDialog*()> m_makeAbout;
-    std::function<QDialog*()> m_makeCalibration;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;

@@ -40,9 +40,12 @@ constexpr uint16_t kBitrateRegister = 0x8005;
 constexpr uint16_t kSerialConfigRegister = 0x8006;
 constexpr int kMaxPortNumber = 10000;
 
-// The commands a new connection starts without: the main window's and the calibration
-// block's whole-block ones. The row, accelerometer and options commands survive.
-constexpr std::array<bool PendingCommands::*, 19> kClearedOnConnect{
+// The commands a new connection starts without: the main window's, and every calibration
+// command that would change the device's block. Those were raised for the device connected
+// before, or while none was, and words meant for one sensor are another sensor's calibration
+// (0x900B..0x900C are a tilt sensor's accelerometer words and an irradiance sensor's second
+// temperature sensor). The row read and the offsets read survive.
+constexpr std::array<bool PendingCommands::*, 24> kClearedOnConnect{
     &PendingCommands::CmdReadAll,
     &PendingCommands::CmdWriteAll,
     &PendingCommands::CmdSave,
@@ -62,6 +65,11 @@ constexpr std::array<bool PendingCommands::*, 19> kClearedOnConnect{
     &PendingCommands::CmdCalibReadAll,
     &PendingCommands::CmdCalibWriteAll,
     &PendingCommands::CmdCalibSave,
+    &PendingCommands::CmdCalibWriteRow,
+    &PendingCommands::CmdOptionsWrite,
+    &PendingCommands::CmdAccelOffsetsWrite,
+    &PendingCommands::CmdAccelXAutoOffset,
+    &PendingCommands::CmdAccelYAutoOffset,
 };
 
 }  // namespace
@@ -139,9 +147,12 @@ void FormMainModel::connectPath() {
     ApplyLineSettings();
     port.OpenConnection();
     if (!port.Connected()) {
+        // Who holds the port, or what else kept it shut: the user's next step depends on it.
+        c.StatusBar1.setMessage(port.LastError());
         ReleaseConnection();
         return;
     }
+    c.StatusBar1.setMessage("");
 
     c.SpeedButtonConnect.setCaption("Disconnect");
     c.ComboBoxComPort.setEnabled(false);
@@ -157,6 +168,8 @@ void FormMainModel::connectPath() {
     engine.SilenceTicks = 0;
     InfoCountdown = 2;
     for (bool PendingCommands::*flag : kClearedOnConnect) pending.*flag = false;
+    // Whatever NvImage holds now was read from, or edited for, another connection.
+    NvImageReadSinceConnect = false;
     // TwoPhaseStep stays as it was, but with Read all and Write all cleared no second phase
     // is owed to either any more.
     TwoPhaseOwner = nullptr;
@@ -169,6 +182,7 @@ void FormMainModel::disconnectPath() {
     seams.pollingTimer.stop();
     seams.port.PurgeCommPort(serial::kPurgeAll);
     if (seams.port.Connected()) seams.port.CloseConnection();
+    NvImageReadSinceConnect = false;
 
     c.SpeedButtonConnect.setCaption("Connect");
     c.ComboBoxComPort.setEnabled(true);
@@ -205,7 +219,10 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         seams.port.CloseConnection();
         ApplyLineSettings();
         seams.port.OpenConnection();
-        if (!seams.port.Connected()) ReleaseConnection();
+        if (!seams.port.Connected()) {
+            c.StatusBar1.setMessage(seams.port.LastError());
+            ReleaseConnection();
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/parse_number.h"
+
 namespace dz::device {
 
 void Control::notify() {
@@ -50,12 +52,26 @@ std::string Spinner::format(int position) {
     return grouped;
 }
 
+Spinner::Spinner(std::string name, Edit& buddy, int min, int max, int position)
+    : Control(std::move(name)), m_buddy(buddy), m_min(min), m_max(max), m_position(position) {
+    buddy.observe([this] { followBuddy(); });
+}
+
+void Spinner::followBuddy() {
+    // A stepped position of its own would move the device to a neighbour of a stale number:
+    // after a read shows address 20, "up" must write 21, not the position's 2.
+    if (const auto shown = ParseFieldInteger(m_buddy.text()))
+        moveTo(std::clamp(static_cast<int>(*shown), m_min, m_max));
+}
+
+void Spinner::moveTo(int position) {
+    if (position == m_position) return;
+    m_position = position;
+    notify();
+}
+
 void Spinner::step(int delta) {
-    const int next = std::clamp(m_position + delta, m_min, m_max);
-    if (next != m_position) {
-        m_position = next;
-        notify();
-    }
+    moveTo(std::clamp(m_position + delta, m_min, m_max));
     m_buddy.setText(format(m_position));
 }
 
@@ -157,6 +173,12 @@ void StatusBar::setPanel(int i, const std::string& text) {
     auto& slot = m_panels.at(static_cast<size_t>(i));
     if (slot == text) return;
     slot = text;
+    notify();
+}
+
+void StatusBar::setMessage(const std::string& text) {
+    if (m_message == text) return;
+    m_message = text;
     notify();
 }
 

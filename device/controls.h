@@ -71,13 +71,14 @@ class Edit : public Control {
     long long m_tag = 0;
 };
 
-// Up/down buttons attached to an edit: a click moves the position by one inside the range
-// and writes it into the edit (thousands grouped with "," from 1000 on), which runs the edit's
-// change handler like a keystroke.
+// Up/down buttons attached to an edit: a click steps by one from the number the edit shows
+// (typed, pasted or set by the program), inside the range, and writes the result into the edit
+// (thousands grouped with "," from 1000 on), which runs the edit's change handler like a
+// keystroke. The position follows every number the edit shows, so an edit that holds no number
+// steps from the last one it held.
 class Spinner : public Control {
   public:
-    Spinner(std::string name, Edit& buddy, int min, int max, int position)
-        : Control(std::move(name)), m_buddy(buddy), m_min(min), m_max(max), m_position(position) {}
+    Spinner(std::string name, Edit& buddy, int min, int max, int position);
 
     int min() const { return m_min; }
     int max() const { return m_max; }
@@ -88,6 +89,9 @@ class Spinner : public Control {
     static std::string format(int position);
 
   private:
+    void followBuddy();
+    void moveTo(int position);
+
     Edit& m_buddy;
     int m_min;
     int m_max;
@@ -214,9 +218,14 @@ class StatusBar : public Control {
     explicit StatusBar(std::string name) : Control(std::move(name)) {}
     const std::string& panel(int i) const { return m_panels.at(static_cast<size_t>(i)); }
     void setPanel(int i, const std::string& text);
+    // A line about the connection (why the port did not open), shown over the panels while
+    // there is one; empty when there is none.
+    const std::string& message() const { return m_message; }
+    void setMessage(const std::string& text);
 
   private:
     std::vector<std::string> m_panels{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
+    std::string m_message;
 };
 
 // The window frame: caption and outer height.

@@ -12,12 +12,11 @@ inline const std::vector<std::string> kAnalogOutModeItems{"disabled", "0 ÷ 10 V
                                                           "0 ÷ 20 mA", "4 ÷ 20 mA"};
 inline const std::vector<std::string> kAnalogOutSelItems{
     "irradiation", "PT100 temperature", "select by digital input", "by Modbus register"};
-// The designed LED items; at run time the one-second tick replaces them with the LED lists.
-inline const std::vector<std::string> kLedDesignItems{"10 minutes", "40 minutes", "8 hours",
-                                                      "always on"};
-inline const std::vector<std::string> kLedItems{"10 minutes", "40 minutes", "8 hours", "alway on"};
+// The LED lists: the one-second tick puts the longer one up in service mode. An item's register
+// value is its position in the longer list.
+inline const std::vector<std::string> kLedItems{"10 minutes", "40 minutes", "8 hours", "always on"};
 inline const std::vector<std::string> kLedServiceItems{"always off", "10 minutes", "40 minutes",
-                                                       "8 hours", "alway on"};
+                                                       "8 hours", "always on"};
 inline const std::vector<std::string> kStatsResetItems{"ALL counters", "ALL ENERGY counters",
                                                        "Thr and ext. en. ENERGY counters",
                                                        "Only ext. en. ENERGY counter"};
@@ -72,7 +71,7 @@ struct FormMainControls {
     RadioGroup RadioGroupAnalogOutSel{"RadioGroupAnalogOutSel", "Analog output &selection",
                                       kAnalogOutSelItems, 2};
     RadioGroup RadioGroupLedsSwitchOffTime{"RadioGroupLedsSwitchOffTime", "Leds switch off time",
-                                           kLedDesignItems, 1};
+                                           kLedItems, 1};
     CheckBox CheckBoxPT100ReadingEnable{"CheckBoxPT100ReadingEnable", "&PT100 temperature reading",
                                         true};
 

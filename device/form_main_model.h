@@ -216,6 +216,10 @@ class FormMainModel : public modbus::EngineClient {
     // Non-volatile block mirror.
     NvImageWords NvImage{};
     bool NvImageChanged = false;
+    // The whole block has been read from the device connected now. Until then NvImage holds
+    // zeros or another device's words, and none of them may be written to this one: every
+    // write of the block waits for this, and Connect and disconnect clear it.
+    bool NvImageReadSinceConnect = false;
 
     // Owned by the About window; read here.
     bool ServiceMode = false;

@@ -251,6 +251,10 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
                 NvImage[static_cast<size_t>(reg - kNvFirstRegister)] = value;
                 NvImageChanged = true;
                 if (reg == kNvFirstRegister + kNvOptionsWord && FamilyQX2) ApplyOptions();
+                // The last word of a whole-block read: every word is now this device's own.
+                if (reg == kNvFirstRegister + kNvWords - 1 &&
+                    engine.ExpectedStart == kNvFirstRegister && engine.ExpectedCount == kNvWords)
+                    NvImageReadSinceConnect = true;
             }
             break;
     }

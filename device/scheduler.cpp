@@ -28,6 +28,14 @@ constexpr int kCyclesPerIdentity = 9;
 // A tick that finds this many silent ticks behind it ends the connection.
 constexpr int kSilenceLimit = 59;
 
+// The commands that write NvImage words into the device's block.
+constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
+    &PendingCommands::CmdAccelOffsetsWrite,
+    &PendingCommands::CmdOptionsWrite,
+    &PendingCommands::CmdCalibWriteAll,
+    &PendingCommands::CmdCalibWriteRow,
+};
+
 }  // namespace
 
 void FormMainModel::TimerPollingTimer() {
@@ -105,6 +113,14 @@ void FormMainModel::serveFirstPending() {
     if (flag == &PendingCommands::CmdReadAll) return serveReadAll();
     if (flag == &PendingCommands::CmdWriteAll) return serveWriteAll();
     if (flag == &PendingCommands::CmdWindK) return sendWindK();
+
+    // The words would be zeros or another device's until this device's block has been read;
+    // a write raised before then (by a refresh of the calibration window, say) is dropped.
+    if (!NvImageReadSinceConnect &&
+        std::find(kBlockWrites.begin(), kBlockWrites.end(), flag) != kBlockWrites.end()) {
+        pending.*flag = false;
+        return;
+    }
 
     const int row = CalibrationGridRow;
     const bool rowValid = row >= 1 && row <= kNvWords;

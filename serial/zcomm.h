@@ -115,15 +115,19 @@ class ZComm final : public CommPort {
     void setDispatcher(Dispatcher dispatcher) { m_dispatcher = std::move(dispatcher); }
 
     // ---- Operations.
-    // Opens Port exclusively (also against another process and against root: a flock on top of
-    // TIOCEXCL), applies the time-outs and line settings, starts the event thread and raises
-    // DTR and RTS. Non-zero on success. 0 when the path is missing, is no terminal, is held by
-    // someone else, the settings are refused, or the component is already open; Connected is
-    // then left as it was.
+    // Opens Port exclusively, applies the time-outs and line settings, starts the event thread
+    // and raises DTR and RTS. Non-zero on success. 0 when the path is missing, is no terminal,
+    // is held by someone else, the settings are refused, or the component is already open;
+    // Connected is then left as it was and LastError says why.
+    // "Held by someone else" is any of: another process has the device open (as far as /proc
+    // shows), a live process holds its UUCP lock file, or the open itself is turned away
+    // (TIOCEXCL, and a flock that also stops root and other components in this process).
+    // While connected the component holds the device's lock file itself.
     int OpenConnection() override;
-    // Connected = 0, stops and joins the event thread, drops DTR, purges both queues, closes.
-    // Always 1, also when never opened.
+    // Connected = 0, stops and joins the event thread, drops DTR, purges both queues, closes
+    // and gives back the lock file. Always 1, also when never opened.
     int CloseConnection() override;
+    std::string LastError() const override { return m_lastError; }
     // Applies the line settings to the open port. Non-zero on success; 0 while closed or when
     // the device refuses them (an unsupported speed, 4 data bits, 1.5 stop bits with more
     // than 5 data bits).
@@ -136,9 +140,12 @@ class ZComm final : public CommPort {
     // OnErrorOccurred ("Read Error") where the driver counts them. 0 while closed or after the
     // device has gone.
     unsigned long ReadComm(unsigned char* buffer, long count) override;
-    // 1 when all `count` bytes were accepted by the device within the write limit (2000 ms, or
-    // the write total time-out if that is set and shorter), else 0 (closed, device gone, time
-    // out). Nothing of `buffer` is used after the call returns.
+    // 1 when all `count` bytes have been sent within the write limit (2000 ms, or the write
+    // total time-out if that is set and shorter), else 0 (closed, device gone, time out). It
+    // returns once the bytes have left the line, not when the driver has queued them, so that
+    // a reply's time-out counted from the return does not run during the request's own
+    // transmission (8 ms for an 8-byte request at 9600 bit/s, 43 ms for 41 bytes). Nothing of
+    // `buffer` is used after the call returns.
     int WriteComm(const unsigned char* buffer, long count) override;
     int WriteCommByte(unsigned char value);
     // Flags 1/4 clear the transmit side, 2/8 the receive side (15: both). Non-zero on success.
@@ -171,11 +178,18 @@ class ZComm final : public CommPort {
 
     bool isOpen() const { return m_fd >= 0; }
     int openExclusive();
+    // Records why the open failed; -1 for openExclusive to return.
+    int refuse(std::string why);
+    std::string inUseBy(const posix::PortHolder& holder) const;
+    void releaseLock();
     void raiseModemLines();
     bool startEventThread();
     void releaseDevice();
     int writeLimitMs(unsigned long count) const;
-    bool writeAll(const unsigned char* data, unsigned long count, int limitMs);
+    bool writeAll(const unsigned char* data, unsigned long count, int64_t deadline);
+    bool drainOutput(int64_t deadline);
+    // Milliseconds one character takes on the line at the current settings.
+    double characterMs() const;
     void reportLineErrors();
     // Bytes in the receive queue; 0 while closed, -1 when the device has gone.
     long bytesWaiting();
@@ -213,6 +227,9 @@ class ZComm final : public CommPort {
     Dispatcher m_dispatcher;
 
     int m_fd = -1;
+    // The lock file held while connected; empty when none could be taken.
+    std::string m_lockPath;
+    std::string m_lastError;
     // The time-outs last applied to the open port (what GetTimeouts reads back).
     Timeouts m_portTimeouts;
     // The driver's error counters at the last look; absent when it keeps none (a pty).

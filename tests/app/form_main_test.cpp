@@ -1,8 +1,10 @@
 // The main window without a device: how it starts, what it offers to keyboard users and
 // assistive tools, its menu, its port box and its secondary windows.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
@@ -282,6 +284,76 @@ TEST_F(StartTest, SpinnersStepTheirFieldWithinTheirRange) {
     EXPECT_EQ(address->text(), "2");
 }
 
+// A spinner steps from whatever its field shows: a value the program set, one typed, one pasted.
+TEST_F(StartTest, SpinnersStepFromTheNumberTheirFieldShows) {
+    open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    model().c.LabeledEditSerialDelay.setText("50");
+    QTest::mouseClick(widget<QToolButton>("UpDownLabeledEditSerialDelayUp"), Qt::LeftButton);
+    EXPECT_EQ(delay->text(), "51");
+
+    QLineEdit* address = field(model().c.LabeledEditNodeAddress);
+    address->setFocus();
+    address->selectAll();
+    QTest::keyClicks(address, "20");
+    QTest::keyClick(address, Qt::Key_Up);
+    EXPECT_EQ(address->text(), "21");
+    EXPECT_EQ(model().engine.NodeAddress, 21);
+
+    QLineEdit* threshold = field(model().c.LabeledEditEnergyThr);
+    QApplication::clipboard()->setText("1500");
+    threshold->setFocus();
+    threshold->selectAll();
+    QTest::keyClick(threshold, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(model().EnergyThreshold, 1500);
+    QTest::mouseClick(widget<QToolButton>("UpDownEnergyAccThrDown"), Qt::LeftButton);
+    EXPECT_EQ(threshold->text(), "1499");
+}
+
+// The port box holds exactly what the user put there, however it got there.
+TEST_F(StartTest, PortBoxKeepsWhatTheUserPutThere) {
+    open(kTwoPorts);
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QLineEdit* edit = combo->lineEdit();
+    const auto shows = [&](const QString& path) {
+        EXPECT_EQ(edit->text().toStdString(), path.toStdString());
+        EXPECT_EQ(model().c.ComboBoxComPort.text(), path.toStdString());
+    };
+    // Picked from the list.
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    shows("/dev/ttyACM0");
+    EXPECT_EQ(model().PortPath, "/dev/ttyACM0");
+
+    // Typed over a selection of a listed port: the first character stays.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "/dev/ttyUSB7");
+    shows("/dev/ttyUSB7");
+
+    // Typed at the end.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "9");
+    shows("/dev/ttyUSB9");
+
+    // Pasted over everything.
+    QApplication::clipboard()->setText("/dev/ttyACM3");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    shows("/dev/ttyACM3");
+
+    // Typed over a selection again, now the start of a listed name: what Connect would open
+    // is what the box shows at every step.
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "/dev/tty");
+    shows(edit->text());
+    QTest::keyClicks(edit, "USB0x");
+    shows("/dev/ttyUSB0x");
+}
+
 // The length limit stops typing, not what the program shows.
 TEST_F(StartTest, ProgramTextLongerThanTheTypingLimitShowsWhole) {
     open();
@@ -472,13 +544,16 @@ TEST(Program, AnEscapedExceptionIsShownAndTheLoopGoesOn) {
     app::Application::setErrorDisplay(nullptr);
 }
 
-TEST(Program, SecondaryWindowsAreBuiltWhenFirstNeededAndOnlyOnce) {
+// Both are there, hidden, before anyone asks for them: a fault in building one shows at start.
+TEST(Program, SecondaryWindowsAreBuiltHiddenAtStartAndOnlyOnce) {
     testApplication();
     app::FormMainWorld world;
     world.listPorts = [] { return std::vector<device::PortEntry>{}; };
     world.clock = [] { return std::string("12:34:56"); };
     app::ProgramWindows windows = app::createWindows(std::move(world));
-    EXPECT_TRUE(windows.main->findChildren<QDialog*>().isEmpty());
+    const auto dialogs = windows.main->findChildren<QDialog*>();
+    ASSERT_EQ(dialogs.size(), 2);
+    for (QDialog* d : dialogs) EXPECT_FALSE(d->isVisible());
     service::FormAbout* about = windows.about();
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(windows.about(), about);

@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadioChangeRule,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RadioItems, ReplacingItemsKeepsPositionAndRunsNoHandler) {
-    RadioGroup g("G", "Group", {"10 minutes", "40 minutes", "8 hours", "alway on"}, 2);
+    RadioGroup g("G", "Group", {"10 minutes", "40 minutes", "8 hours", "always on"}, 2);
     int runs = 0;
     g.onClick = [&] { ++runs; };
-    g.setItems({"always off", "10 minutes", "40 minutes", "8 hours", "alway on"});
+    g.setItems({"always off", "10 minutes", "40 minutes", "8 hours", "always on"});
     EXPECT_EQ(g.itemIndex(), 2);
     EXPECT_EQ(g.selectedText(), "40 minutes");
     g.setItems({"x", "y"});
@@ -141,21 +141,44 @@ TEST(ToggleButton, PressFlipsThenClicksSetDownDoesNotClick) {
     EXPECT_TRUE(t.down());
 }
 
-TEST(Spinner, StepsInsideRangeAndGroupsThousands) {
-    Edit e("LabeledEditEnergyThr");
-    Spinner s("UpDownEnergyAccThr", e, 0, 2000, 999);
-    std::vector<std::string> texts;
-    e.onChange = [&] { texts.push_back(e.text()); };
-    s.step(+1);
-    EXPECT_EQ(e.text(), "1,000");
-    Spinner top("T", e, 0, 2000, 2000);
-    top.step(+1);
-    EXPECT_EQ(top.position(), 2000);
-    EXPECT_EQ(e.text(), "2,000");
-    Spinner bottom("B", e, 0, 100, 0);
-    bottom.step(-1);
-    EXPECT_EQ(e.text(), "0");
-    EXPECT_EQ(texts, (std::vector<std::string>{"1,000", "2,000", "0"}));
+// A spinner steps from the number its edit shows, whoever put it there; only an edit without a
+// number falls back to the last number it held.
+TEST(Spinner, StepsFromTheNumberItsEditShows) {
+    struct Case {
+        const char* name;
+        int min, max, position;
+        std::vector<std::string> shown;  // the edit's texts before the click, in order
+        int delta;
+        std::string after;
+        int position_after;
+    };
+    const Case cases[] = {
+        {"empty edit: from the position", 0, 2000, 999, {}, +1, "1,000", 1000},
+        {"shown by the program", 1, 247, 1, {"20"}, +1, "21", 21},
+        {"typed down", 0, 100, 1, {"5", "50"}, -1, "49", 49},
+        {"grouped thousands", 0, 2000, 50, {"1,500"}, +1, "1,501", 1501},
+        {"no wrap at the top", 0, 2000, 50, {"2000"}, +1, "2,000", 2000},
+        {"no wrap at the bottom", 0, 100, 1, {"0"}, -1, "0", 0},
+        {"above the range: clamped first", 1, 247, 1, {"300"}, +1, "247", 247},
+        {"below the range: clamped first", 1, 247, 9, {"-5"}, -1, "1", 1},
+        {"no number now: the last one it held", 1, 247, 1, {"20", "abc"}, +1, "21", 21},
+        {"hexadecimal", 0, 2000, 50, {"$10"}, +1, "17", 17},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Edit e("E");
+        Spinner s("S", e, c.min, c.max, c.position);
+        for (const auto& text : c.shown) e.setText(text);
+        std::vector<std::string> changes;
+        e.onChange = [&] { changes.push_back(e.text()); };
+        s.step(c.delta);
+        EXPECT_EQ(e.text(), c.after);
+        EXPECT_EQ(s.position(), c.position_after);
+        // The click is one keystroke's worth of change, or none when the text stays.
+        EXPECT_EQ(changes, c.shown.empty() || c.shown.back() != c.after
+                               ? std::vector<std::string>{c.after}
+                               : std::vector<std::string>{});
+    }
 }
 
 TEST(ComboBox, SelectionShowsItsTextAndTypingDropsIt) {

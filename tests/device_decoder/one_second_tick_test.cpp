@@ -130,10 +130,10 @@ TEST_F(LedList, ServiceModeOffKeepsAnyOtherSetting) {
 TEST_F(LedList, LastItemNeedsNoNewSelection) {
     m->ServiceMode = true;
     m->Timer1sTimer();
-    select("alway on");
+    select("always on");
     m->ServiceMode = false;
     m->Timer1sTimer();
-    EXPECT_EQ(leds().selectedText(), "alway on");
+    EXPECT_EQ(leds().selectedText(), "always on");
     EXPECT_EQ(runs, 0) << "the shorter list already keeps it on its last item";
 }
 

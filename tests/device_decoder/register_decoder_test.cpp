@@ -379,7 +379,7 @@ TEST_F(DecoderTest, LedTimeOnRev5CountsFromAlwaysOff) {
     EXPECT_EQ(leds.itemIndex(), -1) << "\"always off\" is not on the short list";
     EXPECT_TRUE(m->ReadBackExact.LedsSwitchOffTime) << "nothing selected, nothing to write";
     m->DecodeRegister(0x8008, 5);
-    EXPECT_EQ(leds.selectedText(), "alway on");
+    EXPECT_EQ(leds.selectedText(), "always on");
     EXPECT_FALSE(m->ReadBackExact.LedsSwitchOffTime);
     EXPECT_EQ(m->c.RadioGroupAnalogOutMode.itemIndex(), modeBefore);
 
@@ -387,7 +387,7 @@ TEST_F(DecoderTest, LedTimeOnRev5CountsFromAlwaysOff) {
     m->DecodeRegister(0x8008, 0);
     EXPECT_EQ(leds.selectedText(), "always off");
     m->DecodeRegister(0x8008, 4);
-    EXPECT_EQ(leds.selectedText(), "alway on");
+    EXPECT_EQ(leds.selectedText(), "always on");
     EXPECT_TRUE(m->ReadBackExact.LedsSwitchOffTime);
 }
 

@@ -109,6 +109,59 @@ TEST_F(Idle, EverySpinnerClickSendsTheDelay) {
     EXPECT_EQ(rig.last(), hex(writeSingleRequest(1, 0x8007, 1)));
 }
 
+// A click steps from what the field shows after Read all, never from a position of the
+// spinner's own: a device read at address 20 goes to 21, not to 2.
+TEST(SpinnerAfterReadAll, StepsFromTheValuesTheDeviceReported) {
+    struct Case {
+        const char* name;
+        device::Spinner device::FormMainControls::*spinner;
+        uint16_t reg;
+        int delta;
+        uint16_t written;
+    };
+    const Case cases[] = {
+        {"address up", &device::FormMainControls::UpDownLabeledEditNodeAddress, 0x8004, +1, 21},
+        {"address down", &device::FormMainControls::UpDownLabeledEditNodeAddress, 0x8004, -1, 19},
+        {"delay up", &device::FormMainControls::UpDownLabeledEditSerialDelay, 0x8007, +1, 51},
+        {"threshold up", &device::FormMainControls::UpDownEnergyAccThr, 0x800B, +1, 1501},
+        {"threshold down", &device::FormMainControls::UpDownEnergyAccThr, 0x800B, -1, 1499},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRig rig;
+        auto& m = rig.start();
+        m.c.LabeledEditNodeAddress.setText("20");  // reaching the device where it is
+        FakeDevice dev(0x80000300);
+        dev.address = 20;
+        dev.regs[0x8004] = 20;
+        dev.regs[0x8007] = 50;
+        dev.regs[0x800B] = 1500;
+        connectTo(rig, dev);
+        m.HasStats = true;  // so that Read all takes in the energy threshold too
+        m.PollCountdown = 100;
+        m.InfoCountdown = 5;
+        m.c.ButtonRead.click();
+        runTicks(rig, dev, 3);
+        ASSERT_EQ(m.c.LabeledEditNodeAddress.text(), "20");
+        ASSERT_EQ(m.c.LabeledEditSerialDelay.text(), "50");
+        ASSERT_EQ(m.c.LabeledEditEnergyThr.text(), "1500");
+        ASSERT_FALSE(m.engine.BusBusy());
+        const size_t mark = rig.sentCount();
+        (m.c.*c.spinner).step(c.delta);
+        EXPECT_EQ(rig.sentSince(mark),
+                  (std::vector<std::string>{hex(writeSingleRequest(20, c.reg, c.written))}));
+    }
+}
+
+TEST_F(Idle, SpinnerStepsFromATypedValue) {
+    type(m.c.LabeledEditSerialDelay, {"3", "30"});
+    reply();
+    runTicks(rig, dev, 2);  // the deferred write of 30
+    ASSERT_EQ(dev.regs[0x8007], 30);
+    m.c.UpDownLabeledEditSerialDelay.step(+1);
+    EXPECT_EQ(rig.last(), hex(writeSingleRequest(1, 0x8007, 31)));
+}
+
 TEST(SerialDelayDisconnected, AcceptedButNeverSent) {
     ModelRig rig;
     auto& m = rig.start();
@@ -149,13 +202,6 @@ TEST_F(Idle, EnergyThresholdFiftyToEightyByKeystrokes) {
 TEST_F(Idle, EnergyThresholdSpinnerStepsThroughTheThousandsGroup) {
     m.c.LabeledEditEnergyThr.setText("999");
     reply();
-    for (int i = 0; i < 949; ++i) m.c.UpDownEnergyAccThr.step(+1);  // from 50 to 999
-    rig.answer(dev.replyTo(rig.port.lastWritten()));
-    while (m.engine.BusBusy() || m.pending.CmdEnergyThr) {
-        m.pending.CmdEnergyThr = false;
-        if (m.engine.BusBusy()) reply();
-    }
-    ASSERT_EQ(m.c.UpDownEnergyAccThr.position(), 999);
     m.c.UpDownEnergyAccThr.step(+1);
     EXPECT_EQ(m.EnergyThreshold, 1000);
     EXPECT_EQ(m.c.LabeledEditEnergyThr.text(), "1000");

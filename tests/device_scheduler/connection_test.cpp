@@ -142,9 +142,14 @@ TEST(Connect, OpensSendsTheIdentityReadAndShowsFreshCounters) {
     m.engine.NakCount = 1;
     m.setFwVersion(0x90050100);
     m.pending.CmdCalibReadRow = true;
+    m.pending.CmdAccelOffsetsRead = true;
     m.pending.CmdOptionsWrite = true;
+    m.pending.CmdAccelOffsetsWrite = true;
+    m.pending.CmdCalibWriteRow = true;
     m.pending.CmdAccelXAutoOffset = true;
+    m.pending.CmdAccelYAutoOffset = true;
     m.pending.CmdCalibReadAll = true;
+    m.NvImageReadSinceConnect = true;
     m.pending.CmdCalibSave = true;
     m.pending.CmdReadAll = true;
     m.pending.CmdWindK = true;
@@ -178,15 +183,21 @@ TEST(Connect, OpensSendsTheIdentityReadAndShowsFreshCounters) {
     EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
     EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
     EXPECT_EQ(m.c.StatusBar1.panel(3), "NAKs: 0");
-    // Cleared: the main window's commands and the calibration block's whole-block ones.
+    // Cleared: the main window's commands and every calibration command that would change
+    // the block of the sensor connected now, raised as they were for another one.
     EXPECT_FALSE(m.pending.CmdCalibReadAll);
     EXPECT_FALSE(m.pending.CmdCalibSave);
     EXPECT_FALSE(m.pending.CmdReadAll);
     EXPECT_FALSE(m.pending.CmdWindK);
-    // Kept: row, options and accelerometer commands, and the scheduler's phase state.
+    EXPECT_FALSE(m.pending.CmdOptionsWrite);
+    EXPECT_FALSE(m.pending.CmdAccelOffsetsWrite);
+    EXPECT_FALSE(m.pending.CmdCalibWriteRow);
+    EXPECT_FALSE(m.pending.CmdAccelXAutoOffset);
+    EXPECT_FALSE(m.pending.CmdAccelYAutoOffset);
+    EXPECT_FALSE(m.NvImageReadSinceConnect) << "its block is still to be read";
+    // Kept: the block's reads and the scheduler's phase state.
     EXPECT_TRUE(m.pending.CmdCalibReadRow);
-    EXPECT_TRUE(m.pending.CmdOptionsWrite);
-    EXPECT_TRUE(m.pending.CmdAccelXAutoOffset);
+    EXPECT_TRUE(m.pending.CmdAccelOffsetsRead);
     EXPECT_EQ(m.TwoPhaseStep, 1);
     EXPECT_TRUE(m.ExtraReadingDue);
     EXPECT_TRUE(m.NvImageChanged);
@@ -232,6 +243,24 @@ TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
     EXPECT_FALSE(rig.pollingTimer.active());
     EXPECT_EQ(m.engine.TxCount, 7u);
     EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 7");
+}
+
+TEST(Connect, AFailedOpenSaysWhyInTheStatusBarUntilAConnectTakes) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.port.openSucceeds = false;
+    rig.port.openFailure = "/dev/ttyUSB0 is in use by picocom (pid 4242)";
+    rig.connect();
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0 is in use by picocom (pid 4242)");
+    rig.port.openFailure = "/dev/ttyUSB0: No such file or directory";
+    rig.connect();
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0: No such file or directory")
+        << "the latest reason replaces the one before";
+    rig.port.openSucceeds = true;
+    rig.connect();
+    EXPECT_TRUE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
 }
 
 TEST(Connect, NoPortChosenTriesAnEmptyNameAndFails) {
@@ -285,6 +314,7 @@ TEST(Disconnect, ClearsTheDeviceFieldsButKeepsSlotSixCountersAndCommands) {
     auto& m = f.m;
     m.pending.CmdCalibReadRow = true;
     m.pending.CmdSave = true;
+    m.NvImageReadSinceConnect = true;
     const auto txBefore = m.engine.TxCount;
     ASSERT_EQ(m.c.LabeledEditSerialNumber.text(), "123456");
     ASSERT_FALSE(m.c.LabeledEditFwVersion.text().empty());
@@ -321,6 +351,7 @@ TEST(Disconnect, ClearsTheDeviceFieldsButKeepsSlotSixCountersAndCommands) {
     EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 5");
     EXPECT_TRUE(m.pending.CmdCalibReadRow);
     EXPECT_TRUE(m.pending.CmdSave);
+    EXPECT_FALSE(m.NvImageReadSinceConnect) << "no device's block is at hand any more";
 
     // The next connect clears Save but serves the row read against the device now connected.
     m.c.SpeedButtonConnect.press();
@@ -388,8 +419,10 @@ TEST(LineChange, FailedReopenReleasesTheConnection) {
     rig.connectAs(kPlainFw);
     m.c.RadioGroupBitrate.setItemIndex(4);
     rig.port.openSucceeds = false;
+    rig.port.openFailure = "/dev/ttyUSB0 does not take the line settings";
     rig.answer(writeSingleEcho(1, 0x8005, 4));
     EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0 does not take the line settings");
     EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
     EXPECT_FALSE(rig.pollingTimer.active());
     EXPECT_FALSE(rig.rxTimer.active());

@@ -171,13 +171,16 @@ TEST(PendingCommands, EveryCommandInServiceOrderWithItsRequest) {
     m.PollCountdown = 100;  // command slots only
     m.InfoCountdown = 5;
     m.c.LabeledEditWindK.setText("1");
-    for (int i = 0; i < device::kNvWords; ++i)
-        m.NvImage[static_cast<size_t>(i)] = static_cast<uint16_t>(0x1100 + i);
     m.CalibrationGridRow = 3;
-    // The device holds what the window shows, so the reads change no control on the way.
+    // The device holds what the window shows, so the reads change no control on the way; its
+    // block is read first, as the writes of the block need.
     const uint16_t config[] = {1, 1, 0, 1, 2, 2, 1};
     for (uint16_t k = 0; k < 7; ++k) dev.regs[static_cast<uint16_t>(0x8004 + k)] = config[k];
-    for (uint16_t k = 0; k < 16; ++k) dev.regs[static_cast<uint16_t>(0x9000 + k)] = m.NvImage[k];
+    for (uint16_t k = 0; k < 16; ++k)
+        dev.regs[static_cast<uint16_t>(0x9000 + k)] = static_cast<uint16_t>(0x1100 + k);
+    m.pending.CmdCalibReadAll = true;
+    runTicks(rig, dev, 1);
+    ASSERT_EQ(m.NvImage[15], 0x110F);
     for (auto flag : device::PendingCommands::kServiceOrder) m.pending.*flag = true;
 
     const auto ticks = runTicks(rig, dev, 27);
@@ -242,6 +245,8 @@ TEST(PendingCommands, CalibrationRowCommandsUseTheRowCurrentWhenServed) {
     connectTo(rig, dev);
     m.PollCountdown = 100;
     m.InfoCountdown = 5;
+    m.pending.CmdCalibReadAll = true;
+    runTicks(rig, dev, 1);  // the block of this device, so its words may be written
     m.NvImage[5] = 0x1234;
     m.CalibrationGridRow = 2;
     m.pending.CmdCalibWriteRow = true;  // pressed on row 2 ...
@@ -250,6 +255,63 @@ TEST(PendingCommands, CalibrationRowCommandsUseTheRowCurrentWhenServed) {
     EXPECT_EQ(sent, hex(writeMultipleRequest(1, 0x9005, {0x1234})));
     EXPECT_EQ(sent.substr(0, 26), "01 10 90 05 00 01 02 12 34");
     EXPECT_EQ(dev.regs[0x9005], 0x1234);
+}
+
+// A write of the block takes its words from NvImage; until the whole block of the device
+// connected now has been read, those are zeros or another device's, and the write is dropped.
+TEST(PendingCommands, BlockWritesWaitForTheWholeBlockOfThisConnection) {
+    using P = device::PendingCommands;
+    const struct {
+        bool P::*flag;
+        uint16_t start;
+        std::vector<int> words;  // of the block, as the write carries them
+    } cases[] = {
+        {&P::CmdAccelOffsetsWrite, 0x900B, {11, 12}},
+        {&P::CmdOptionsWrite, 0x9003, {3}},
+        {&P::CmdCalibWriteAll, 0x9000, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {&P::CmdCalibWriteRow, 0x9007, {7}},  // grid row 8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        ModelRig rig;
+        auto& m = rig.start();
+        FakeDevice dev(kPlainFw);  // a family whose block is not read by itself
+        for (uint16_t k = 0; k < 16; ++k)
+            dev.regs[static_cast<uint16_t>(0x9000 + k)] = static_cast<uint16_t>(0x5A00 + k);
+        for (auto& w : m.NvImage) w = 0xDEAD;  // left from another sensor
+        m.CalibrationGridRow = 8;
+        connectTo(rig, dev);
+        const auto before = dev.regs;
+        m.PollCountdown = 100;
+        m.InfoCountdown = 5;
+
+        // Not read yet; then only parts of it.
+        m.pending.*c.flag = true;
+        EXPECT_EQ(runTicks(rig, dev, 1), std::vector<std::string>{"-"});
+        EXPECT_FALSE(m.pending.*c.flag) << "dropped, not held for later";
+        m.pending.CmdCalibReadRow = true;
+        m.pending.CmdAccelOffsetsRead = true;
+        runTicks(rig, dev, 2);
+        m.pending.*c.flag = true;
+        EXPECT_EQ(runTicks(rig, dev, 1), std::vector<std::string>{"-"});
+        EXPECT_EQ(dev.regs, before);
+
+        // Read whole: the write carries the device's own words.
+        m.pending.CmdCalibReadAll = true;
+        runTicks(rig, dev, 1);
+        m.pending.*c.flag = true;
+        std::vector<uint16_t> words;
+        for (int w : c.words) words.push_back(static_cast<uint16_t>(0x5A00 + w));
+        EXPECT_EQ(runTicks(rig, dev, 1)[0], hex(writeMultipleRequest(1, c.start, words)));
+
+        // A new connection, even to the same sensor, reads the block again first.
+        rig.connect();  // up
+        connectTo(rig, dev);
+        m.PollCountdown = 100;
+        m.InfoCountdown = 5;
+        m.pending.*c.flag = true;
+        EXPECT_EQ(runTicks(rig, dev, 1), std::vector<std::string>{"-"});
+    }
 }
 
 // A "Read all" and "Write all" on a device with the anemometer input take two slots each.

@@ -284,7 +284,7 @@ TEST(CalibrationButtons, OpenedDisconnectedAllSevenAreDisabledButBoxesStillWork)
 
     r.calib->CheckBoxEasyView().setChecked(true);
     EXPECT_EQ(r.word(3), 0x0008);
-    EXPECT_TRUE(r.pending().CmdOptionsWrite) << "served after the next connect";
+    EXPECT_TRUE(r.pending().CmdOptionsWrite) << "raised, though the next connect drops it";
 }
 
 TEST(CalibrationButtons, ConnectedTheyRaiseTheirCommands) {
