@@ -426,17 +426,18 @@ TEST_F(StartTest, MenuOffersExitAndAbout) {
     EXPECT_EQ(aboutAction->text(), "&About...");
     // The item returns at once (an assistive tool waits for that); the window opens modally
     // right after, and a timer looks at it from inside its modal loop.
-    bool shownModal = false;
+    bool returned = false;
+    bool shownModalAfterReturn = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         if (!about->isVisible()) return;
-        shownModal = about->isModal();
+        shownModalAfterReturn = returned && about->isModal();
         about->reject();
     });
     look.start(5);
     aboutAction->trigger();
-    EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(waitFor([&] { return shownModal; }));
+    returned = true;
+    EXPECT_TRUE(waitFor([&] { return shownModalAfterReturn; }));
 }
 
 TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
