@@ -187,8 +187,15 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
     };
     model.observe(apply);
     apply();
-    QObject::connect(edit, &QLineEdit::textEdited,
-                     [&model](const QString& text) { model.setText(text.toStdString()); });
+    // Changed, not edited: an assistive tool writes a field's text as a whole, which Qt does
+    // not count as an edit. The program's own changes never get here (signals blocked above);
+    // a read-only field goes back to the program's text.
+    QObject::connect(edit, &QLineEdit::textChanged, [&model, edit, apply](const QString& text) {
+        if (edit->isReadOnly())
+            apply();
+        else
+            model.setText(text.toStdString());
+    });
 }
 
 void bindButton(device::Button& model, QPushButton* button) {
@@ -214,8 +221,9 @@ void bindToggleButton(device::ToggleButton& model, QPushButton* button) {
     model.observe(apply);
     apply();
     // Qt has already flipped the widget; the model flips its own position and runs the
-    // handler, and the widget then shows wherever the handler left the model.
-    QObject::connect(button, &QPushButton::clicked, [&model, apply] {
+    // handler, and the widget then shows wherever the handler left the model. Toggled, not
+    // clicked: an assistive tool's "Toggle" action flips the button without a click.
+    QObject::connect(button, &QPushButton::toggled, [&model, apply] {
         model.press();
         apply();
     });
@@ -231,7 +239,8 @@ void bindCheckBox(device::CheckBox& model, QCheckBox* box) {
     };
     model.observe(apply);
     apply();
-    QObject::connect(box, &QCheckBox::clicked, [&model, apply](bool checked) {
+    // As for the toggle button: a click and an assistive tool's "Toggle" both toggle.
+    QObject::connect(box, &QCheckBox::toggled, [&model, apply](bool checked) {
         model.setChecked(checked);
         apply();
     });
@@ -251,10 +260,6 @@ RadioGroupView::RadioGroupView(device::RadioGroup& model, QGroupBox* box, Design
     box->setTitle(qs(model.caption()));
     box->setAccessibleName(withoutMnemonic(model.caption()));
     placer.place(box, design);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
-        m_model.setItemIndex(id);
-        sync();
-    });
     model.observe([this] { rebuild(); });
     rebuild();
 }
@@ -276,6 +281,13 @@ void RadioGroupView::rebuild() {
             radio->setObjectName(qs(m_model.name() + "Item" + std::to_string(i)));
             radio->setAccessibleName(withoutMnemonic(m_model.items()[size_t(i)]));
             m_group->addButton(radio, i);
+            // The item's own signal, which sync() blocks (the group's would still reach us);
+            // toggled rather than clicked, so that an assistive tool's "Toggle" selects too.
+            connect(radio, &QRadioButton::toggled, this, [this, i](bool on) {
+                if (!on) return;
+                m_model.setItemIndex(i);
+                sync();
+            });
             m_placer.place(radio, QRect(8, top + i * band, m_design.width() - 12, band));
             radio->show();
         }

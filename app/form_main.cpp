@@ -149,12 +149,17 @@ void FormMain::buildMenu() {
     help->setObjectName("Help1");
     QAction* about = help->addAction("&About...");
     about->setObjectName("About1");
-    connect(about, &QAction::triggered, this, [this] {
-        if (QDialog* about = aboutWindow()) {
-            const Application::NestedLoop modal;
-            about->exec();
-        }
-    });
+    // Queued: an assistive tool's "Press" on the menu item waits for the item to return, and
+    // a modal window opened in there would hold the tool up until the window is closed.
+    connect(
+        about, &QAction::triggered, this,
+        [this] {
+            if (QDialog* about = aboutWindow()) {
+                const Application::NestedLoop modal;
+                about->exec();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void FormMain::buildControls() {
@@ -361,11 +366,11 @@ void FormMain::buildStatusBar() {
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
     const int widths[4] = {120, 100, 100, 100};
-    const char* names[4] = {"TxCount", "Errors", "Timeouts", "NAKs"};
     for (int i = 0; i < 4; ++i) {
+        // No accessible name of its own: a label's name is then its text, "TxCount: 12", so
+        // assistive tools read the count, and Qt announces each new text by itself.
         auto* label = new QLabel(bar);
         label->setObjectName(QString("StatusPanel%1").arg(i));
-        label->setAccessibleName(names[i]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setProperty("designWidth", widths[i]);
         bar->addWidget(label);

@@ -140,7 +140,9 @@ void FormCalibration::buildGroups() {
         };
         model.observe(apply);
         apply();
-        connect(box, &QCheckBox::clicked, this, [&model, apply](bool on) {
+        // Toggled, not clicked: an assistive tool's "Toggle" action flips the box without a
+        // click.
+        connect(box, &QCheckBox::toggled, this, [&model, apply](bool on) {
             model.setChecked(on);
             apply();
         });

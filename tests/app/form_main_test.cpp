@@ -180,7 +180,55 @@ TEST_F(StartTest, EveryControlHasAnAccessibleName) {
           Named{"CheckBoxPT100ReadingEnable", "PT100 temperature reading"},
           Named{"UpDownEnergyAccThrUp", "Energy thr [W/m2] up"}})
         EXPECT_EQ(widget(object)->accessibleName(), name) << object;
-    EXPECT_EQ(window->statusPanel(0)->accessibleName(), "TxCount");
+}
+
+// What Qt's bridge hands to assistive tools over AT-SPI: the interface's texts and actions.
+std::string accessibleName(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+}
+void doAccessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_TRUE(a && a->actionInterface()) << w->objectName().toStdString();
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(action))
+        << w->objectName().toStdString() << " offers "
+        << a->actionInterface()->actionNames().join(", ").toStdString();
+    a->actionInterface()->doAction(action);
+}
+
+// A screen reader reads a status panel's count, not only what the count is of: the panel's
+// name is its text.
+TEST_F(StartTest, StatusPanelsReadTheirCountsToAssistiveTools) {
+    open();
+    const QStringList start{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(accessibleName(window->statusPanel(i)), start[i].toStdString());
+    model().c.StatusBar1.setPanel(0, "TxCount: 12");
+    model().c.StatusBar1.setPanel(3, "NAKs: 1");
+    EXPECT_EQ(accessibleName(window->statusPanel(0)), "TxCount: 12");
+    EXPECT_EQ(accessibleName(window->statusPanel(3)), "NAKs: 1");
+    EXPECT_EQ(accessibleName(window->statusPanel(1)), "Errors:");
+}
+
+// An assistive tool operates a check box, radio item or toggle button by its "Toggle" action,
+// which flips the widget without a click: the model must follow as it does for a click.
+TEST_F(StartTest, ToggleActionsOfAssistiveToolsReachTheModel) {
+    open();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    doAccessibleAction(widget("CheckBoxPT100ReadingEnable"), toggle);
+    EXPECT_FALSE(model().c.CheckBoxPT100ReadingEnable.checked());
+    doAccessibleAction(widget("RadioGroupSerialConfigItem3"), toggle);
+    EXPECT_EQ(model().c.RadioGroupSerialConfig.itemIndex(), 3);
+    EXPECT_TRUE(widget<QRadioButton>("RadioGroupSerialConfigItem3")->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>("RadioGroupSerialConfigItem0")->isChecked());
+
+    // Connect tries the port and, as for a click, shows the button up again when it fails.
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QTest::keyClicks(combo->lineEdit(), "/dev/dazaderi-no-such-port");
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    doAccessibleAction(connect, toggle);
+    EXPECT_EQ(window->port().Port(), "/dev/dazaderi-no-such-port");
+    EXPECT_FALSE(connect->isChecked());
+    EXPECT_FALSE(model().c.SpeedButtonConnect.down());
 }
 
 TEST_F(StartTest, TabSkipsReadOnlyFields) {
@@ -376,13 +424,20 @@ TEST_F(StartTest, MenuOffersExitAndAbout) {
     auto* aboutAction = window->findChild<QAction*>("About1");
     ASSERT_NE(aboutAction, nullptr);
     EXPECT_EQ(aboutAction->text(), "&About...");
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        shown = about->isVisible() && about->isModal();
+    // The item returns at once (an assistive tool waits for that); the window opens modally
+    // right after, and a timer looks at it from inside its modal loop.
+    bool returned = false;
+    bool shownModalAfterReturn = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!about->isVisible()) return;
+        shownModalAfterReturn = returned && about->isModal();
         about->reject();
     });
+    look.start(5);
     aboutAction->trigger();
-    EXPECT_TRUE(shown);
+    returned = true;
+    EXPECT_TRUE(waitFor([&] { return shownModalAfterReturn; }));
 }
 
 TEST_F(StartTest, CalibrationOpensOnlyInServiceModeOnQx2OrVk5) {
@@ -438,6 +493,32 @@ TEST_F(StartTest, ConnectingToNothingLeavesTheButtonUp) {
     EXPECT_EQ(connect->text(), "Connect");
     EXPECT_EQ(window->port().Port(), "/dev/dazaderi-no-such-port");
     EXPECT_TRUE(combo->isEnabled());
+}
+
+// An assistive tool reads a field's value through its text and may write it as a whole
+// (voice input, automation): what it writes is the user's entry as typing would be, and a
+// read-only field stays the program's.
+TEST_F(StartTest, AssistiveToolsReadAndWriteTheFieldsText) {
+    open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(delay);
+    ASSERT_TRUE(a && a->textInterface() && a->editableTextInterface());
+    EXPECT_EQ(a->text(QAccessible::Name).toStdString(), "Serial delay [ms]");
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()).toStdString(), "1");
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), "25");
+    EXPECT_EQ(delay->text().toStdString(), "25");
+    EXPECT_EQ(model().c.LabeledEditSerialDelay.text(), "25");
+
+    model().c.LabeledEditReadings0.setText("123.4");
+    QAccessibleInterface* reading =
+        QAccessible::queryAccessibleInterface(field(model().c.LabeledEditReadings0));
+    EXPECT_EQ(reading->text(QAccessible::Name).toStdString(), "Irrad [W/m2]");
+    EXPECT_EQ(
+        reading->textInterface()->text(0, reading->textInterface()->characterCount()).toStdString(),
+        "123.4");
+    reading->editableTextInterface()->replaceText(0, 5, "9");
+    EXPECT_EQ(model().c.LabeledEditReadings0.text(), "123.4");
+    EXPECT_EQ(field(model().c.LabeledEditReadings0)->text().toStdString(), "123.4");
 }
 
 // ---- program start ----

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -188,6 +189,35 @@ TEST_F(FormCalibrationTest, OptionBoxClicksFollowTheGroupRule) {
     EXPECT_TRUE(box("CheckBoxCounter")->isChecked());
     EXPECT_EQ(cellText(4, 1), "0x0020");
     EXPECT_TRUE(model.pending.CmdOptionsWrite);
+}
+
+// What Qt's bridge hands to assistive tools: each cell's text through the table, and the
+// boxes' "Toggle" action, which flips a box without a click and must still reach the model.
+TEST_F(FormCalibrationTest, AssistiveToolsReadTheCellsAndToggleTheBoxes) {
+    setFamily(dz::test::Family::QX2);
+    model.NvImage[3] = 0x0010;
+    showActive();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_TRUE(table && table->tableInterface());
+    auto cell = [&](int row, int col) {
+        QAccessibleInterface* c = table->tableInterface()->cellAt(row - 1, col);
+        return c ? c->text(QAccessible::Name) : QString("(no cell)");
+    };
+    EXPECT_EQ(cell(4, 0), "0x9003");
+    EXPECT_EQ(cell(4, 1), "0x0010");
+    EXPECT_EQ(cell(4, 2), "OPTIONS (bitwise)");
+    QStringList headers;
+    for (int c = 0; c < table->tableInterface()->columnCount(); ++c)
+        headers << table->tableInterface()->columnDescription(c);
+    EXPECT_EQ(headers, (QStringList{"Reg Addr", "Value (H)", "Description"}));
+
+    QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(box("CheckBoxCounter"));
+    ASSERT_TRUE(counter && counter->actionInterface());
+    counter->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(model.NvImage[3], 0x0020);
+    EXPECT_FALSE(box("CheckBoxWind")->isChecked());
+    EXPECT_TRUE(model.pending.CmdOptionsWrite);
+    EXPECT_EQ(cell(4, 1), "0x0020");
 }
 
 TEST_F(FormCalibrationTest, Vk5ShowsTheAccelerometerGroupAtTheLeftEdge) {
