@@ -1,6 +1,12 @@
 # One test executable per area: dz_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [PREFIX p.])
 # PREFIX goes in front of every discovered test name, so `ctest -R p` selects the area.
-find_package(GTest REQUIRED)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # Debian's GoogleTest libraries are Linux ones; for Windows it is built from Debian's source.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 function(dz_add_test name)
@@ -8,6 +14,12 @@ function(dz_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator every start costs a second or so: one test per program, whose
+    # output names each case that failed.
+    add_test(NAME ${T_PREFIX}${name} COMMAND ${name})
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
     TEST_LIST ${name}_TESTS)
   # The environment is set by a script of our own that CTest reads after the discovered tests:

@@ -140,7 +140,7 @@ void FormMainModel::connectPath() {
         if (!typed.empty()) PortPath = typed;
     }
 #ifdef _WIN32
-    port.setPort(windowsPortName(PortNumber));
+    port.setPort(windowsPortPath(PortPath, PortNumber));
 #else
     port.setPort(PortPath);
 #endif

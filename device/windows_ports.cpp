@@ -23,6 +23,19 @@ std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortVal
     return items;
 }
 
+std::string windowsPortPath(const std::string& chosen, int portNumber) {
+    if (chosen.empty()) return windowsPortName(portNumber);
+    std::string digits = chosen;
+    std::transform(digits.begin(), digits.end(), digits.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (digits.compare(0, 3, "COM") == 0) digits.erase(0, 3);
+    const bool number = !digits.empty() && digits.size() <= 5 &&
+                        std::all_of(digits.begin(), digits.end(),
+                                    [](unsigned char ch) { return std::isdigit(ch) != 0; });
+    if (!number || std::stoi(digits) == 0) return chosen;
+    return windowsPortName(std::stoi(digits));
+}
+
 std::string windowsPortName(int portNumber) {
     const std::string digits = std::to_string(portNumber);
     return portNumber < 10 ? "COM" + digits : "\\\\.\\COM" + digits;

@@ -21,4 +21,11 @@ std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortVal
 // The name a numbered port is opened under: "COM9" below 10, "\\.\COM10" from 10 on.
 std::string windowsPortName(int portNumber);
 
+// The name Connect opens on Windows for the port picked from the list or typed into the box
+// (`chosen`; empty when neither happened) and the last port number: a port number alone or
+// "COMn" in any case becomes windowsPortName(n), since "COM10" and above only open under their
+// device path; nothing chosen gives the number's name ("COM0" before any port was picked);
+// anything else (a device path such as "\\.\COM10") is opened as it stands.
+std::string windowsPortPath(const std::string& chosen, int portNumber);
+
 }  // namespace dz::device

@@ -251,7 +251,11 @@ TEST(Connect, NoPortChosenTriesAnEmptyNameAndFails) {
     auto& m = rig.start();
     rig.port.openSucceeds = false;  // the real port refuses a name that names nothing
     rig.connect();
+#ifdef _WIN32
+    EXPECT_EQ(rig.port.port, "COM0");  // the name of port number 0, which no port bears
+#else
     EXPECT_EQ(rig.port.port, "");
+#endif
     EXPECT_EQ(rig.port.openCount, 1);
     EXPECT_FALSE(m.connected());
 }

@@ -31,5 +31,25 @@ TEST(WindowsPortName, ShortNameBelowTenDevicePathFromTen) {
     for (const auto& c : cases) EXPECT_EQ(windowsPortName(c.number), c.name) << c.number;
 }
 
+TEST(WindowsPortPath, NumbersAndComNamesTakeTheirOpenableFormOthersStand) {
+    const struct {
+        const char* chosen;
+        int number;
+        const char* path;
+    } cases[] = {
+        {"", 0, "COM0"},               // nothing picked yet: fails to open
+        {"", 12, "\\\\.\\COM12"},      // the last number picked
+        {"COM5", 12, "COM5"},          // the list's entry wins over an older number
+        {"com12", 0, "\\\\.\\COM12"},  // typed without the device prefix
+        {"12", 0, "\\\\.\\COM12"},
+        {"\\\\.\\COM10", 0, "\\\\.\\COM10"},  // already a device path
+        {"COM0", 7, "COM0"},                  // no port 0: tried as typed, and fails
+        {"COMX", 7, "COMX"},
+        {"COM123456", 7, "COM123456"},  // beyond any port number
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(windowsPortPath(c.chosen, c.number), c.path) << c.chosen << " " << c.number;
+}
+
 }  // namespace
 }  // namespace dz::device
