@@ -371,9 +371,17 @@ void FormMain::buildStatusBar() {
         bar->addWidget(label);
         m_statusPanels.push_back(label);
     }
-    auto apply = [this] {
+    auto apply = [this, bar] {
         for (int i = 0; i < 4; ++i)
             m_statusPanels[size_t(i)]->setText(qs(m_model->c.StatusBar1.panel(i)));
+        // A message (why Connect failed) covers the panels until the next connect; assistive
+        // technology reads it as the bar's description.
+        const QString message = qs(m_model->c.StatusBar1.message());
+        if (message.isEmpty())
+            bar->clearMessage();
+        else
+            bar->showMessage(message);
+        bar->setAccessibleDescription(message);
     };
     m_model->c.StatusBar1.observe(apply);
     apply();

@@ -68,6 +68,7 @@ class TimedPort final : public serial::CommPort {
         return m_port.WriteComm(buffer, count);
     }
     int Connected() const override { return m_port.Connected(); }
+    std::string LastError() const override { return m_port.LastError(); }
 
     std::vector<SeenRequest> sent;  // each request as it left
 

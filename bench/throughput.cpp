@@ -43,6 +43,7 @@ class LoopPort final : public serial::CommPort {
         return 1;
     }
     int Connected() const override { return 1; }
+    std::string LastError() const override { return {}; }
 
     void script(std::vector<uint8_t> reply, size_t chunk) {
         m_reply = std::move(reply);

@@ -147,9 +147,12 @@ void FormMainModel::connectPath() {
     ApplyLineSettings();
     port.OpenConnection();
     if (!port.Connected()) {
+        // Who holds the port, or what else kept it shut: the user's next step depends on it.
+        c.StatusBar1.setMessage(port.LastError());
         ReleaseConnection();
         return;
     }
+    c.StatusBar1.setMessage("");
 
     c.SpeedButtonConnect.setCaption("Disconnect");
     c.ComboBoxComPort.setEnabled(false);
@@ -216,7 +219,10 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         seams.port.CloseConnection();
         ApplyLineSettings();
         seams.port.OpenConnection();
-        if (!seams.port.Connected()) ReleaseConnection();
+        if (!seams.port.Connected()) {
+            c.StatusBar1.setMessage(seams.port.LastError());
+            ReleaseConnection();
+        }
     }
 }
 

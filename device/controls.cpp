@@ -176,6 +176,12 @@ void StatusBar::setPanel(int i, const std::string& text) {
     notify();
 }
 
+void StatusBar::setMessage(const std::string& text) {
+    if (m_message == text) return;
+    m_message = text;
+    notify();
+}
+
 void WindowFrame::setCaption(const std::string& c) {
     if (m_caption == c) return;
     m_caption = c;

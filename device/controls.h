@@ -218,9 +218,14 @@ class StatusBar : public Control {
     explicit StatusBar(std::string name) : Control(std::move(name)) {}
     const std::string& panel(int i) const { return m_panels.at(static_cast<size_t>(i)); }
     void setPanel(int i, const std::string& text);
+    // A line about the connection (why the port did not open), shown over the panels while
+    // there is one; empty when there is none.
+    const std::string& message() const { return m_message; }
+    void setMessage(const std::string& text);
 
   private:
     std::vector<std::string> m_panels{"TxCount:", "Errors:", "Timeouts:", "NAKs:"};
+    std::string m_message;
 };
 
 // The window frame: caption and outer height.

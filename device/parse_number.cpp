@@ -1,6 +1,10 @@
 #include "device/parse_number.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -103,10 +107,23 @@ std::optional<long double> parseDecimal(std::string_view text, char separator) {
     const char* first = normal.data();
     const char* last = normal.data() + normal.size();
     if (*first == '+') ++first;
+#ifdef __MINGW32__
+    // libstdc++ for mingw reads a long double with a double's precision ("0.1" is not 0.1L);
+    // mingw's own strtold keeps all of it. It reads the C library's decimal point, so the text
+    // gets that point, whatever the process's locale (never changed here).
+    std::string local(first, last);
+    std::replace(local.begin(), local.end(), '.', *std::localeconv()->decimal_point);
+    char* end = nullptr;
+    errno = 0;
+    const long double value = __mingw_strtold(local.c_str(), &end);
+    if (end != local.c_str() + local.size() || errno == ERANGE) return std::nullopt;
+    return value;
+#else
     long double value = 0;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != last) return std::nullopt;
     return value;
+#endif
 }
 
 // Decimal digits grouped by "," in threes ("1,000", "-12,345"), as the spinners write them.

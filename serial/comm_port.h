@@ -42,6 +42,9 @@ public:
     virtual int WriteComm(const unsigned char* buffer, long count) = 0;
     // 1 while open and configured, else 0.
     virtual int Connected() const = 0;
+    // Why the last OpenConnection failed, in words for the user ("/dev/ttyUSB0 is in use by
+    // picocom (pid 4242)"); empty after one that succeeded.
+    virtual std::string LastError() const = 0;
 };
 
 }  // namespace dz::serial

@@ -1,16 +1,18 @@
 // The component's life, its text property and the user-interface end of the notification path.
 #include "serial/zcomm.h"
 
+#ifndef _WIN32
 #include <linux/serial.h>
+#endif
 
 #include <algorithm>
 #include <vector>
 
 namespace dz::serial {
 
-ZComm::ZComm() : ZComm(posix::defaultSys()) {}
+ZComm::ZComm() : ZComm(os::defaultSys()) {}
 
-ZComm::ZComm(posix::Sys& sys) : m_sys(sys), m_self(std::make_shared<ZComm*>(this)) {}
+ZComm::ZComm(os::Sys& sys) : m_sys(sys), m_self(std::make_shared<ZComm*>(this)) {}
 
 ZComm::~ZComm() {
     m_state = 1;

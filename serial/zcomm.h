@@ -6,13 +6,24 @@
 #include <string>
 
 #include "serial/comm_port.h"
-#include "serial/posix/sys.h"
 #include "serial/zcomm_codes.h"
+#ifdef _WIN32
+#include "serial/win32/comm_thread.h"
+#else
+#include "serial/posix/sys.h"
 #include "serial/zcomm_thread.h"
 
 struct serial_icounter_struct;
+#endif
 
 namespace dz::serial {
+
+// The operating system's layer under the component.
+#ifdef _WIN32
+namespace os = win32;
+#else
+namespace os = posix;
+#endif
 
 // The serial port component: opens one device exclusively, applies the line settings held
 // in its properties, reads without ever blocking and writes within a time limit. While open
@@ -26,7 +37,7 @@ class ZComm final : public CommPort {
 
     ZComm();
     // A component whose system calls go through `sys` (tests inject faults this way).
-    explicit ZComm(posix::Sys& sys);
+    explicit ZComm(os::Sys& sys);
     // Closes a connection that is still open, so that no event thread outlives its component.
     ~ZComm() override;
     ZComm(const ZComm&) = delete;
@@ -115,15 +126,19 @@ class ZComm final : public CommPort {
     void setDispatcher(Dispatcher dispatcher) { m_dispatcher = std::move(dispatcher); }
 
     // ---- Operations.
-    // Opens Port exclusively (also against another process and against root: a flock on top of
-    // TIOCEXCL), applies the time-outs and line settings, starts the event thread and raises
-    // DTR and RTS. Non-zero on success. 0 when the path is missing, is no terminal, is held by
-    // someone else, the settings are refused, or the component is already open; Connected is
-    // then left as it was.
+    // Opens Port exclusively, applies the time-outs and line settings, starts the event thread
+    // and raises DTR and RTS. Non-zero on success. 0 when the path is missing, is no terminal,
+    // is held by someone else, the settings are refused, or the component is already open;
+    // Connected is then left as it was and LastError says why.
+    // "Held by someone else" is any of: another process has the device open (as far as /proc
+    // shows), a live process holds its UUCP lock file, or the open itself is turned away
+    // (TIOCEXCL, and a flock that also stops root and other components in this process).
+    // While connected the component holds the device's lock file itself.
     int OpenConnection() override;
-    // Connected = 0, stops and joins the event thread, drops DTR, purges both queues, closes.
-    // Always 1, also when never opened.
+    // Connected = 0, stops and joins the event thread, drops DTR, purges both queues, closes
+    // and gives back the lock file. Always 1, also when never opened.
     int CloseConnection() override;
+    std::string LastError() const override { return m_lastError; }
     // Applies the line settings to the open port. Non-zero on success; 0 while closed or when
     // the device refuses them (an unsupported speed, 4 data bits, 1.5 stop bits with more
     // than 5 data bits).
@@ -136,9 +151,12 @@ class ZComm final : public CommPort {
     // OnErrorOccurred ("Read Error") where the driver counts them. 0 while closed or after the
     // device has gone.
     unsigned long ReadComm(unsigned char* buffer, long count) override;
-    // 1 when all `count` bytes were accepted by the device within the write limit (2000 ms, or
-    // the write total time-out if that is set and shorter), else 0 (closed, device gone, time
-    // out). Nothing of `buffer` is used after the call returns.
+    // 1 when all `count` bytes have been sent within the write limit (2000 ms, or the write
+    // total time-out if that is set and shorter), else 0 (closed, device gone, time out). It
+    // returns once the bytes have left the line, not when the driver has queued them, so that
+    // a reply's time-out counted from the return does not run during the request's own
+    // transmission (8 ms for an 8-byte request at 9600 bit/s, 43 ms for 41 bytes). Nothing of
+    // `buffer` is used after the call returns.
     int WriteComm(const unsigned char* buffer, long count) override;
     int WriteCommByte(unsigned char value);
     // Flags 1/4 clear the transmit side, 2/8 the receive side (15: both). Non-zero on success.
@@ -169,18 +187,38 @@ class ZComm final : public CommPort {
         uint32_t writeConstant = 5000;
     };
 
-    bool isOpen() const { return m_fd >= 0; }
+#ifdef _WIN32
+    bool isOpen() const {
+        return m_handle != nullptr;
+    }
+    bool createTransferEvents();
+    // Waits for an overlapped transfer under way to end, at most `timeoutMs`; an unfinished
+    // one is cancelled and waited for, since its record and data must outlive it. The bytes
+    // it moved, or -1 when it failed or ran out of time.
+    long finishTransfer(_OVERLAPPED* ov, int timeoutMs);
+#else
+    bool isOpen() const {
+        return m_fd >= 0;
+    }
+    // Records why the open failed; -1 for openExclusive to return.
+    int refuse(std::string why);
+    std::string inUseBy(const posix::PortHolder& holder) const;
+    void releaseLock();
+#endif
     int openExclusive();
     void raiseModemLines();
     bool startEventThread();
     void releaseDevice();
     int writeLimitMs(unsigned long count) const;
-    bool writeAll(const unsigned char* data, unsigned long count, int limitMs);
+    bool writeAll(const unsigned char* data, unsigned long count, int64_t deadline);
+    bool drainOutput(int64_t deadline);
+    // Milliseconds one character takes on the line at the current settings.
+    double characterMs() const;
     void reportLineErrors();
     // Bytes in the receive queue; 0 while closed, -1 when the device has gone.
     long bytesWaiting();
 
-    posix::Sys& m_sys;
+    os::Sys& m_sys;
 
     std::string m_port;
     uint32_t m_baudRate = 9600;
@@ -212,13 +250,28 @@ class ZComm final : public CommPort {
     DataHandler m_onDataAvailable;
     Dispatcher m_dispatcher;
 
+#ifdef _WIN32
+    win32::Handle m_handle = nullptr;
+    // Signalled when an overlapped read or write ends (manual reset).
+    win32::Handle m_readEvent = nullptr;
+    win32::Handle m_writeEvent = nullptr;
+    // Line errors a look at the receive queue cleared from the port before ReadComm reported
+    // them.
+    unsigned long m_clearedErrors = 0;
+    std::shared_ptr<win32::EventLink> m_link;
+    std::unique_ptr<win32::CommThread> m_thread;
+#else
     int m_fd = -1;
-    // The time-outs last applied to the open port (what GetTimeouts reads back).
-    Timeouts m_portTimeouts;
+    // The lock file held while connected; empty when none could be taken.
+    std::string m_lockPath;
     // The driver's error counters at the last look; absent when it keeps none (a pty).
     std::unique_ptr<serial_icounter_struct> m_errorCounts;
     std::shared_ptr<EventLink> m_link;
     std::unique_ptr<CommThread> m_thread;
+#endif
+    // The time-outs last applied to the open port (what GetTimeouts reads back).
+    Timeouts m_portTimeouts;
+    std::string m_lastError;
     std::string m_lastText;
     // Lets a notification still queued on the user-interface side find out whether this
     // component still exists when it is finally delivered.

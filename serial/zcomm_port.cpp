@@ -4,33 +4,67 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "serial/posix/termios_mapping.h"
 #include "serial/zcomm.h"
 
 namespace dz::serial {
 
+int ZComm::refuse(std::string why) {
+    m_lastError = std::move(why);
+    return -1;
+}
+
+std::string ZComm::inUseBy(const posix::PortHolder& holder) const {
+    if (holder.pid <= 0) return m_port + " is in use by another program";
+    const std::string who = holder.program.empty() ? "another program" : holder.program;
+    return m_port + " is in use by " + who + " (pid " + std::to_string(holder.pid) + ")";
+}
+
 int ZComm::openExclusive() {
+    if (m_port.empty()) return refuse("No port chosen");
     // Windows limits the name to 19 characters; device paths such as /dev/serial/by-id/...
     // are longer, so the limit here is the system's own.
-    if (m_port.empty() || m_port.size() >= PATH_MAX || m_port.find('\0') != std::string::npos) {
-        return -1;
+    if (m_port.size() >= PATH_MAX || m_port.find('\0') != std::string::npos) {
+        return refuse("The port name is no device path");
     }
+    // Another program's hold is found before the open: opening a line that is in use already
+    // disturbs it (a real UART's open and close move its modem lines), and a plain open by a
+    // terminal program takes no lock that the open below would meet.
+    if (const auto holder = m_sys.otherHolder(m_port)) return refuse(inUseBy(*holder));
+    const posix::LockClaim claim = m_sys.claimLockFile(m_port);
+    if (claim.result == posix::LockClaim::Result::Refused) return refuse(inUseBy(claim.holder));
+    // Unavailable (no lock directory, or not allowed to write there): the serial programs go on
+    // without a lock file then, and so does the tool; the checks around it still hold.
+    if (claim.result == posix::LockClaim::Result::Taken) m_lockPath = claim.path;
+
     // O_NONBLOCK: neither the open (waiting for carrier) nor any read may block.
     const posix::SysResult opened =
         m_sys.open(m_port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (!opened.ok()) return -1;
+    if (!opened.ok()) {
+        releaseLock();
+        // EBUSY: TIOCEXCL of a holder that /proc did not show us.
+        if (opened.error == EBUSY) return refuse(inUseBy({}));
+        return refuse(m_port + ": " + std::strerror(opened.error));
+    }
     const int fd = static_cast<int>(opened.value);
 
     termios probe{};
     // A regular file, a fifo or a socket opens fine but is no serial line.
-    const bool isTerminal = m_sys.tcgetattr(fd, &probe).ok();
+    if (!m_sys.tcgetattr(fd, &probe).ok()) {
+        m_sys.close(fd);
+        releaseLock();
+        return refuse(m_port + " is not a serial port");
+    }
     // TIOCEXCL turns away later opens by other users but not by root; the lock turns away
     // every other instance of this tool, root or not, in this process or another.
-    if (!isTerminal || !m_sys.flock(fd, LOCK_EX | LOCK_NB).ok()) {
+    if (!m_sys.flock(fd, LOCK_EX | LOCK_NB).ok()) {
         m_sys.close(fd);
-        return -1;
+        releaseLock();
+        return refuse(inUseBy({}));
     }
     m_sys.ioctl(fd, TIOCEXCL, nullptr);
     return fd;
@@ -38,7 +72,10 @@ int ZComm::openExclusive() {
 
 int ZComm::OpenConnection() {
     // A second open would lose the first connection's descriptor and thread.
-    if (isOpen()) return 0;
+    if (isOpen()) {
+        m_lastError = m_port + ": the component is connected already";
+        return 0;
+    }
     const int fd = openExclusive();
     if (fd < 0) return 0;
     m_fd = fd;
@@ -49,6 +86,7 @@ int ZComm::OpenConnection() {
     if (result == 0) {
         releaseDevice();
         m_connected = 0;
+        m_lastError = m_port + " does not take the line settings";
         return 0;
     }
     m_connected = 1;
@@ -61,9 +99,11 @@ int ZComm::OpenConnection() {
     if (!startEventThread()) {
         releaseDevice();
         m_connected = 0;
+        m_lastError = m_port + ": the event thread could not be started";
         return 0;
     }
     raiseModemLines();
+    m_lastError.clear();
     return result;
 }
 
@@ -108,6 +148,15 @@ void ZComm::releaseDevice() {
     m_sys.close(m_fd);
     m_fd = -1;
     m_errorCounts.reset();
+    // Every way out of a connection (disconnect, the watchdog, a reopen, the destructor) and
+    // every failed open after the claim comes through here.
+    releaseLock();
+}
+
+void ZComm::releaseLock() {
+    if (m_lockPath.empty()) return;
+    m_sys.releaseLockFile(m_lockPath);
+    m_lockPath.clear();
 }
 
 int ZComm::SetConnection() {

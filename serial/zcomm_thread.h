@@ -5,14 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "serial/dispatcher.h"
 #include "serial/posix/sys.h"
 
 namespace dz::serial {
-
-// Hands a task to the user-interface thread. Called from the event thread, so it must be
-// thread-safe, and it must not block (queue the task and return): the component joins the
-// event thread on close and a blocking hand-over would wait for the very thread doing the join.
-using Dispatcher = std::function<void(std::function<void()>)>;
 
 // What one connection's event thread shares with the component and with the notifications
 // still queued on the user-interface side. It owns the wake-up counter; the port descriptor

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,6 +111,27 @@ int64_t Sys::doMonotonicMs() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void Sys::doSleepMs(int ms) {
+    if (ms <= 0) return;
+    timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+std::optional<PortHolder> Sys::doOtherHolder(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return std::nullopt;
+    return findOtherHolder(st.st_rdev, ::getpid());
+}
+
+LockClaim Sys::doClaimLockFile(const std::string& path) {
+    return posix::claimLockFile(m_lockDirectory, path, ::getpid());
+}
+
+void Sys::doReleaseLockFile(const std::string& lockPath) {
+    posix::releaseLockFile(lockPath, ::getpid());
 }
 
 void Sys::doSetCurrentThreadName(const char* name) {

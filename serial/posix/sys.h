@@ -4,6 +4,10 @@
 #include <termios.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+
+#include "serial/posix/port_claims.h"
 
 namespace dz::serial::posix {
 
@@ -46,10 +50,24 @@ class Sys {
     SysResult eventfd();
     // Milliseconds of a clock that never jumps; only differences mean anything.
     int64_t monotonicMs() { return doMonotonicMs(); }
+    // Lets that clock advance by `ms` (at least) before returning.
+    void sleepMs(int ms) { doSleepMs(ms); }
     // Names the calling thread (as seen in ps/top) and lowers its priority one nice step below
     // the process's. Both are courtesy settings: their failure changes nothing.
     void setCurrentThreadName(const char* name) { doSetCurrentThreadName(name); }
     void lowerCurrentThreadPriority() { doLowerCurrentThreadPriority(); }
+
+    // ---- Who else has a device (see port_claims.h).
+    // The first other process that holds open the device `path` leads to; none for a path
+    // that leads to no character device.
+    std::optional<PortHolder> otherHolder(const std::string& path) { return doOtherHolder(path); }
+    // The directory of the UUCP lock files: /var/lock unless set otherwise (tests use their own).
+    const std::string& lockDirectory() const { return m_lockDirectory; }
+    void setLockDirectory(std::string directory) { m_lockDirectory = std::move(directory); }
+    // Takes the lock file of the device `path` leads to for this process, in lockDirectory().
+    LockClaim claimLockFile(const std::string& path) { return doClaimLockFile(path); }
+    // Gives back a lock file that claimLockFile took.
+    void releaseLockFile(const std::string& lockPath) { doReleaseLockFile(lockPath); }
 
   protected:
     virtual SysResult doOpen(const char* path, int flags);
@@ -65,8 +83,15 @@ class Sys {
     virtual SysResult doPoll(pollfd* fds, unsigned long count, int timeoutMs);
     virtual SysResult doEventfd();
     virtual int64_t doMonotonicMs();
+    virtual void doSleepMs(int ms);
+    virtual std::optional<PortHolder> doOtherHolder(const std::string& path);
+    virtual LockClaim doClaimLockFile(const std::string& path);
+    virtual void doReleaseLockFile(const std::string& lockPath);
     virtual void doSetCurrentThreadName(const char* name);
     virtual void doLowerCurrentThreadPriority();
+
+  private:
+    std::string m_lockDirectory = "/var/lock";
 };
 
 // The real calls; shared by every component that is not given a Sys of its own.

@@ -1,7 +1,9 @@
 // The main window against the simulator on a pseudo-terminal: real widgets clicked, real
 // timers, a real port. Waits are bounded by deadlines; the device answers within milliseconds.
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,12 +13,14 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <utility>
 
 #include "app/port_discovery.h"
 #include "gui_fixture.h"
+#include "serial/posix/sys.h"
 #include "sim_process.h"
 
 namespace dz::test {
@@ -208,15 +212,58 @@ TEST_F(LinkTest, DisconnectClearsTheFieldsButSlotSix) {
     EXPECT_FALSE(window->timerRX().active());
 }
 
+// Another program on the port (a terminal program would be; here `sleep` with the port as its
+// input): Connect does not take, the status bar says who has the port, and once that program
+// has gone the port connects and the message goes.
+TEST_F(LinkTest, APortAnotherProgramHoldsIsRefusedAndItsHolderNamed) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_FALSE(sim.ptyPath().empty()) << "the simulator did not start";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, sim.ptyPath().c_str(),
+                                     O_RDWR | O_NOCTTY | O_NONBLOCK, 0);
+    const char* argv[] = {"sleep", "60", nullptr};
+    pid_t holder = -1;
+    ASSERT_EQ(
+        ::posix_spawnp(&holder, "sleep", &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    open();
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    EXPECT_FALSE(connectButton()->isChecked());
+    EXPECT_FALSE(window->port().Connected());
+    const std::string why =
+        sim.ptyPath() + " is in use by sleep (pid " + std::to_string(holder) + ")";
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), why);
+    EXPECT_EQ(window->statusBar()->accessibleDescription().toStdString(), why);
+
+    ::kill(holder, SIGTERM);
+    ::waitpid(holder, nullptr, 0);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(connectButton()->isChecked()) << whyNotOpen(sim);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "");
+    EXPECT_TRUE(window->statusPanel(0)->isVisible()) << "the counters are shown again";
+}
+
 TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     SimProcess sim({"--family", "qx2rev5"});
     ASSERT_NO_FATAL_FAILURE(connectTo(sim));
     ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    // The port's lock file, where the system lets the tool take one.
+    const std::string lock = serial::posix::defaultSys().lockDirectory() + "/" +
+                             serial::posix::lockFileName(sim.ptyPath());
+    if (::access(serial::posix::defaultSys().lockDirectory().c_str(), W_OK) == 0) {
+        EXPECT_EQ(::access(lock.c_str(), F_OK), 0) << lock << " while connected";
+    }
     sim.command("fault silent=60");
     // Sixty polling ticks without a good reply, about six seconds.
     ASSERT_TRUE(waitFor([&] { return !connectButton()->isChecked(); }, 20000));
     EXPECT_EQ(connectButton()->text(), "Connect");
     EXPECT_FALSE(window->port().Connected());
+    EXPECT_NE(::access(lock.c_str(), F_OK), 0) << "the watchdog's drop gives the lock file back";
     EXPECT_GT(counter(2), 0);
     EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
 }

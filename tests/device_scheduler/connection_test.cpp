@@ -245,6 +245,24 @@ TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
     EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 7");
 }
 
+TEST(Connect, AFailedOpenSaysWhyInTheStatusBarUntilAConnectTakes) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.port.openSucceeds = false;
+    rig.port.openFailure = "/dev/ttyUSB0 is in use by picocom (pid 4242)";
+    rig.connect();
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0 is in use by picocom (pid 4242)");
+    rig.port.openFailure = "/dev/ttyUSB0: No such file or directory";
+    rig.connect();
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0: No such file or directory")
+        << "the latest reason replaces the one before";
+    rig.port.openSucceeds = true;
+    rig.connect();
+    EXPECT_TRUE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
+}
+
 TEST(Connect, NoPortChosenTriesAnEmptyNameAndFails) {
     ModelRig rig;
     rig.ports = {};
@@ -405,8 +423,10 @@ TEST(LineChange, FailedReopenReleasesTheConnection) {
     rig.connectAs(kPlainFw);
     m.c.RadioGroupBitrate.setItemIndex(4);
     rig.port.openSucceeds = false;
+    rig.port.openFailure = "/dev/ttyUSB0 does not take the line settings";
     rig.answer(writeSingleEcho(1, 0x8005, 4));
     EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "/dev/ttyUSB0 does not take the line settings");
     EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
     EXPECT_FALSE(rig.pollingTimer.active());
     EXPECT_FALSE(rig.rxTimer.active());

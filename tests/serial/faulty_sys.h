@@ -1,13 +1,16 @@
 #pragma once
 
 // The real system calls, with faults injected on the port's descriptor on request: EINTR,
-// EAGAIN or a short count for the next writes, scripted driver error counters, and a count of
-// reads. Everything else goes to the device.
+// EAGAIN or a short count for the next writes, scripted driver error counters, a count of
+// reads, output that takes its time to leave the line, a clock of its own, and a view of the
+// other processes that sees none of them. Everything else goes to the device.
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -35,6 +38,25 @@ class FaultySys : public serial::posix::Sys {
     int portReads() const { return m_portReads; }
     int portWrites() const { return m_portWrites; }
 
+    // How the output leaves the line after each write, as a UART reports it: the driver's queue
+    // (TIOCOUTQ) holds the bytes for `queueMs`, then the transmitter (TIOCSERGETLSR) stays busy
+    // for `fifoMs` more. kNever for either: that stage never ends. Without a call the port's
+    // own answers stand (a pty: queue always 0, the status question refused).
+    static constexpr int kNever = -1;
+    void drainTakes(int queueMs, int fifoMs) {
+        std::lock_guard lock(m_mutex);
+        m_drain = Drain{queueMs, fifoMs};
+    }
+    // A clock that stands still except while the component sleeps, starting at `startMs`.
+    void useOwnClock(int64_t startMs) {
+        m_ownClock = true;
+        m_nowMs = startMs;
+    }
+    int64_t nowMs() { return monotonicMs(); }
+    // Other processes stay out of sight, as those of another user do without the right to
+    // read their /proc entries.
+    void hideOtherProcesses() { m_hideOthers = true; }
+
   protected:
     serial::posix::SysResult doOpen(const char* path, int flags) override {
         auto r = Sys::doOpen(path, flags);
@@ -56,6 +78,10 @@ class FaultySys : public serial::posix::Sys {
                 if (fault.error != 0) return {-1, fault.error};
                 return Sys::doWrite(fd, buffer, std::min(count, fault.most));
             }
+            lock.unlock();
+            const auto r = Sys::doWrite(fd, buffer, count);
+            if (r.ok()) wrote(r.value);
+            return r;
         }
         return Sys::doWrite(fd, buffer, count);
     }
@@ -66,16 +92,64 @@ class FaultySys : public serial::posix::Sys {
             *static_cast<serial_icounter_struct*>(argument) = *m_counts;
             return {0, 0};
         }
+        if (fd == m_port && (request == TIOCOUTQ || request == TIOCSERGETLSR)) {
+            std::lock_guard lock(m_mutex);
+            if (m_drain) return drainAnswer(request, argument);
+        }
         return Sys::doIoctl(fd, request, argument);
+    }
+    int64_t doMonotonicMs() override { return m_ownClock ? m_nowMs.load() : Sys::doMonotonicMs(); }
+    void doSleepMs(int ms) override {
+        if (m_ownClock) {
+            m_nowMs += ms;
+        } else {
+            Sys::doSleepMs(ms);
+        }
+    }
+    std::optional<serial::posix::PortHolder> doOtherHolder(const std::string& path) override {
+        if (m_hideOthers) return std::nullopt;
+        return Sys::doOtherHolder(path);
     }
 
   private:
+    struct Drain {
+        int queueMs;
+        int fifoMs;
+    };
+
+    void wrote(long bytes) {
+        std::lock_guard lock(m_mutex);
+        if (!m_drain || bytes <= 0) return;
+        const int64_t now = monotonicMs();
+        m_queued = bytes;
+        m_queueEmptyAt = m_drain->queueMs == kNever ? INT64_MAX : now + m_drain->queueMs;
+        m_lineIdleAt = m_drain->queueMs == kNever || m_drain->fifoMs == kNever
+                           ? INT64_MAX
+                           : m_queueEmptyAt + m_drain->fifoMs;
+    }
+    serial::posix::SysResult drainAnswer(unsigned long request, void* argument) {
+        const int64_t now = monotonicMs();
+        if (request == TIOCOUTQ) {
+            *static_cast<int*>(argument) = now < m_queueEmptyAt ? static_cast<int>(m_queued) : 0;
+        } else {
+            *static_cast<unsigned*>(argument) = now < m_lineIdleAt ? 0u : TIOCSER_TEMT;
+        }
+        return {0, 0};
+    }
+
     std::mutex m_mutex;
     std::deque<WriteFault> m_writeFaults;
     std::optional<serial_icounter_struct> m_counts;
     std::atomic<int> m_port{-1};
     std::atomic<int> m_portReads{0};
     std::atomic<int> m_portWrites{0};
+    std::optional<Drain> m_drain;
+    long m_queued = 0;
+    int64_t m_queueEmptyAt = 0;
+    int64_t m_lineIdleAt = 0;
+    std::atomic<bool> m_ownClock{false};
+    std::atomic<int64_t> m_nowMs{0};
+    std::atomic<bool> m_hideOthers{false};
 };
 
 }  // namespace dz::test

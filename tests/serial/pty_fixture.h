@@ -2,6 +2,7 @@
 
 // Real pseudo-terminals for the serial component's tests: the component opens the slave by
 // its path, the test plays the device on the master.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -36,6 +37,9 @@ class PtyPair {
         char name[256] = {};
         if (::openpty(&m_master, &slave, name, nullptr, nullptr) != 0) return;
         ::close(slave);
+        // Programs the tests start must not carry the device's end along: one holding both
+        // ends of a pty is taken for the device itself, not for a program using the port.
+        ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
         m_slavePath = name;
     }
     ~PtyPair() { closeMaster(); }

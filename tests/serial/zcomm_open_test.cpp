@@ -164,7 +164,8 @@ TEST_F(SerialOpenRefused, LongDevicePathsAreAccepted) {
 // ---- Exclusive access.
 
 int runOpenProbe(const std::string& path) {
-    const char* argv[] = {SERIAL_OPEN_PROBE, path.c_str(), nullptr};
+    const std::string& locks = posix::defaultSys().lockDirectory();
+    const char* argv[] = {SERIAL_OPEN_PROBE, path.c_str(), locks.c_str(), nullptr};
     pid_t pid = -1;
     if (::posix_spawn(&pid, SERIAL_OPEN_PROBE, nullptr, nullptr, const_cast<char**>(argv),
                       environ) != 0) {

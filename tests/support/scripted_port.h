@@ -23,7 +23,11 @@ class ScriptedPort final : public serial::CommPort {
     int OpenConnection() override {
         calls.push_back("open");
         ++openCount;
-        if (!openSucceeds) return 0;
+        if (!openSucceeds) {
+            lastError = openFailure;
+            return 0;
+        }
+        lastError.clear();
         connected = true;
         openedWith.push_back({baudRate, parity, stopBits});
         return 1;
@@ -56,6 +60,7 @@ class ScriptedPort final : public serial::CommPort {
         return connected ? 1 : 0;
     }
     int Connected() const override { return connected ? 1 : 0; }
+    std::string LastError() const override { return lastError; }
 
     // The device's side.
     void feed(const std::vector<uint8_t>& bytes) {
@@ -76,6 +81,8 @@ class ScriptedPort final : public serial::CommPort {
     serial::TParity parity = serial::TParity::no_parity;
     serial::TStopBits stopBits = serial::TStopBits::stop1;
     bool openSucceeds = true;
+    std::string openFailure = "the port would not open";  // LastError after a refused open
+    std::string lastError;
     bool connected = false;
     int openCount = 0;
     int purgeCount = 0;
