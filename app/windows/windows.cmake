@@ -23,9 +23,10 @@ add_custom_command(OUTPUT ${_ico}
   COMMENT "Icon for Windows from dazaderi.svg")
 
 set(DAZADERI_ICO ${_ico})
+configure_file(windows/icon.rc.in ${CMAKE_CURRENT_BINARY_DIR}/icon.rc @ONLY)
 configure_file(windows/dazaderi.rc.in ${CMAKE_CURRENT_BINARY_DIR}/dazaderi.rc @ONLY)
-target_sources(dazaderi PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/dazaderi.rc)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/dazaderi.rc PROPERTIES OBJECT_DEPENDS ${_ico})
+target_sources(dazaderi PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/dazaderi.rc ${CMAKE_CURRENT_BINARY_DIR}/icon.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/icon.rc PROPERTIES OBJECT_DEPENDS ${_ico})
 set_target_properties(dazaderi PROPERTIES WIN32_EXECUTABLE ON)
 
 # What goes beside dazaderi.exe, by folder: the Qt libraries, the platform plugin and the native
