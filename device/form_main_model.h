@@ -9,18 +9,13 @@
 
 #include "device/form_main_controls.h"
 #include "device/nv_block.h"
+#include "device/port_entry.h"
 #include "device/pending_commands.h"
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
 #include "serial/comm_port.h"
 
 namespace dz::device {
-
-// A serial port the system offers: the device path Connect opens and the text the list shows.
-struct PortEntry {
-    std::string path;
-    std::string display;
-};
 
 // The program's own version information, as far as it has any.
 struct VersionInfo {

@@ -23,6 +23,26 @@ std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortVal
     return items;
 }
 
+std::vector<PortEntry> portEntries(const std::vector<std::string>& items,
+                                   const std::map<std::string, std::string>& friendlyNames) {
+    std::vector<PortEntry> entries;
+    for (const std::string& item : items) {
+        const int n = ParseDecimalInteger(item).value_or(0);
+        const std::string name = "COM" + std::to_string(n);
+        std::string display = name;
+        if (const auto found = friendlyNames.find(name); found != friendlyNames.end()) {
+            std::string friendly = found->second;
+            const std::string suffix = " (" + name + ")";
+            if (friendly.size() > suffix.size() &&
+                friendly.compare(friendly.size() - suffix.size(), suffix.size(), suffix) == 0)
+                friendly.resize(friendly.size() - suffix.size());
+            if (!friendly.empty() && friendly != name) display += " (" + friendly + ")";
+        }
+        entries.push_back({windowsPortName(n), display});
+    }
+    return entries;
+}
+
 std::string windowsPortPath(const std::string& chosen, int portNumber) {
     if (chosen.empty()) return windowsPortName(portNumber);
     std::string digits = chosen;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include "device/port_entry.h"
 
 namespace dz::device {
 
@@ -20,6 +23,12 @@ std::vector<std::string> portItemsFromRegistry(const std::vector<RegistryPortVal
 
 // The name a numbered port is opened under: "COM9" below 10, "\\.\COM10" from 10 on.
 std::string windowsPortName(int portNumber);
+
+// The port list's entries for the registry's items: each opens under windowsPortName and
+// shows as "COMn", with the port's friendly name beside it where `friendlyNames` (by "COMn")
+// has one, less the "(COMn)" it usually ends with: "COM5 (USB Serial Port)".
+std::vector<PortEntry> portEntries(const std::vector<std::string>& items,
+                                   const std::map<std::string, std::string>& friendlyNames);
 
 // The name Connect opens on Windows for the port picked from the list or typed into the box
 // (`chosen`; empty when neither happened) and the last port number: a port number alone or

@@ -51,5 +51,31 @@ TEST(WindowsPortPath, NumbersAndComNamesTakeTheirOpenableFormOthersStand) {
         EXPECT_EQ(windowsPortPath(c.chosen, c.number), c.path) << c.chosen << " " << c.number;
 }
 
+TEST(WindowsPortEntries, OpenedByNameShownWithTheFriendlyNameBeside) {
+    const std::map<std::string, std::string> friendly{
+        {"COM5", "USB Serial Port (COM5)"},
+        {"COM12", "Prolific USB-to-Serial Comm Port (COM12)"},
+        {"COM3", "Communications Port"},  // no "(COM3)" at its end: shown whole
+        {"COM7", "COM7"},                 // nothing beyond the name
+        {"COM8", "USB Serial Port (COM5)"},
+    };
+    const std::vector<PortEntry> entries =
+        portEntries({"5", "12", "3", "7", "8", "9", "5"}, friendly);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"COM5", "COM5 (USB Serial Port)"},
+        {"\\\\.\\COM12", "COM12 (Prolific USB-to-Serial Comm Port)"},
+        {"COM3", "COM3 (Communications Port)"},
+        {"COM7", "COM7"},
+        {"COM8", "COM8 (USB Serial Port (COM5))"},  // another port's suffix is part of the name
+        {"COM9", "COM9"},                           // no friendly name
+        {"COM5", "COM5 (USB Serial Port)"},         // duplicates stay, as the list has them
+    };
+    ASSERT_EQ(entries.size(), expected.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].path, expected[i].first) << i;
+        EXPECT_EQ(entries[i].display, expected[i].second) << i;
+    }
+}
+
 }  // namespace
 }  // namespace dz::device
