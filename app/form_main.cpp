@@ -20,7 +20,13 @@
 
 #include "app/application.h"
 #include "app/local_clock.h"
+#ifdef _WIN32
+#include <QDir>
+
+#include "device/win32/port_list.h"
+#else
 #include "app/port_discovery.h"
+#endif
 #include "app/version_info.h"
 #include "app/window_system_flush.h"
 
@@ -39,6 +45,17 @@ constexpr int kLabelGap = 3;
 
 }  // namespace
 
+#ifdef _WIN32
+FormMainWorld FormMainWorld::system() {
+    FormMainWorld world;
+    world.listPorts = [] { return device::win32::discoverPorts(); };
+    // The path as Windows writes it: it is the title when the version resource is missing.
+    world.version = programVersionInfo(
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
+    world.clock = [] { return localTimeOfDay(); };
+    return world;
+}
+#else
 FormMainWorld FormMainWorld::system() {
     FormMainWorld world;
     world.listPorts = [] { return discoverPorts(systemPortRoots()); };
@@ -49,6 +66,7 @@ FormMainWorld FormMainWorld::system() {
     };
     return world;
 }
+#endif
 
 FormMain::FormMain(FormMainWorld world, QWidget* parent)
     : QMainWindow(parent),

@@ -27,7 +27,7 @@ struct FormMainWorld {
     std::function<std::string()> clock;
     // Whether a listed port is a simulator someone started on purpose (may be empty).
     std::function<bool(const device::PortEntry&)> isSimulator;
-    // The machine's: port discovery, the compiled-in version, the local time.
+    // The machine's: its serial ports, the program's version information, the local time.
     static FormMainWorld system();
 };
 

@@ -11,7 +11,14 @@ namespace dz::app {
 device::VersionInfo versionInfoFrom(std::string executablePath, const std::string& productName,
                                     const std::string& productVersion);
 
-// This program's own: the product name and version the build gave it.
+#ifdef _WIN32
+// The product name and version of an executable's version resource, in its string table
+// "041004E4" (Italian, code page 1252) and no other; the path is UTF-8.
+device::VersionInfo versionInfoFromResource(std::string executablePath);
+#endif
+
+// This program's own: on Windows read from the executable's version resource, elsewhere the
+// product name and version the build compiled in.
 device::VersionInfo programVersionInfo(std::string executablePath);
 
 }  // namespace dz::app

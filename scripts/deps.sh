@@ -9,6 +9,13 @@ dz_packages_fuzz=(clang libclang-rt-14-dev)
 # the device at the other end of the tests' COM ports.
 dz_packages_windows=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
                      wine wine64 python3)
+# Qt for Windows from Debian's source package (scripts/windows-qt).
+dz_packages_windows_qt=(dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
+                        gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)
+# The Windows program's icon and installer (scripts/windows).
+dz_packages_windows_app=(librsvg2-bin imagemagick nsis)
+# Its smoke test under wine (scripts/windows-smoke).
+dz_packages_windows_smoke=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
 
 dz_missing() {
     local missing=() p
