@@ -239,6 +239,31 @@ TEST(SettingChanges, ResetIsSilentThenForgetsUnsavedSettings) {
     EXPECT_GT(counter(rig.status(), "rebooting"), 0);
 }
 
+// ---- a bus of several sensors on the one pty ----
+
+TEST(BusProgram, EachSensorAtItsAddressAndLineAndCollisionsGarbled) {
+    SimChild sim({"--bus", "qx2rev5@5,wind@9:57600:8O1,air@12,dualtemp@12"});
+    PtyMaster master;
+    ASSERT_TRUE(sim.started() && master.open(sim.portPath()));
+    EXPECT_TRUE(std::filesystem::is_symlink(sim.portsDir() + "/sim-bus-" +
+                                            std::to_string(sim.pid())));
+    auto familyWord = [&](uint8_t address) {
+        const auto values = readValues(master.transact(readRequest(address, 0x8000, 4), 300));
+        return values ? int{(*values)[2]} : -1;
+    };
+    EXPECT_EQ(familyWord(5), 0x9005);
+    EXPECT_EQ(familyWord(9), -1);
+    const Bytes collision = master.transact(readRequest(12, 0x8000, 4), 300);
+    EXPECT_FALSE(collision.empty());
+    EXPECT_FALSE(crcOk(collision));
+
+    ASSERT_TRUE(master.setLine(57600, 'O', 1));
+    EXPECT_EQ(familyWord(9), 0x9100);
+    EXPECT_EQ(familyWord(5), -1);
+    const std::string status = sim.command("status");
+    EXPECT_NE(status.find("collisions=1"), std::string::npos) << status;
+}
+
 // ---- the program's life: the announced port, its end, its arguments ----
 
 class Ending : public ::testing::TestWithParam<int> {};
@@ -286,6 +311,7 @@ TEST(Arguments, HelpNamesEveryOptionFamilyFaultAndCommand) {
                              "--framing",
                              "--reset-ms",
                              "--fault",
+                             "--bus",
                              "--log",
                              "--help",
                              "irradiance",

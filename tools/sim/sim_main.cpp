@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/sim_bus.h"
 #include "tools/sim/sim_device.h"
 #include "tools/sim/sim_engine.h"
 #include "tools/sim/sim_faults.h"
@@ -91,8 +92,10 @@ int main(int argc, char** argv) {
     // Announce the port before printing its path, so whoever reads the path finds the link.
     PortRegistration registration;
     const std::string dir = portsDirectory(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
+    const bool onBus = options.sensors.size() > 1;
     const std::string linkName =
-        "sim-" + std::string(options.device.family->name) + "-" + std::to_string(::getpid());
+        "sim-" + (onBus ? std::string("bus") : std::string(options.device.family->name)) + "-" +
+        std::to_string(::getpid());
     if (!ensurePrivateDirectory(dir, error) ||
         (removeStaleLinks(dir), !registration.create(dir, linkName, line.devicePath(), error))) {
         std::cerr << "dazaderi-sim: port not announced (" << error << "); use the path\n";
@@ -100,15 +103,17 @@ int main(int argc, char** argv) {
     std::cout << line.devicePath() << std::endl;
 
     int64_t now = monotonicMs();
-    Device device(options.device, now);
-    FaultInjector faults;
-    for (const auto& spec : options.faults) faults.apply(spec, now);
     Engine::Sink log;
     if (options.log) log = toStderr;
-    Engine engine(device, faults, [&line] { return line.portSettings(); }, log, toStderr);
-    std::cerr << "dazaderi-sim: " << options.device.family->name << " at node "
-              << int{options.device.address} << ", " << wireText(wireFor(options.device.line))
-              << ", on " << line.devicePath()
+    Bus bus(
+        options.sensors, options.faults, [&line] { return line.portSettings(); }, log, toStderr,
+        now);
+    std::string who;
+    for (const DeviceConfig& d : options.sensors) {
+        who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
+               std::to_string(d.address) + ", " + wireText(wireFor(d.line));
+    }
+    std::cerr << "dazaderi-sim: " << who << ", on " << line.devicePath()
               << (registration.linkPath().empty() ? "" : " (" + registration.linkPath() + ")")
               << std::endl;
 
@@ -117,17 +122,16 @@ int main(int argc, char** argv) {
     bool quit = false;
     while (!quit) {
         now = monotonicMs();
-        device.advanceTo(now);
-        engine.service(now);
-        if (const Bytes out = engine.takeDue(now); !out.empty()) line.writeAll(out, 1000);
+        bus.advanceTo(now);
+        bus.service(now);
+        if (const Bytes out = bus.takeDue(now); !out.empty()) line.writeAll(out, 1000);
         if (line.releaseStaleExclusive(now)) {
             log ? log("exclusive-use flag of a closed port released") : void();
         }
 
         int timeout = static_cast<int>(PtyLine::kExclCheckMs);
-        for (int64_t due : {engine.nextDeadline(), device.nextEventMs()}) {
-            if (due >= 0) timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
-        }
+        if (const int64_t due = bus.nextDeadline(); due >= 0)
+            timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
         pollfd fds[3] = {{line.masterFd(), POLLIN, 0},
                          {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0},
                          {g_signalPipe[0], POLLIN, 0}};
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
         if (fds[0].revents & POLLIN) {
             Bytes in;
             line.readAvailable(in);
-            engine.receive(in, monotonicMs());
+            bus.receive(in, monotonicMs());
         } else if (fds[0].revents & (POLLHUP | POLLERR)) {
             ::usleep(20000);  // nobody on the device end; do not spin
         }
@@ -153,13 +157,13 @@ int main(int argc, char** argv) {
             for (size_t eol; !quit && (eol = pendingInput.find('\n')) != std::string::npos;) {
                 const std::string command = pendingInput.substr(0, eol);
                 pendingInput.erase(0, eol + 1);
-                const std::string answer = engine.command(command, monotonicMs(), quit);
+                const std::string answer = bus.command(command, monotonicMs(), quit);
                 if (!answer.empty()) std::cout << answer << std::endl;
             }
         }
     }
 
     registration.remove();
-    std::cerr << "dazaderi-sim: exit: " << engine.statusLine(monotonicMs()) << std::endl;
+    std::cerr << "dazaderi-sim: exit: " << bus.statusLine(monotonicMs()) << std::endl;
     return 0;
 }

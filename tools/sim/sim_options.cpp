@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "tools/sim/sim_bus.h"
 #include "tools/sim/sim_faults.h"
 
 namespace dz::sim {
@@ -26,7 +27,7 @@ std::string familyNames() {
 
 bool takesValue(std::string_view option) {
     for (std::string_view known : {"--family", "--address", "--serial", "--options", "--baud",
-                                   "--framing", "--reset-ms", "--fault"}) {
+                                   "--framing", "--reset-ms", "--fault", "--bus"}) {
         if (option == known) return true;
     }
     return false;
@@ -62,12 +63,9 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
         if (index == kBitrates.size()) return bad("9600, 19200, 38400, 57600 or 115200");
         d.line.bitrateIndex = static_cast<uint16_t>(index);
     } else if (option == "--framing") {
-        const std::string name = upper(text);
-        size_t index = 0;
-        while (index < kFramingNames.size() && kFramingNames[index] != name) ++index;
-        if (name == "SLCOMP" || name == "SL COMP") index = 4;
-        if (index == kFramingNames.size()) return bad("8N1, 8E1, 8O1, 8N2 or SL");
-        d.line.framingIndex = static_cast<uint16_t>(index);
+        const auto index = framingIndex(text);
+        if (!index) return bad("8N1, 8E1, 8O1, 8N2 or SL");
+        d.line.framingIndex = *index;
     } else if (option == "--reset-ms") {
         const auto n = number(60000);
         if (!n) return bad("milliseconds from 0 to 60000");
@@ -84,10 +82,20 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
 
 }  // namespace
 
+std::optional<uint16_t> framingIndex(std::string_view text) {
+    const std::string name = upper(text);
+    if (name == "SLCOMP" || name == "SL COMP") return 4;
+    for (size_t index = 0; index < kFramingNames.size(); ++index)
+        if (kFramingNames[index] == name) return static_cast<uint16_t>(index);
+    return std::nullopt;
+}
+
 ParsedOptions parseOptions(std::span<const std::string_view> args) {
     ParsedOptions result;
     Options& o = result.options;
     o.device.family = findFamily("irradiance");
+    std::string_view bus;
+    bool oneSensor = false;  // --family or --address given
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -116,10 +124,25 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             result.error = "option '" + std::string(arg) + "' needs a value";
             return result;
         }
+        if (arg == "--bus") {
+            bus = value;
+            continue;
+        }
+        oneSensor = oneSensor || arg == "--family" || arg == "--address";
         if (std::string error = parseValue(arg, value, o); !error.empty()) {
             result.error = error;
             return result;
         }
+    }
+    if (bus.data() == nullptr) {
+        o.sensors = {o.device};
+    } else if (oneSensor) {
+        result.error =
+            "--bus names each sensor's family and address; leave out --family and --address";
+    } else {
+        // The sensors take the other options (serial, OPTIONS word, line) as their defaults.
+        result.error = parseBus(bus, o.device, o.sensors);
+        if (result.error.empty()) o.device = o.sensors.front();
     }
     return result;
 }
@@ -152,6 +175,16 @@ std::string helpText() {
                "                    38400, 57600, 115200\n"
                "  --framing F       8N1 (default), 8E1, 8O1, 8N2 or SL (\"SL comp\", 8N1 on the wire)\n"
                "  --reset-ms N      silence after a reset command (default 1000)\n"
+               "  --bus LIST        several sensors on the one port, as on an RS-485 bus, in\n"
+               "                    place of --family and --address: a comma-separated list\n"
+               "                    of FAMILY@ADDRESS[:BAUD[:FRAMING]], e.g.\n"
+               "                    \"qx2rev5@5,wind@9:57600:8E1,stats@17\". Each sensor answers\n"
+               "                    its own address at its own line settings (--baud and\n"
+               "                    --framing are the default) and stays silent at others;\n"
+               "                    the nth sensor has serial number --serial + n. Sensors\n"
+               "                    at one address answer together: their replies collide\n"
+               "                    into garbled bytes. Faults apply to every sensor, the\n"
+               "                    console to the first ('status' lists them all).\n"
                "  --fault SPEC      switch a fault on at start; repeatable (see below)\n"
                "  --log             every request and reply in hex with a timestamp, on stderr\n"
                "  -h, --help        this text\n"
@@ -195,7 +228,8 @@ std::string helpText() {
            "Examples:\n"
            "  dazaderi-sim --family qx2rev5 --options 0xB0\n"
            "  dazaderi-sim --family wind --address 7 --baud 57600 --log\n"
-           "  dazaderi-sim --family stats --fault drop=5 --fault delay=80\n";
+           "  dazaderi-sim --family stats --fault drop=5 --fault delay=80\n"
+           "  dazaderi-sim --bus qx2rev5@5,wind@9:57600:8E1,stats@17\n";
 }
 
 }  // namespace dz::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace dz::sim {
 
 struct Options {
     DeviceConfig device;  // family, address, serial, options, line settings, reset time
+    // The sensors on the line: `device` alone, or those of --bus (at least one).
+    std::vector<DeviceConfig> sensors;
     std::vector<std::string> faults;
     bool log = false;
     bool help = false;
@@ -26,6 +29,9 @@ struct ParsedOptions {
 // Every value is checked here, fault switches included, so that a bad one is reported
 // before a port is opened.
 ParsedOptions parseOptions(std::span<const std::string_view> args);
+
+// The index of a framing name (8N1, 8E1, 8O1, 8N2, SL), any case, or nothing.
+std::optional<uint16_t> framingIndex(std::string_view name);
 
 // The --help text.
 std::string helpText();

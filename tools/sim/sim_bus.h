@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/sim/sim_device.h"
+#include "tools/sim/sim_engine.h"
+#include "tools/sim/sim_faults.h"
+
+namespace dz::sim {
+
+// Several sensors on one line, as on an RS-485 bus: every sensor hears every request, judges
+// it by its own address and line settings, and answers on its own. Replies that go out at
+// the same moment collide: the line then carries one garbled stream instead of either reply.
+class Bus {
+  public:
+    // The faults switched on at start apply to every sensor.
+    Bus(const std::vector<DeviceConfig>& sensors, const std::vector<std::string>& faults,
+        Engine::PortSettings portSettings, const Engine::Sink& log, const Engine::Sink& notice,
+        int64_t nowMs);
+
+    void advanceTo(int64_t nowMs);
+    void receive(std::span<const uint8_t> bytes, int64_t nowMs);
+    void service(int64_t nowMs);
+
+    // The bytes due on the line by `nowMs`; replies of several sensors due together are
+    // merged into one collision.
+    Bytes takeDue(int64_t nowMs);
+
+    // When the bus must be served again without new input, or -1.
+    int64_t nextDeadline() const;
+
+    // Console lines go to the first sensor; "status" describes every sensor on its one line.
+    std::string command(std::string_view line, int64_t nowMs, bool& quit);
+    std::string statusLine(int64_t nowMs) const;
+
+    size_t size() const { return m_members.size(); }
+    Device& device(size_t i) { return m_members[i]->device; }
+    uint64_t collisions() const { return m_collisions; }
+
+  private:
+    struct Member {
+        Member(const DeviceConfig& config, int64_t nowMs, Engine::PortSettings portSettings,
+               const Engine::Sink& log, const Engine::Sink& notice);
+        Device device;
+        FaultInjector faults;
+        Engine engine;
+    };
+    std::vector<std::unique_ptr<Member>> m_members;
+    uint64_t m_collisions = 0;
+};
+
+// Two replies on the wire at once: the second started a character later, and where either
+// drives a bit low the line is low. No receiver can take either reply from it.
+Bytes collide(const Bytes& first, const Bytes& second);
+
+// Parses the sensors of --bus, "FAMILY@ADDRESS[:BAUD[:FRAMING]],...". Sensors without their
+// own line settings take `defaults`; the nth sensor gets serial number `serial` + n.
+// Returns an error text, empty when `out` was filled.
+std::string parseBus(std::string_view text, const DeviceConfig& defaults,
+                     std::vector<DeviceConfig>& out);
+
+}  // namespace dz::sim
