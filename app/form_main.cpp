@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/find_device_dialog.h"
 #include "app/local_clock.h"
 #ifdef _WIN32
 #include <QDir>
@@ -130,6 +131,7 @@ FormMain::~FormMain() {
     m_timerPolling.stop();
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
+    delete m_findDevice;
     delete m_calibration;
     delete m_about;
     delete takeCentralWidget();
@@ -156,6 +158,12 @@ QLineEdit* FormMain::edit(const device::Edit& model) const {
 void FormMain::buildMenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
+    // Only while disconnected: the scan needs the port the connection would hold.
+    m_findAction = file->addAction("&Find device...");
+    m_findAction->setObjectName("FindDevice1");
+    connect(m_findAction, &QAction::triggered, this, [this] { openFindDevice(); },
+            Qt::QueuedConnection);
+    file->addSeparator();
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -274,6 +282,19 @@ void FormMain::buildSerialPanel(QWidget* client) {
 
     spinnerEdit(c.LabeledEditSerialDelay, c.UpDownLabeledEditSerialDelay, serial,
                 QRect(104, 164, 37, 21), 4);
+
+    // Beside the address and under Connect: what it finds goes into the controls around it.
+    auto* find = new QPushButton("F&ind...", serial);
+    find->setObjectName("ButtonFindDevice");
+    find->setAccessibleName("Find device");
+    find->setToolTip("Find a sensor whose address or line settings are unknown");
+    m_placer.place(find, QRect(132, 8, 61, 21));
+    connect(find, &QPushButton::clicked, this, [this] { openFindDevice(); }, Qt::QueuedConnection);
+    c.SpeedButtonConnect.observe([this, find] {
+        const bool disconnected = !m_model->connected();
+        find->setVisible(disconnected);
+        m_findAction->setEnabled(disconnected);
+    });
 
     QFrame* wind = panel(&c.PanelWindCfg, "PanelWindCfg", client, QRect(8, 228, 201, 117), true);
     const QRect windK(104, 8, 73, 21);
@@ -512,6 +533,14 @@ void FormMain::selectTheOnlySimulator() {
         found = int(i);
     }
     if (found >= 0) box.setItemIndex(found);
+}
+
+void FormMain::openFindDevice() {
+    if (m_model->connected()) return;
+    if (!m_findDevice) m_findDevice = new FindDeviceDialog(*m_model, this);
+    m_findDevice->prepare();
+    // Window-modal and without a loop of its own: the scan ticks on this window's event loop.
+    m_findDevice->open();
 }
 
 void FormMain::openCalibrationIfAllowed() {

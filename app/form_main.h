@@ -13,12 +13,15 @@
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
 class QFrame;
 
 namespace dz::app {
+
+class FindDeviceDialog;
 
 // What the window asks of the world; the defaults are this machine's. Tests give their own.
 struct FormMainWorld {
@@ -50,6 +53,9 @@ class FormMain : public QMainWindow {
                              const std::function<QDialog*()>& makeCalibration);
     QDialog* aboutWindow() const { return m_about; }
     QDialog* calibrationWindow() const { return m_calibration; }
+    // "Find device...", made when first opened; null before.
+    FindDeviceDialog* findDeviceWindow() const { return m_findDevice; }
+    void openFindDevice();
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
     double designScale() const { return m_placer.scale(); }
     // The window's pixel height for a height of the model's window frame.
@@ -110,6 +116,8 @@ class FormMain : public QMainWindow {
     QLabel* m_calibrationLabel = nullptr;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
+    FindDeviceDialog* m_findDevice = nullptr;
+    QAction* m_findAction = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;
 };
 

@@ -1,0 +1,300 @@
+#include "app/find_device_dialog.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/control_views.h"
+#include "device/find_use.h"
+#include "device/sensor_identity.h"
+
+namespace dz::app {
+
+namespace {
+
+// A probe is over within a millisecond of its reply or its wait.
+constexpr int kTickMs = 1;
+
+enum Column { Address, Bitrate, Framing, Family, Firmware, Serial, ColumnCount };
+
+QCheckBox* checkBox(const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setChecked(true);
+    box->setAccessibleName(text);
+    return box;
+}
+
+}  // namespace
+
+QString timeLeftText(int64_t us) {
+    const int64_t s = (us + 999999) / 1000000;
+    if (s < 60) return QString("about %1 s left").arg(s);
+    return QString("about %1 min %2 s left").arg(s / 60).arg(s % 60);
+}
+
+FindDeviceDialog::FindDeviceDialog(device::FormMainModel& model, QWidget* parent)
+    : QDialog(parent),
+      m_model(model),
+      m_tick(kTickMs, [this] { m_finder.Tick(); }),
+      m_finder({m_port, m_tick, [this] { return m_clock.nsecsElapsed() / 1000; }}, *this) {
+    serial::UseToolPortSettings(m_port);
+    m_clock.start();
+    setObjectName("FormFindDevice");
+    setWindowTitle("Find device");
+    setAccessibleName("Find device");
+    buildControls();
+    updateButtons();
+}
+
+FindDeviceDialog::~FindDeviceDialog() {
+    m_finder.stop();
+}
+
+void FindDeviceDialog::buildControls() {
+    auto* top = new QVBoxLayout(this);
+
+    auto* what = new QGroupBox("What to scan", this);
+    what->setAccessibleName("What to scan");
+    auto* form = new QFormLayout(what);
+    m_portEdit = new QLineEdit(what);
+    m_portEdit->setObjectName("EditFindPort");
+    m_portEdit->setAccessibleName("Port");
+    form->addRow("&Port", m_portEdit);
+    m_addresses = new QLineEdit("1-247", what);
+    m_addresses->setObjectName("EditFindAddresses");
+    m_addresses->setAccessibleName("Addresses");
+    m_addresses->setToolTip("Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17");
+    form->addRow("&Addresses", m_addresses);
+
+    auto* bauds = new QHBoxLayout;
+    for (size_t i = 0; i < m_bauds.size(); ++i) {
+        m_bauds[i] = checkBox(QString::number(device::kScanBauds[i]), what);
+        bauds->addWidget(m_bauds[i]);
+    }
+    auto* baudsLabel = new QLabel("Bitrates", what);
+    form->addRow(baudsLabel, bauds);
+    auto* framings = new QHBoxLayout;
+    for (size_t i = 0; i < m_framings.size(); ++i) {
+        m_framings[i] =
+            checkBox(qs(std::string(device::framingName(device::kScanFramings[i]))), what);
+        framings->addWidget(m_framings[i]);
+    }
+    framings->addStretch();
+    form->addRow(new QLabel("Framings", what), framings);
+
+    m_delay = new QSpinBox(what);
+    m_delay->setObjectName("SpinFindReplyDelay");
+    m_delay->setRange(0, device::kLongestReplyDelayMs);
+    m_delay->setValue(device::kLongestReplyDelayMs);
+    m_delay->setSuffix(" ms");
+    m_delay->setAccessibleName("Longest reply delay");
+    m_delay->setToolTip(
+        "The longest reply delay a sensor may be set to (register 0x8007); "
+        "a shorter one makes the scan faster");
+    form->addRow("Longest reply &delay", m_delay);
+
+    auto* how = new QHBoxLayout;
+    m_firstFind = new QRadioButton("Stop at the &first find", what);
+    m_firstFind->setAccessibleName("Stop at the first find");
+    m_firstFind->setChecked(true);
+    m_wholeBus = new QRadioButton("&Whole bus", what);
+    m_wholeBus->setAccessibleName("Whole bus");
+    how->addWidget(m_firstFind);
+    how->addWidget(m_wholeBus);
+    how->addStretch();
+    form->addRow(how);
+    top->addWidget(what);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName("ProgressFind");
+    m_progress->setAccessibleName("Scan progress");
+    m_progress->setValue(0);
+    top->addWidget(m_progress);
+    m_progressText = new QLabel(" ", this);
+    m_progressText->setObjectName("LabelFindProgress");
+    m_progressText->setAccessibleName("Scan state");
+    top->addWidget(m_progressText);
+
+    m_finds = new QTreeWidget(this);
+    m_finds->setObjectName("ListFinds");
+    m_finds->setAccessibleName("Devices found");
+    m_finds->setRootIsDecorated(false);
+    m_finds->setColumnCount(ColumnCount);
+    m_finds->setHeaderLabels({"Address", "Bitrate", "Framing", "Family", "Firmware", "Serial"});
+    m_finds->header()->setStretchLastSection(false);
+    m_finds->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_finds->header()->setSectionResizeMode(Family, QHeaderView::Stretch);
+    m_finds->setMinimumHeight(110);
+    top->addWidget(m_finds, 1);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName("LabelFindNotes");
+    m_notes->setAccessibleName("Notes");
+    m_notes->setWordWrap(true);
+    top->addWidget(m_notes);
+
+    auto* buttons = new QHBoxLayout;
+    m_start = new QPushButton("&Start", this);
+    m_stop = new QPushButton("S&top", this);
+    m_use = new QPushButton("&Use", this);
+    m_close = new QPushButton("&Close", this);
+    for (QPushButton* b : {m_start, m_stop, m_use, m_close}) {
+        b->setAccessibleName(withoutMnemonic(b->text().toStdString()));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    m_use->setToolTip("Put the device's address and line settings into the main window");
+    buttons->insertStretch(2);
+    top->addLayout(buttons);
+
+    connect(m_start, &QPushButton::clicked, this, [this] { startScan(); });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_finder.stop(); });
+    connect(m_use, &QPushButton::clicked, this, [this] { useSelected(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_finds, &QTreeWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    connect(m_finds, &QTreeWidget::itemDoubleClicked, this, [this] { useSelected(); });
+    resize(560, 480);
+}
+
+void FindDeviceDialog::prepare() {
+    if (m_finder.running()) return;
+    m_portEdit->setText(qs(device::portToConnect(m_model)));
+    updateButtons();
+}
+
+void FindDeviceDialog::reject() {
+    m_finder.stop();
+    QDialog::reject();
+}
+
+std::optional<device::ScanPlan> FindDeviceDialog::planFromControls() {
+    device::ScanPlan plan;
+    const auto addresses = device::parseAddresses(m_addresses->text().toStdString());
+    if (!addresses) {
+        m_progressText->setText("Addresses: 1 to 247, as a range or a list, e.g. 1-10,17");
+        return std::nullopt;
+    }
+    std::vector<uint32_t> bauds;
+    for (size_t i = 0; i < m_bauds.size(); ++i)
+        if (m_bauds[i]->isChecked()) bauds.push_back(device::kScanBauds[i]);
+    std::vector<device::Framing> framings;
+    for (size_t i = 0; i < m_framings.size(); ++i)
+        if (m_framings[i]->isChecked()) framings.push_back(device::kScanFramings[i]);
+    plan.addresses = *addresses;
+    plan.settings = device::scanOrder(device::windowLineSetting(m_model), bauds, framings);
+    if (plan.settings.empty()) {
+        m_progressText->setText("Choose at least one bitrate and one framing");
+        return std::nullopt;
+    }
+    plan.wholeBus = m_wholeBus->isChecked();
+    plan.assumedReplyDelayMs = m_delay->value();
+    return plan;
+}
+
+void FindDeviceDialog::startScan() {
+    if (m_finder.running()) return;
+    if (m_model.connected()) {
+        m_progressText->setText("Disconnect first: the port is in use by the main window");
+        return;
+    }
+    const auto plan = planFromControls();
+    if (!plan) return;
+    m_finds->clear();
+    m_notes->clear();
+    m_progress->setRange(0, static_cast<int>(plan->probeCount()));
+    m_progress->setValue(0);
+    m_scannedPort = m_portEdit->text().trimmed().toStdString();
+    m_finder.start(m_scannedPort, *plan);
+    updateButtons();
+}
+
+void FindDeviceDialog::useSelected() {
+    const QList<QTreeWidgetItem*> selected = m_finds->selectedItems();
+    if (selected.isEmpty() || m_model.connected()) return;
+    const int index = selected.front()->data(Address, Qt::UserRole).toInt();
+    if (index < 0 || static_cast<size_t>(index) >= m_finder.finds().size()) return;
+    m_finder.stop();
+    device::useFind(m_model, m_finder.finds()[static_cast<size_t>(index)], m_scannedPort);
+    accept();
+}
+
+void FindDeviceDialog::updateButtons() {
+    const bool running = m_finder.running();
+    m_start->setEnabled(!running);
+    m_stop->setEnabled(running);
+    m_use->setEnabled(!m_finds->selectedItems().isEmpty() && !m_model.connected());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_portEdit, m_addresses, m_delay, m_firstFind, m_wholeBus})
+        w->setEnabled(!running);
+    for (QCheckBox* b : m_bauds) b->setEnabled(!running);
+    for (QCheckBox* b : m_framings) b->setEnabled(!running);
+}
+
+void FindDeviceDialog::progress(const device::ScanProgress& p) {
+    m_progress->setValue(static_cast<int>(p.probe));
+    const QString text = QString("Trying %1, address %2 \u2014 %3")
+                             .arg(qs(device::settingText(p.setting)))
+                             .arg(p.address)
+                             .arg(timeLeftText(p.remainingUs));
+    m_progressText->setText(text);
+    m_progress->setAccessibleDescription(text);
+}
+
+void FindDeviceDialog::found(const device::Find& f) {
+    auto* item = new QTreeWidgetItem(m_finds);
+    item->setText(Address, QString::number(f.address));
+    item->setData(Address, Qt::UserRole, static_cast<int>(m_finder.finds().size() - 1));
+    item->setText(Bitrate, QString::number(f.setting.baud));
+    item->setText(Framing, f.slComp ? QString("SL comp")
+                                    : qs(std::string(device::framingName(f.setting.framing))));
+    item->setText(Family, qs(f.family));
+    if (f.kind == device::Find::Kind::Sensor) {
+        item->setText(Firmware, qs(device::firmwareText(f.firmware)));
+        item->setText(Serial, QString::number(f.serial));
+    }
+    for (int c = 0; c < ColumnCount; ++c)
+        item->setTextAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    if (m_finds->topLevelItemCount() == 1) m_finds->setCurrentItem(item);
+    updateButtons();
+}
+
+void FindDeviceDialog::traffic(const device::LineSetting&, const std::string& text) {
+    const QString line = qs(text);
+    m_notes->setText(m_notes->text().isEmpty() ? line : m_notes->text() + "\n" + line);
+}
+
+void FindDeviceDialog::finished(device::ScanEnd end, const std::string& message) {
+    switch (end) {
+        case device::ScanEnd::Found:
+            m_progress->setValue(m_progress->maximum());
+            m_progressText->setText(m_finds->topLevelItemCount() == 1
+                                        ? QString("Found one device: choose Use to connect to it")
+                                        : QString("Scan complete: choose a device and Use"));
+            break;
+        case device::ScanEnd::NothingFound:
+            m_progress->setValue(m_progress->maximum());
+            m_progressText->setText(message == "no sensor found" ? "No sensor found"
+                                                                 : "Nothing answered");
+            break;
+        case device::ScanEnd::Stopped:
+            m_progressText->setText("Stopped");
+            break;
+        case device::ScanEnd::PortFailed:
+            m_progressText->setText(qs(message));
+            break;
+    }
+    m_progress->setAccessibleDescription(m_progressText->text());
+    updateButtons();
+}
+
+}  // namespace dz::app
