@@ -34,6 +34,8 @@ struct Durations {
     int fidelityS = 300;
     double throughputS = 2;
     int settleMs = 3000;
+    int finderAddresses = 247;  // one line setting, every address
+    int finderRuns = 7;         // finds of a sensor at address 1
 };
 
 Durations quickDurations() {
@@ -45,6 +47,8 @@ Durations quickDurations() {
     d.latencyReplies = 200;
     d.fidelityS = 40;
     d.throughputS = 0.5;
+    d.finderAddresses = 20;
+    d.finderRuns = 2;
     return d;
 }
 
@@ -647,6 +651,45 @@ void benchFidelity(const Durations& d, std::vector<Row>& rows) {
     }
 }
 
+void benchFinder(const Durations& d, std::vector<Row>& rows) {
+    progress("finder: a scan of " + std::to_string(d.finderAddresses) +
+             " addresses at one line setting, and a sensor at address 1");
+    const auto r = runReporting("finder",
+                                {kBenchDir + "/dz-bench-finder", std::to_string(d.finderAddresses),
+                                 std::to_string(d.finderRuns)},
+                                d.finderAddresses + 120);
+    const std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    const auto sum = get(v, "finder_scan_sum_s");
+    char perProbe[120] = "the finder is not built";
+    if (sum) {
+        std::snprintf(perProbe, sizeof perProbe, "%.0f probes of %.2f ms, nobody answering",
+                      get(v, "finder_scan_probes").value_or(0),
+                      *sum * 1000 / std::max(1.0, get(v, "finder_scan_probes").value_or(1)));
+    }
+    Row scanQt{"Finder: one line setting scanned, window's 1 ms timer", "s",
+               get(v, "finder_scan_qt_s"), "sum of per-probe waits", sum, "<= 1.1x"};
+    Row scanLoop{"Finder: one line setting scanned, sleeping loop", "s",
+                 get(v, "finder_scan_loop_s"), "sum of per-probe waits", sum, "<= 1.1x"};
+    for (Row* row : {&scanQt, &scanLoop}) {
+        if (row->ratio()) row->met = *row->ratio() <= 1.1;
+        row->note = perProbe;
+    }
+    Row firstQt{"Finder: sensor at address 1, 19200 8N1, found (median)", "ms",
+                get(v, "finder_first_qt_ms_median"), "", {}, "< 500 ms"};
+    Row firstLoop{"Finder: the same, sleeping loop (median)", "ms",
+                  get(v, "finder_first_loop_ms_median"), "", {}, "< 500 ms"};
+    for (auto [row, max] : {std::pair{&firstQt, "finder_first_qt_ms_max"},
+                            std::pair{&firstLoop, "finder_first_loop_ms_max"}}) {
+        if (!row->tool) continue;
+        row->met = *row->tool < 500;
+        char text[80];
+        std::snprintf(text, sizeof text, "%d runs, longest %.1f ms", d.finderRuns,
+                      get(v, max).value_or(0));
+        row->note = text;
+    }
+    rows.insert(rows.end(), {scanQt, scanLoop, firstQt, firstLoop});
+}
+
 std::string loadAverage() {
     std::string text = readFile("/proc/loadavg");
     return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
@@ -661,7 +704,8 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, void (*)(const Durations&, std::vector<Row>&)>>
         parts = {{"startup", benchStartup},       {"connected", benchConnected},
                  {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
-                 {"throughput", benchThroughput}, {"fidelity", benchFidelity}};
+                 {"throughput", benchThroughput}, {"fidelity", benchFidelity},
+                 {"finder", benchFinder}};
     std::vector<std::string> only;
     auto usage = [&] {
         std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);
