@@ -17,7 +17,7 @@
 
 #include "app/control_views.h"
 #include "device/find_use.h"
-#include "device/sensor_identity.h"
+#include "device/register_meanings.h"
 
 namespace dz::app {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "device/register_meanings.h"
 #include "device/sensor_identity.h"
 #include "modbus/crc16.h"
 #include "modbus/frames.h"
@@ -245,12 +246,12 @@ void Finder::onIdentity(const Reply& reply) {
 }
 
 void Finder::readOptionsOrProbe() {
-    const FamilyGuess guess = guessFamily(m_current.firmware);
+    const Features features = featuresOfFirmware(m_current.firmware);
     m_attempt = 1;
-    if (guess.optionsWord) {
+    if (features.familyQX2) {
         m_stage = Stage::Options;
         send(kOptionsRegister, 1);
-    } else if (guess.statisticsProbe) {
+    } else if (features.statsProbe) {
         m_stage = Stage::StatisticsProbe;
         send(kStatisticsProbeStart, kStatisticsProbeCount);
     } else {

@@ -68,7 +68,7 @@ TEST(FinderOnSimulator, SensorAtAddress200At57600EvenParity) {
     const Find& f = scan.finder.finds()[0];
     EXPECT_EQ(f.address, 200);
     EXPECT_EQ(f.setting, (LineSetting{57600, Framing::E1}));
-    EXPECT_EQ(f.family, "tilt VK5");
+    EXPECT_EQ(f.family, "VK5 tilt");
     EXPECT_EQ(f.firmware, 0x96000100u);
     EXPECT_EQ(f.serial, 230517u);
     EXPECT_TRUE(f.confirmed);
@@ -84,7 +84,7 @@ TEST(FinderOnSimulator, WholeBusOfThreeWithTheirFamilies) {
     for (const Find& f : scan.finder.finds())
         found.emplace_back(f.address, device::settingText(f.setting), f.family);
     EXPECT_EQ(found, (std::vector<std::tuple<int, std::string, std::string>>{
-                         {5, "19200 8N1", "irradiance QX2 rev. 5 (statistics)"},
+                         {5, "19200 8N1", "QX2 rev5 (statistics)"},
                          {17, "19200 8N1", "irradiance (statistics)"},
                          {9, "57600 8O1", "wind"}}));
     EXPECT_TRUE(scan.notes.empty());

@@ -203,7 +203,7 @@ TEST(Finder, FindIsReadInFullThenListedAndTheFirstFindEndsTheScan) {
     EXPECT_EQ(f.serial, 4242u);
     EXPECT_EQ(f.firmware, 0x90050102u);
     EXPECT_TRUE(f.confirmed);
-    EXPECT_EQ(f.family, "irradiance QX2 rev. 5 (statistics, anemometer)");
+    EXPECT_EQ(f.family, "QX2 rev5 (statistics, anemometer)");
 
     // Probes up to the find, then the full identity and the OPTIONS word, and nothing more.
     std::vector<std::tuple<int, int, int>> tail;

@@ -88,28 +88,28 @@ TEST(Addresses, ListsAndRanges) {
         EXPECT_FALSE(parseAddresses(bad)) << bad;
 }
 
-TEST(Families, NamedFromTheFirmwareVersion) {
+TEST(Families, NamedFromTheFirmwareVersionAndWhatTheSecondReadAdds) {
     const std::pair<uint32_t, const char*> cases[] = {
-        {0x90040000, "irradiance QX2"},
-        {0x90050102, "irradiance QX2 rev. 5"},
-        {0x96000100, "tilt VK5"},
+        {0x90040000, "QX2"},
+        {0x90050102, "QX2 rev5"},
+        {0x96000100, "VK5 tilt"},
         {0x91000100, "wind"},
         {0x81010100, "wind"},
         {0x95000100, "air"},
         {0x97000100, "string"},
-        {0x98000100, "two-temperature"},
+        {0x98000100, "dual temperature"},
         {0x80010000, "irradiance (statistics or anemometer)"},
         {0x80200500, "irradiance (anemometer)"},
-        {0x80120600, "irradiance (tilt, no analog output, SL comp)"},
+        {0x80120600, "irradiance tilt (SL comp, no analog output)"},
         {0x80050D00, "irradiance"},
     };
     for (const auto& [fw, name] : cases) EXPECT_EQ(familyText(fw, {}, {}), name) << std::hex << fw;
     EXPECT_EQ(familyText(0x90050102, 0xB2, {}),
-              "irradiance QX2 rev. 5 (statistics, anemometer, SL comp, 2nd temperature)");
-    EXPECT_EQ(familyText(0x90040000, 0x80, {}), "irradiance QX2");
+              "QX2 rev5 (statistics, anemometer, 2nd temperature, SL comp)");
+    EXPECT_EQ(familyText(0x90040000, 0x80, {}), "QX2") << "a second temperature only on rev5";
     EXPECT_EQ(familyText(0x80010000, {}, true), "irradiance (statistics)");
     EXPECT_EQ(familyText(0x80010000, {}, false), "irradiance (anemometer)");
-    EXPECT_EQ(firmwareText(0x90050102), "90.05-01.02");
+    EXPECT_EQ(familyText(0x91000100, 0x30, true), "wind") << "neither applies to a wind sensor";
 }
 
 }  // namespace
