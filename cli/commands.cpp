@@ -126,6 +126,7 @@ void printReport(const ApplyReport& r, Streams s) {
         for (const auto& w : r.written) s.err << " " << w;
         s.err << "\n";
     }
+    if (!r.failed.empty()) s.err << "  failed: " << r.failed << "\n";
     if (!r.notWritten.empty()) {
         s.err << "  not written:";
         for (const auto& w : r.notWritten) s.err << " " << w;

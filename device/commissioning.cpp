@@ -161,11 +161,12 @@ ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool sav
         }
         if (!o) {
             report.outcome = o;
+            report.failed = named(c);
             break;
         }
         report.written.push_back(named(c));
     }
-    for (; i < changes.size(); ++i) report.notWritten.push_back(named(changes[i]));
+    for (++i; i < changes.size(); ++i) report.notWritten.push_back(named(changes[i]));
     if (report.outcome && save) {
         report.outcome = link.writeSingle(kSaveRegister, kSaveValue);
         if (report.outcome)

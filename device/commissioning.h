@@ -43,6 +43,7 @@ struct Change {
 // failed, and the ones never tried.
 struct ApplyReport {
     std::vector<std::string> written;
+    std::string failed;  // written or not, it did not hold
     std::vector<std::string> notWritten;
     Outcome outcome;
 };
