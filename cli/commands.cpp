@@ -18,6 +18,7 @@
 #include "device/backup_file.h"
 #include "device/commissioning.h"
 #include "device/readings_csv.h"
+#include "device/windows_ports.h"
 
 namespace dz::cli {
 
@@ -64,7 +65,12 @@ int usage(Streams s, const std::string& message) {
 
 // The line settings the options name; the port is the only one there is when none is named.
 bool lineFromOptions(const CommonOptions& o, Streams s, LineSettings& line, int& exitCode) {
+#ifdef _WIN32
+    // "COM10" and above open only under their device path; "COM5" and paths stay as they are.
+    line.port = o.port.empty() ? o.port : windowsPortPath(o.port, 0);
+#else
     line.port = o.port;
+#endif
     line.baud = o.baud;
     line.address = o.address;
     line.framing = 0;
