@@ -337,4 +337,15 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
     return kExitDone;
 }
 
+bool stopRequested() {
+    return g_stop;
+}
+
+bool portFromOptions(const CommonOptions& o, Streams s, std::string& port, int& exitCode) {
+    LineSettings line;
+    if (!lineFromOptions(o, s, line, exitCode)) return false;
+    port = line.port;
+    return true;
+}
+
 }  // namespace dz::cli

@@ -43,5 +43,10 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
 
 // Ends a running watch at its next step (from a signal handler: only sets a flag).
 void requestStop();
+bool stopRequested();
+
+// The port the options name, or the only one there is; false with the exit status when there
+// is none to choose or no single one.
+bool portFromOptions(const CommonOptions& o, Streams s, std::string& port, int& exitCode);
 
 }  // namespace dz::cli

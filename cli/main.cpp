@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/scan.h"
 
 namespace {
 
@@ -76,7 +77,27 @@ int main(int argc, char** argv) {
     restore->add_flag("--dry-run", dryRun, "only show what differs");
     restore->add_flag("--force", force, "restore a file from another family");
 
-    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore}) sub->fallthrough();
+    ScanOptions scan;
+    auto* scanCmd = app.add_subcommand(
+        "scan",
+        "find sensors whose address or line settings are unknown: --baud/--framing first, then "
+        "19200 8N1, then the other bitrates and framings; one read per address");
+    scanCmd->add_option("--addresses", scan.addresses, "ranges and lists, e.g. 1-10,17")
+        ->default_val("1-247");
+    scanCmd->add_option("--bauds", scan.bauds, "all, or a list such as 9600,19200")
+        ->default_val("all");
+    scanCmd->add_option("--framings", scan.framings, "all, or a list such as 8N1,8E1")
+        ->default_val("all");
+    scanCmd->add_flag("--all", scan.wholeBus,
+                      "scan the whole bus instead of stopping at the first find");
+    scanCmd
+        ->add_option("--reply-delay", scan.replyDelayMs,
+                     "longest reply delay a sensor may be set to, ms (a shorter one scans faster)")
+        ->default_val(100)
+        ->check(CLI::Range(0, 100));
+
+    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd})
+        sub->fallthrough();
 
     try {
         app.parse(argc, argv);
@@ -99,5 +120,6 @@ int main(int argc, char** argv) {
     if (*watchCmd) return runWatch(common, watch, s);
     if (*backup) return runBackup(common, file, calibration, s);
     if (*restore) return runRestore(common, file, calibration, dryRun, force, s);
+    if (*scanCmd) return runScan(common, scan, s);
     return kExitUsage;
 }

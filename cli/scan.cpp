@@ -1,0 +1,214 @@
+// The finder's face on the command line.
+#include "cli/scan.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "cli/open_port.h"
+#include "device/finder.h"
+#include "device/register_meanings.h"
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace dz::cli {
+
+namespace {
+
+using namespace dz::device;
+
+int64_t nowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+    return items;
+}
+
+bool parseBauds(const std::string& text, std::vector<uint32_t>& out) {
+    if (text == "all") {
+        out.assign(std::begin(kScanBauds), std::end(kScanBauds));
+        return true;
+    }
+    for (const std::string& item : splitList(text)) {
+        bool known = false;
+        for (uint32_t b : kScanBauds)
+            if (item == std::to_string(b)) out.push_back(b), known = true;
+        if (!known) return false;
+    }
+    return !out.empty();
+}
+
+bool parseFramings(const std::string& text, std::vector<Framing>& out) {
+    if (text == "all") {
+        out.assign(std::begin(kScanFramings), std::end(kScanFramings));
+        return true;
+    }
+    for (const std::string& item : splitList(text)) {
+        const auto f = framingFromName(item);
+        if (!f) return false;
+        out.push_back(*f);
+    }
+    return !out.empty();
+}
+
+std::string timeLeft(int64_t us) {
+    const int64_t s = (us + 999999) / 1000000;
+    if (s < 60) return std::to_string(s) + " s";
+    return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
+}
+
+// What the search reports, as the options ask for it.
+class Report : public FinderListener {
+  public:
+    Report(const CommonOptions& o, Streams s)
+        : m_json(o.json), m_s(s), m_progress(::isatty(::fileno(stderr)) != 0) {}
+
+    void progress(const ScanProgress& p) override {
+        if (!m_progress) return;
+        char line[160];
+        std::snprintf(line, sizeof line, "\r%s, address %3d  (%zu of %zu, about %s left)   ",
+                      settingText(p.setting).c_str(), p.address, p.probe + 1, p.probes,
+                      timeLeft(p.remainingUs).c_str());
+        m_s.err << line << std::flush;
+        m_lineShown = true;
+    }
+    void found(const Find& f) override {
+        clearProgress();
+        m_finds.push_back(f);
+        if (m_json) return;
+        const std::string framing =
+            f.slComp ? "SL comp" : std::string(framingName(f.setting.framing));
+        m_s.out << "address " << int{f.address} << "  " << f.setting.baud << " " << framing << "  "
+                << f.family;
+        if (f.kind == Find::Kind::Sensor)
+            m_s.out << "  firmware " << firmwareText(f.firmware) << "  serial " << f.serial;
+        m_s.out << std::endl;
+    }
+    void traffic(const LineSetting&, const std::string& text) override {
+        clearProgress();
+        m_s.err << "dazaderi-cli: " << text << "\n";
+    }
+    void finished(ScanEnd end, const std::string& message) override {
+        clearProgress();
+        m_end = end;
+        m_message = message;
+    }
+
+    void printJson() const {
+        nlohmann::json list = nlohmann::json::array();
+        for (const Find& f : m_finds) {
+            nlohmann::json e{
+                {"address", f.address},
+                {"baud", f.setting.baud},
+                {"framing", f.slComp ? "SL comp" : std::string(framingName(f.setting.framing))},
+                {"family", f.family},
+                {"firmware", nullptr},
+                {"serial", nullptr}};
+            if (f.kind == Find::Kind::Sensor) {
+                e["firmware"] = firmwareText(f.firmware);
+                e["serial"] = f.serial;
+            } else {
+                e["exception"] = f.exceptionCode;
+            }
+            list.push_back(e);
+        }
+        m_s.out << list.dump(2) << "\n";
+    }
+    ScanEnd end() const { return m_end; }
+    const std::string& message() const { return m_message; }
+
+  private:
+    void clearProgress() {
+        if (!m_lineShown) return;
+        m_s.err << "\r" << std::string(78, ' ') << "\r" << std::flush;
+        m_lineShown = false;
+    }
+
+    bool m_json;
+    Streams m_s;
+    bool m_progress;
+    bool m_lineShown = false;
+    std::vector<Find> m_finds;
+    ScanEnd m_end = ScanEnd::Stopped;
+    std::string m_message;
+};
+
+}  // namespace
+
+int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
+    ScanPlan plan;
+    const auto addresses = parseAddresses(scan.addresses);
+    if (!addresses) {
+        s.err << "dazaderi-cli: --addresses takes addresses 1 to 247 as ranges and lists, e.g. "
+                 "1-247 or 1-10,17\n";
+        return kExitUsage;
+    }
+    std::vector<uint32_t> bauds;
+    if (!parseBauds(scan.bauds, bauds)) {
+        s.err << "dazaderi-cli: --bauds takes all or a list of 9600, 19200, 38400, 57600, "
+                 "115200, e.g. 9600,19200\n";
+        return kExitUsage;
+    }
+    std::vector<Framing> framings;
+    if (!parseFramings(scan.framings, framings)) {
+        s.err << "dazaderi-cli: --framings takes all or a list of 8N1, 8E1, 8O1, 8N2, e.g. "
+                 "8N1,8E1\n";
+        return kExitUsage;
+    }
+    // The setting named with --baud and --framing is tried first, as the window's is.
+    const LineSetting first{o.baud, framingFromName(o.framing).value_or(Framing::N1)};
+    plan.addresses = *addresses;
+    plan.settings = scanOrder(first, bauds, framings);
+    plan.wholeBus = scan.wholeBus;
+    plan.assumedReplyDelayMs = scan.replyDelayMs;
+
+    std::string port;
+    int code = kExitDone;
+    if (!portFromOptions(o, s, port, code)) return code;
+
+    const auto comm = openPortByName(port);
+    ManualTimer tick;
+    Report report(o, s);
+    Finder finder({*comm, tick, nowUs}, report);
+    finder.start(port, plan);
+    while (finder.running()) {
+        finder.Tick();
+        if (stopRequested()) finder.stop();
+        if (!finder.running()) break;
+        const int64_t until = std::min(finder.deadlineUs(), nowUs() + 1000);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::max<int64_t>(0, until - nowUs())));
+    }
+    if (o.json) report.printJson();
+    switch (report.end()) {
+        case ScanEnd::Found:
+            return kExitDone;
+        case ScanEnd::PortFailed:
+            s.err << "dazaderi-cli: " << report.message() << "\n";
+            return kExitDevice;
+        case ScanEnd::Stopped:
+            s.err << "dazaderi-cli: scan stopped\n";
+            return kExitDevice;
+        case ScanEnd::NothingFound:
+            s.err << "dazaderi-cli: no sensor answered on " << port << " (" << plan.probeCount()
+                  << " probes)\n";
+            return kExitDevice;
+    }
+    return kExitDevice;
+}
+
+}  // namespace dz::cli
