@@ -30,7 +30,7 @@ std::atomic<bool> g_stop{false};
 
 // The port, the real-time loop with the receive timer, and the link to the device.
 class Session {
-public:
+  public:
     explicit Session(const LineSettings& line)
         : m_port(openPortByName(line.port)),
           m_link(*m_port, m_rxTimer,
@@ -44,7 +44,7 @@ public:
     DeviceLink& link() { return m_link; }
     RealtimeLoop& loop() { return m_loop; }
 
-private:
+  private:
     RealtimeLoop m_loop;
     std::unique_ptr<serial::CommPort> m_port;
     LoopTimer m_rxTimer{m_loop, modbus::TransactionEngine::kRxIntervalMs,
@@ -114,8 +114,9 @@ bool settingsNamed(const std::vector<std::string>& names, const Features& f,
         if (!m || std::find(offered.begin(), offered.end(), m) == offered.end()) {
             std::string list;
             for (const auto* o : offered) list += (list.empty() ? "" : ", ") + std::string(o->key);
-            s.err << "dazaderi-cli: " << (m ? "this " + familyName(f) + " device has no setting \""
-                                            : "unknown setting \"")
+            s.err << "dazaderi-cli: "
+                  << (m ? "this " + familyName(f) + " device has no setting \""
+                        : "unknown setting \"")
                   << name << "\"; possible: " << list << "\n";
             return false;
         }
@@ -163,13 +164,13 @@ int runInfo(const CommonOptions& o, Streams s) {
 
 int runGet(const CommonOptions& o, const std::vector<std::string>& names, Streams s) {
     for (const std::string& n : names)
-        if (!settingByKey(n)) return usage(s, "unknown setting \"" + n + "\"; possible: " + allSettingKeys());
+        if (!settingByKey(n))
+            return usage(s, "unknown setting \"" + n + "\"; possible: " + allSettingKeys());
     std::unique_ptr<Session> session;
     Identity id;
     if (int code = connect(o, s, session, id)) return code;
     std::vector<const SettingMeaning*> wanted;
-    if (!settingsNamed(names, id.features, wanted, s))
-        return kExitUsage;
+    if (!settingsNamed(names, id.features, wanted, s)) return kExitUsage;
     if (names.empty()) wanted = settingsOf(id.features);
     Configuration config;
     if (Outcome r = readConfiguration(session->link(), id.features, config); !r) return fail(s, r);
@@ -182,12 +183,11 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
-        if (eq == std::string::npos || eq == 0)
-            return usage(s, "\"" + a + "\" is not NAME=VALUE");
+        if (eq == std::string::npos || eq == 0) return usage(s, "\"" + a + "\" is not NAME=VALUE");
         pairs.emplace_back(a.substr(0, eq), a.substr(eq + 1));
         if (!settingByKey(pairs.back().first))
-            return usage(s, "unknown setting \"" + pairs.back().first +
-                                "\"; possible: " + allSettingKeys());
+            return usage(
+                s, "unknown setting \"" + pairs.back().first + "\"; possible: " + allSettingKeys());
     }
     if (pairs.empty() && !save) return usage(s, "nothing to set; give NAME=VALUE");
     std::unique_ptr<Session> session;
@@ -199,8 +199,8 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
         if (!settingsNamed({name}, id.features, m, s)) return kExitUsage;
         const auto raw = settingRegisterValue(*m[0], text, id.features);
         if (!raw)
-            return usage(s, "\"" + text + "\" is not a value of " + name + "; possible: " +
-                                settingChoices(*m[0], id.features));
+            return usage(s, "\"" + text + "\" is not a value of " + name +
+                                "; possible: " + settingChoices(*m[0], id.features));
         changes.push_back({m[0], *raw});
     }
     Configuration before;
@@ -212,7 +212,8 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
     }
     const ApplyReport report = applyChanges(session->link(), changes, save);
     for (const Change& c : changes) {
-        const std::string done = std::string(c.setting->key) + "=" + settingText(*c.setting, c.value);
+        const std::string done =
+            std::string(c.setting->key) + "=" + settingText(*c.setting, c.value);
         if (std::find(report.written.begin(), report.written.end(), done) != report.written.end())
             s.out << changeText(c, before) << "  verified\n";
     }
@@ -237,12 +238,14 @@ int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s) {
     if (!w.csvFile.empty()) {
         file.open(w.csvFile, std::ios::out | std::ios::trunc);
         if (!file) {
-            s.err << "dazaderi-cli: cannot write " << w.csvFile << "; check the folder and its "
+            s.err << "dazaderi-cli: cannot write " << w.csvFile
+                  << "; check the folder and its "
                      "permissions\n";
             return kExitDevice;
         }
         csv = std::make_unique<ReadingsCsv>(file, id.features, localNow);
-        if (!csv->writeHeader()) return fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
+        if (!csv->writeHeader())
+            return fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
     }
     const int intervalMs = static_cast<int>(std::lround(w.intervalS * 1000));
     g_stop = false;
@@ -277,7 +280,8 @@ int runBackup(const CommonOptions& o, const std::string& file, bool calibration,
     f << backupJson(b);
     f.flush();
     if (!f) {
-        s.err << "dazaderi-cli: cannot write " << file << "; check the folder and its permissions\n";
+        s.err << "dazaderi-cli: cannot write " << file
+              << "; check the folder and its permissions\n";
         return kExitDevice;
     }
     s.out << "saved the configuration of " << familyName(b.identity.features) << " device "
@@ -317,8 +321,8 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
         deviceWords = words;
         calibrationDiffers = words != *b->calibration;
     }
-    printDifferences(changes, now, deviceWords, calibration ? b->calibration : std::nullopt,
-                     o.json, s.out);
+    printDifferences(changes, now, deviceWords, calibration ? b->calibration : std::nullopt, o.json,
+                     s.out);
     if (dryRun || (changes.empty() && !calibrationDiffers)) return kExitDone;
     if (calibrationDiffers) {
         if (Outcome r = writeCalibration(session->link(), *b->calibration); !r) {

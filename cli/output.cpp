@@ -67,7 +67,8 @@ void line(std::ostream& out, const std::string& label, const std::string& value)
 
 std::string allSettingKeys() {
     std::string out;
-    for (const SettingMeaning& s : settingMeanings()) out += (out.empty() ? "" : ", ") + std::string(s.key);
+    for (const SettingMeaning& s : settingMeanings())
+        out += (out.empty() ? "" : ", ") + std::string(s.key);
     return out;
 }
 
@@ -78,7 +79,8 @@ void printPorts(const std::vector<PortEntry>& ports, bool json, std::ostream& ou
         out << list.dump(2) << "\n";
         return;
     }
-    for (const auto& p : ports) out << p.path << (p.display != p.path ? "  " + p.display : "") << "\n";
+    for (const auto& p : ports)
+        out << p.path << (p.display != p.path ? "  " + p.display : "") << "\n";
 }
 
 void printInfo(const DeviceLink& link, const Identity& id, const RegisterValues& live, bool json,
@@ -158,8 +160,8 @@ void printWatchLine(const Features& f, const RegisterValues& live, const std::st
     out << time;
     for (const ReadingMeaning* m : readingsOf(f)) {
         const auto raw = rawOf(*m, live);
-        out << "  " << m->name << " " << (raw ? readingText(*m, *raw) : "-") << (*m->unit ? " " : "")
-            << m->unit;
+        out << "  " << m->name << " " << (raw ? readingText(*m, *raw) : "-")
+            << (*m->unit ? " " : "") << m->unit;
     }
     for (const auto& s : statusJson(f, live))
         out << "  " << s["name"].get<std::string>() << " " << s["text"].get<std::string>();
@@ -174,16 +176,18 @@ void printDifferences(const std::vector<Change>& changes, const Configuration& b
         ordered_json list = ordered_json::array();
         for (const Change& c : changes) {
             const auto was = before.find(c.setting->key);
-            list.push_back({{"name", c.setting->key},
-                            {"device", was == before.end() ? "" : settingText(*c.setting, was->second)},
-                            {"file", settingText(*c.setting, c.value)}});
+            list.push_back(
+                {{"name", c.setting->key},
+                 {"device", was == before.end() ? "" : settingText(*c.setting, was->second)},
+                 {"file", settingText(*c.setting, c.value)}});
         }
         j["settings"] = list;
         ordered_json words = ordered_json::array();
         if (deviceWords && fileWords)
             for (size_t i = 0; i < deviceWords->size(); ++i)
                 if ((*deviceWords)[i] != (*fileWords)[i])
-                    words.push_back({{"word", i}, {"device", (*deviceWords)[i]}, {"file", (*fileWords)[i]}});
+                    words.push_back(
+                        {{"word", i}, {"device", (*deviceWords)[i]}, {"file", (*fileWords)[i]}});
         j["calibration"] = words;
         out << j.dump(2) << "\n";
         return;

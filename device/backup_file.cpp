@@ -24,7 +24,8 @@ std::string hex8(uint32_t v) {
 // "0x8004" or a plain number; nothing for anything else.
 std::optional<uint32_t> number(const ordered_json& j) {
     if (j.is_number_unsigned()) return j.get<uint32_t>();
-    if (j.is_number_integer() && j.get<int64_t>() >= 0) return static_cast<uint32_t>(j.get<int64_t>());
+    if (j.is_number_integer() && j.get<int64_t>() >= 0)
+        return static_cast<uint32_t>(j.get<int64_t>());
     if (!j.is_string()) return std::nullopt;
     const std::string s = j.get<std::string>();
     try {
@@ -85,9 +86,8 @@ std::optional<Backup> parseBackup(const std::string& text, std::string& error) {
     }
     Backup b;
     const ordered_json dev = j.value("device", ordered_json::object());
-    const auto fw = dev.contains("firmware_registers") ? number(dev["firmware_registers"])
-                                                       : std::nullopt;
-    const auto serial = dev.contains("serial") ? number(dev["serial"]) : std::nullopt;
+    const auto fw = number(dev.value("firmware_registers", ordered_json()));
+    const auto serial = number(dev.value("serial", ordered_json()));
     if (!fw || !serial) {
         error = "configuration file without the device's firmware and serial number";
         return std::nullopt;
@@ -108,17 +108,18 @@ std::optional<Backup> parseBackup(const std::string& text, std::string& error) {
             error = "register entry \"" + name + "\" is not a register and a 16-bit value";
             return std::nullopt;
         }
-        bool known = false;
+        // 0x8008 is the analog output mode or the LED time: the one this family has.
+        const SettingMeaning* chosen = nullptr;
         for (const SettingMeaning& s : settingMeanings()) {
             if (s.reg != *reg) continue;
-            // 0x8008 is the analog output mode or the LED time: the one this family has.
-            if (s.applies(b.identity.features) || !known) b.configuration[s.key] = static_cast<uint16_t>(*v);
-            known = true;
+            if (!chosen || (s.applies(b.identity.features) && !chosen->applies(b.identity.features)))
+                chosen = &s;
         }
-        if (!known) {
+        if (!chosen) {
             error = "register " + name + " is not a configuration register";
             return std::nullopt;
         }
+        b.configuration[chosen->key] = static_cast<uint16_t>(*v);
     }
     if (j.contains("calibration")) {
         const ordered_json& words = j["calibration"];
@@ -147,7 +148,8 @@ bool sameFamily(const Identity& file, const Identity& device, std::string& why) 
     const std::string deviceFamily = familyName(featuresOfFirmware(device.firmware));
     if (fileCode == deviceCode && fileFamily == deviceFamily) return true;
     why = "the file is from a " + fileFamily + " device (firmware " + firmwareText(file.firmware) +
-          "), this is a " + deviceFamily + " device (firmware " + firmwareText(device.firmware) + ")";
+          "), this is a " + deviceFamily + " device (firmware " + firmwareText(device.firmware) +
+          ")";
     return false;
 }
 

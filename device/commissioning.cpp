@@ -33,8 +33,7 @@ Outcome verify(DeviceLink& link, const Change& c) {
     return {Failure::Verify, std::string(c.setting->key) + " reads back " +
                                  settingText(*c.setting, back[0]) + " after writing " +
                                  settingText(*c.setting, c.value) + " at " +
-                                 link.line().describe() +
-                                 "; the device may not take this value"};
+                                 link.line().describe() + "; the device may not take this value"};
 }
 
 // After a change of bitrate or framing the port is open at the new settings: one read of
@@ -107,7 +106,9 @@ Outcome readLive(DeviceLink& link, const Features& f, RegisterValues& values) {
     }
     link.values().clear();
     std::vector<uint16_t> v;
-    if (Outcome o = link.read(kLiveFirstRegister, static_cast<uint8_t>(last - kLiveFirstRegister + 1), v); !o)
+    if (Outcome o =
+            link.read(kLiveFirstRegister, static_cast<uint8_t>(last - kLiveFirstRegister + 1), v);
+        !o)
         return o;
     if (internal) {
         Outcome o = link.read(kInternalTempRegister, 1, v);

@@ -14,12 +14,18 @@ constexpr uint16_t kProbeStart = 0x108;
 
 const char* exceptionName(uint8_t code) {
     switch (code) {
-        case 1: return "illegal function";
-        case 2: return "illegal data address";
-        case 3: return "illegal data value";
-        case 4: return "device failure";
-        case 6: return "device busy";
-        default: return "exception";
+        case 1:
+            return "illegal function";
+        case 2:
+            return "illegal data address";
+        case 3:
+            return "illegal data value";
+        case 4:
+            return "device failure";
+        case 6:
+            return "device busy";
+        default:
+            return "exception";
     }
 }
 
@@ -29,10 +35,14 @@ struct Framing {
 };
 Framing framingOf(uint16_t index) {
     switch (index) {
-        case 1: return {serial::TParity::even_parity, serial::TStopBits::stop1};
-        case 2: return {serial::TParity::odd_parity, serial::TStopBits::stop1};
-        case 3: return {serial::TParity::no_parity, serial::TStopBits::stop2};
-        default: return {serial::TParity::no_parity, serial::TStopBits::stop1};
+        case 1:
+            return {serial::TParity::even_parity, serial::TStopBits::stop1};
+        case 2:
+            return {serial::TParity::odd_parity, serial::TStopBits::stop1};
+        case 3:
+            return {serial::TParity::no_parity, serial::TStopBits::stop2};
+        default:
+            return {serial::TParity::no_parity, serial::TStopBits::stop1};
     }
 }
 
@@ -84,10 +94,10 @@ Outcome DeviceLink::transact(const std::string& what) {
     const std::string where = m_line.describe();
     if (ended && m_engine.TxState == modbus::TxNak) {
         const uint8_t code = m_engine.ReplyBuffer[2];
-        Outcome o{Failure::Exception,
-                  "the device refused " + what + " with exception " + std::to_string(code) + " (" +
-                      exceptionName(code) + ") at " + where +
-                      "; the register or value may not exist on this device"};
+        Outcome o{Failure::Exception, "the device refused " + what + " with exception " +
+                                          std::to_string(code) + " (" + exceptionName(code) +
+                                          ") at " + where +
+                                          "; the register or value may not exist on this device"};
         o.exceptionCode = code;
         return o;
     }
@@ -109,8 +119,8 @@ Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& v
     Outcome o = transact(what);
     m_reading = nullptr;
     if (o && values.size() != count)
-        return {Failure::BadReply, std::string("a short reply to ") + what + " from " +
-                                       m_line.describe()};
+        return {Failure::BadReply,
+                std::string("a short reply to ") + what + " from " + m_line.describe()};
     return o;
 }
 
@@ -144,7 +154,8 @@ void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
         m_engine.NodeAddress = m_engine.NewNodeAddress = value;
     } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
         // Answered at the old settings; the device listens at the new ones from now on.
-        if (reg == kBitrateRegister && bitrateOfIndex(value) != 0) m_line.baud = bitrateOfIndex(value);
+        if (reg == kBitrateRegister && bitrateOfIndex(value) != 0)
+            m_line.baud = bitrateOfIndex(value);
         if (reg == kSerialConfigRegister) m_line.framing = value;
         m_port.CloseConnection();
         applyLineToPort();

@@ -40,7 +40,7 @@ struct Outcome {
 };
 
 class DeviceLink : public modbus::EngineClient {
-public:
+  public:
     // Runs the timers until `done` holds; false when it did not within `limitMs`.
     using Pump = std::function<bool(const std::function<bool()>& done, int limitMs)>;
 
@@ -72,7 +72,7 @@ public:
     void SingleWriteAcknowledged(uint16_t reg) override;
     bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count, uint8_t code) override;
 
-private:
+  private:
     Outcome transact(const std::string& what);
     void applyLineToPort();
 

@@ -9,9 +9,9 @@
 
 #include "device/form_main_controls.h"
 #include "device/nv_block.h"
+#include "device/pending_commands.h"
 #include "device/port_entry.h"
 #include "device/register_meanings.h"
-#include "device/pending_commands.h"
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
 #include "serial/comm_port.h"
@@ -66,8 +66,6 @@ class FormMainModel : public modbus::EngineClient {
 
     // ---- engine callbacks (transaction engine → device) ----
     void DecodeRegister(uint16_t reg, uint16_t value) override;  // register_decoder.cpp
-    std::optional<uint8_t> slotOf(Quantity q) const;
-    void showReading(uint16_t reg, uint16_t value);
     void SingleWriteAcknowledged(uint16_t reg) override;         // connection.cpp
     bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
                           uint8_t code) override;  // family.cpp
@@ -233,6 +231,11 @@ class FormMainModel : public modbus::EngineClient {
 
   private:
     void bindHandlers();
+
+    // Decoder (register_decoder.cpp): the reading field of a quantity, and a reading shown
+    // as the register meanings say this device has it.
+    std::optional<uint8_t> slotOf(Quantity q) const;
+    void showReading(uint16_t reg, uint16_t value);
 
     // Connection (connection.cpp).
     void connectPath();

@@ -33,7 +33,7 @@ std::string iso8601(const LocalTimestamp& t);
 using RegisterValues = std::map<uint16_t, uint16_t>;
 
 class ReadingsCsv {
-public:
+  public:
     using Clock = std::function<LocalTimestamp()>;
 
     // Writes to `out`, which the caller keeps open; the columns are fixed by `features`.
@@ -49,7 +49,7 @@ public:
     // The header cells, for whoever shows the same columns.
     std::vector<std::string> headerCells() const;
 
-private:
+  private:
     bool put(const std::vector<std::string>& cells);
 
     std::ostream& m_out;

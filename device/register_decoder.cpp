@@ -49,21 +49,36 @@ void showStatsValue(Edit& field, const std::string& text) {
 // statistics counters, which have fields of their own.
 std::optional<uint8_t> FormMainModel::slotOf(Quantity q) const {
     switch (q) {
-        case Quantity::Irradiance: return SlotIrradiance;
-        case Quantity::Pt100: return SlotPt100;
-        case Quantity::WindSpeed: return SlotWindSpeed;
-        case Quantity::WindDir: return SlotWindDir;
-        case Quantity::Pitch: return SlotPitch;
-        case Quantity::Roll: return SlotRoll;
-        case Quantity::InternalTemp: return SlotInternalTemp;
-        case Quantity::AirTemp: return SlotAirTemp;
-        case Quantity::AirHumidity: return SlotAirHumidity;
-        case Quantity::StringVoltage: return SlotStringVoltage;
-        case Quantity::StringCurrent: return SlotStringCurrent;
-        case Quantity::Temp1: return SlotTemp1;
-        case Quantity::Temp2: return SlotTemp2;
-        case Quantity::AmbientTemp: return SlotAmbientTemp;
-        default: return std::nullopt;
+        case Quantity::Irradiance:
+            return SlotIrradiance;
+        case Quantity::Pt100:
+            return SlotPt100;
+        case Quantity::WindSpeed:
+            return SlotWindSpeed;
+        case Quantity::WindDir:
+            return SlotWindDir;
+        case Quantity::Pitch:
+            return SlotPitch;
+        case Quantity::Roll:
+            return SlotRoll;
+        case Quantity::InternalTemp:
+            return SlotInternalTemp;
+        case Quantity::AirTemp:
+            return SlotAirTemp;
+        case Quantity::AirHumidity:
+            return SlotAirHumidity;
+        case Quantity::StringVoltage:
+            return SlotStringVoltage;
+        case Quantity::StringCurrent:
+            return SlotStringCurrent;
+        case Quantity::Temp1:
+            return SlotTemp1;
+        case Quantity::Temp2:
+            return SlotTemp2;
+        case Quantity::AmbientTemp:
+            return SlotAmbientTemp;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -76,10 +91,9 @@ void FormMainModel::showReading(uint16_t reg, uint16_t value) {
         uint32_t* whole = m->quantity == Quantity::EnergyTotal            ? &EnergyAccValue
                           : m->quantity == Quantity::EnergyAboveThreshold ? &EnergyAccThrValue
                                                                           : &EnergyAccExtEnValue;
-        Edit& field = m->quantity == Quantity::EnergyTotal ? c.LabeledEditEnergyAcc
-                      : m->quantity == Quantity::EnergyAboveThreshold
-                          ? c.LabeledEditEnergyAccThr
-                          : c.LabeledEditEnergyAccExtEn;
+        Edit& field = m->quantity == Quantity::EnergyTotal            ? c.LabeledEditEnergyAcc
+                      : m->quantity == Quantity::EnergyAboveThreshold ? c.LabeledEditEnergyAccThr
+                                                                      : c.LabeledEditEnergyAccExtEn;
         if (reg == m->reg) {
             *whole = withLow(*whole, value);
         } else {

@@ -345,8 +345,7 @@ std::string settingChoices(const SettingMeaning& s, const Features& f) {
             return formatInt(s.min) + ".." + formatInt(s.max);
         case SettingKind::List: {
             std::string out;
-            for (size_t i = 0; i < itemsOffered(s, f); ++i)
-                out += (i ? "|" : "") + (*s.items)[i];
+            for (size_t i = 0; i < itemsOffered(s, f); ++i) out += (i ? "|" : "") + (*s.items)[i];
             return out;
         }
         case SettingKind::WindConstant:

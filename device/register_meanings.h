@@ -70,9 +70,9 @@ enum class Quantity : uint8_t {
 
 struct ReadingMeaning {
     Quantity quantity;
-    uint16_t reg;    // the register; the low word of a pair
-    int words;       // 1, or 2 for a 32-bit pair (low word first)
-    bool statistic;  // a statistics counter rather than a live reading
+    uint16_t reg;      // the register; the low word of a pair
+    int words;         // 1, or 2 for a 32-bit pair (low word first)
+    bool statistic;    // a statistics counter rather than a live reading
     const char* key;   // for files and the command line: "irradiance"
     const char* name;  // as the window labels it: "Irrad"
     const char* unit;  // "W/m2", or "" for a count

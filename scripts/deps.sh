@@ -13,7 +13,7 @@ dz_packages_windows=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 dz_packages_windows_qt=(dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
                         gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)
 # The Windows program's icon and installer (scripts/windows).
-dz_packages_windows_app=(librsvg2-bin imagemagick nsis)
+dz_packages_windows_app=(librsvg2-bin imagemagick nsis libcli11-dev nlohmann-json3-dev)
 # Its smoke test under wine (scripts/windows-smoke).
 dz_packages_windows_smoke=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
 

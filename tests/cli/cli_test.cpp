@@ -34,10 +34,11 @@ ProgramResult cli(std::vector<std::string> args, const std::vector<std::string>&
 
 // The CLI against one simulated device.
 struct Device {
-    explicit Device(std::vector<std::string> args) : sim([&] {
-        args.push_back("--log");
-        return args;
-    }()) {}
+    explicit Device(std::vector<std::string> args)
+        : sim([&] {
+              args.push_back("--log");
+              return args;
+          }()) {}
     SimChild sim;
     std::string port() const { return sim.portPath(); }
     ProgramResult run(std::vector<std::string> args) {
@@ -66,8 +67,8 @@ nlohmann::json json(const ProgramResult& r) {
 
 std::vector<std::string> names(const nlohmann::json& list) {
     std::vector<std::string> out;
-    for (const auto& e : list) out.push_back(e["name"].get<std::string>() + " [" +
-                                             e.value("unit", std::string()) + "]");
+    for (const auto& e : list)
+        out.push_back(e["name"].get<std::string>() + " [" + e.value("unit", std::string()) + "]");
     return out;
 }
 
@@ -161,18 +162,18 @@ TEST(CliFamilies, WatchWritesCsvLines) {
 
 TEST(CliSet, WritesVerifiesAndSaves) {
     Device dev({"--family", "qx2", "--options", "0x30"});
-    const auto r = dev.run({"set", "serial-delay=12", "wind-k=1.5", "energy-threshold=300",
-                            "--save"});
+    const auto r =
+        dev.run({"set", "serial-delay=12", "wind-k=1.5", "energy-threshold=300", "--save"});
     ASSERT_EQ(r.exitCode, 0) << describe(r);
     EXPECT_NE(r.out.find("serial-delay: 0 -> 12  verified"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("saved"), std::string::npos) << r.out;
     EXPECT_EQ(dev.registers("0x8007"), "registers 0x8007=12");
     EXPECT_EQ(dev.registers("0x8030"), "registers 0x8030=3072");
     // Independent read-back: mbpoll asks the simulator for what set wrote.
-    const auto poll = runProgram({"mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none",
-                                  "-t", "4", "-0", "-r", "32779", "-c", "1", "-1", "-q",
-                                  dev.port()},
-                                 kLimitMs);
+    const auto poll =
+        runProgram({"mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none", "-t", "4", "-0",
+                    "-r", "32779", "-c", "1", "-1", "-q", dev.port()},
+                   kLimitMs);
     ASSERT_EQ(poll.exitCode, 0) << poll.out << poll.err;
     EXPECT_NE(poll.out.find("[32779]: \t300"), std::string::npos) << poll.out;
 }
@@ -208,7 +209,8 @@ TEST(CliSet, RefusalPartWayListsWhatWasWritten) {
     const auto r = dev.run({"set", "serial-delay=4", "energy-threshold=10", "--save"});
     EXPECT_EQ(r.exitCode, 1) << describe(r);
     EXPECT_NE(r.err.find("the device refused a write of 1 to 0x8100 with exception 4 (device "
-                         "failure) at address 1 at 19200 8N1 on " + dev.port()),
+                         "failure) at address 1 at 19200 8N1 on " +
+                         dev.port()),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("written and verified: serial-delay=4 energy-threshold=10\n"),
@@ -306,11 +308,11 @@ TEST(CliFailures, SilentBusyAndMissingPorts) {
 TEST(CliUsage, BadArgumentsExitTwo) {
     Device dev({"--family", "vk5"});
     const std::vector<std::vector<std::string>> cases{
-        {"--baud", "1234", "info"},          {"nosuchcommand"},
-        {"set", "serial-delay"},             {"set", "colour=blue"},
-        {"set", "serial-delay=101"},         {"set", "bitrate=12345"},
-        {"--address", "0", "info"},          {"--framing", "7N1", "info"},
-        {"watch", "--interval", "0"},        {"get", "nosuchname"},
+        {"--baud", "1234", "info"},   {"nosuchcommand"},
+        {"set", "serial-delay"},      {"set", "colour=blue"},
+        {"set", "serial-delay=101"},  {"set", "bitrate=12345"},
+        {"--address", "0", "info"},   {"--framing", "7N1", "info"},
+        {"watch", "--interval", "0"}, {"get", "nosuchname"},
     };
     for (const auto& args : cases) {
         const auto r = dev.run(args);
@@ -327,7 +329,8 @@ TEST(CliUsage, BadArgumentsExitTwo) {
 TEST(CliPorts, ListsTheSimulatorsPort) {
     Device dev({"--family", "vk5"});
     const std::string suffix = "/dazaderi/ports";
-    const std::string runtime = dev.sim.portsDir().substr(0, dev.sim.portsDir().size() - suffix.size());
+    const std::string runtime =
+        dev.sim.portsDir().substr(0, dev.sim.portsDir().size() - suffix.size());
     const auto r = cli({"ports", "--json"}, {"XDG_RUNTIME_DIR=" + runtime});
     ASSERT_EQ(r.exitCode, 0) << describe(r);
     EXPECT_NE(r.out.find("sim-vk5-"), std::string::npos) << r.out;

@@ -1,11 +1,11 @@
 // The readings log: header from the register meanings, one flushed line per poll, empty cells
 // for what did not come, and a failed write reported instead of thrown.
+#include "device/readings_csv.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <streambuf>
-
-#include "device/readings_csv.h"
 
 namespace dz::device {
 namespace {
@@ -61,11 +61,11 @@ TEST(ReadingsCsv, CellsWithSeparatorsAreQuoted) {
 
 // A stream buffer that takes `room` bytes and refuses the rest, as a full disk does.
 class FullDisk : public std::streambuf {
-public:
+  public:
     explicit FullDisk(size_t room) : m_room(room) {}
     std::string taken;
 
-protected:
+  protected:
     int_type overflow(int_type ch) override {
         if (ch == traits_type::eof()) return traits_type::not_eof(ch);
         if (taken.size() >= m_room) return traits_type::eof();
@@ -73,7 +73,7 @@ protected:
         return ch;
     }
 
-private:
+  private:
     size_t m_room;
 };
 

@@ -1,11 +1,11 @@
 // The table of register meanings as the command line and the files read it: which readings and
 // settings a device has, their texts, and configuration values to register values and back.
+#include "device/register_meanings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "device/register_meanings.h"
 
 namespace dz::device {
 namespace {
@@ -37,8 +37,7 @@ TEST(RegisterMeanings, ReadingsFollowTheFamily) {
     const Case cases[] = {
         {0x95010000, {"air-temperature", "air-humidity", "internal-temperature"}},
         {0x91010000, {"wind-speed", "wind-direction", "internal-temperature"}},
-        {0x96010000,
-         {"irradiance", "pt100-temperature", "pitch", "roll", "internal-temperature"}},
+        {0x96010000, {"irradiance", "pt100-temperature", "pitch", "roll", "internal-temperature"}},
         {0x80200000, {"irradiance", "pt100-temperature", "wind-speed", "internal-temperature"}},
     };
     for (const Case& c : cases)
@@ -74,12 +73,11 @@ TEST(RegisterMeanings, SettingsFollowTheFamily) {
               (std::vector<std::string>{"address", "bitrate", "framing", "serial-delay",
                                         "analog-mode", "analog-source", "pt100"}));
     EXPECT_EQ(keysOf(settingsOf(featuresOfFirmware(0x96010000))),
-              (std::vector<std::string>{"address", "bitrate", "framing", "serial-delay",
-                                        "pt100"}));
-    EXPECT_EQ(keysOf(settingsOf(withStatsAndWind())),
-              (std::vector<std::string>{"address", "bitrate", "framing", "serial-delay",
-                                        "analog-mode", "analog-source", "pt100",
-                                        "energy-threshold"}));
+              (std::vector<std::string>{"address", "bitrate", "framing", "serial-delay", "pt100"}));
+    EXPECT_EQ(
+        keysOf(settingsOf(withStatsAndWind())),
+        (std::vector<std::string>{"address", "bitrate", "framing", "serial-delay", "analog-mode",
+                                  "analog-source", "pt100", "energy-threshold"}));
     Features qx2 = featuresOfFirmware(0x90050000);
     applyOptionsWord(qx2, 0x10);  // the anemometer input
     EXPECT_EQ(keysOf(settingsOf(qx2)),
@@ -95,22 +93,37 @@ TEST(RegisterMeanings, ConfigurationValuesToRegisterValues) {
         std::optional<uint16_t> raw;
     };
     const Case cases[] = {
-        {"bitrate", "57600", 3},      {"bitrate", "57.6", 3},     {"bitrate", "9.6", 0},
-        {"bitrate", "115200", 4},     {"bitrate", "12345", {}},   {"bitrate", "fast", {}},
-        {"framing", "8e1", 1},        {"framing", "SL comp", {}}, {"framing", "3", 3},
-        {"address", "247", 247},      {"address", "0", {}},       {"address", "248", {}},
-        {"serial-delay", "100", 100}, {"serial-delay", "-1", {}}, {"pt100", "on", 1},
-        {"pt100", "off", 0},          {"pt100", "2", {}},         {"analog-mode", "4 ÷ 20 mA", 4},
-        {"wind-k", "1", 2048},        {"wind-k", "32", {}},       {"wind-k", "-0.1", {}},
-        {"energy-threshold", "2000", 2000}, {"energy-threshold", "2001", {}},
+        {"bitrate", "57600", 3},
+        {"bitrate", "57.6", 3},
+        {"bitrate", "9.6", 0},
+        {"bitrate", "115200", 4},
+        {"bitrate", "12345", {}},
+        {"bitrate", "fast", {}},
+        {"framing", "8e1", 1},
+        {"framing", "SL comp", {}},
+        {"framing", "3", 3},
+        {"address", "247", 247},
+        {"address", "0", {}},
+        {"address", "248", {}},
+        {"serial-delay", "100", 100},
+        {"serial-delay", "-1", {}},
+        {"pt100", "on", 1},
+        {"pt100", "off", 0},
+        {"pt100", "2", {}},
+        {"analog-mode", "4 ÷ 20 mA", 4},
+        {"wind-k", "1", 2048},
+        {"wind-k", "32", {}},
+        {"wind-k", "-0.1", {}},
+        {"energy-threshold", "2000", 2000},
+        {"energy-threshold", "2001", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(settingRegisterValue(*settingByKey(c.key), c.text, f), c.raw)
             << c.key << "=" << c.text;
     // The fifth framing only where the firmware offers it.
-    EXPECT_EQ(settingRegisterValue(*settingByKey("framing"), "SL comp",
-                                   featuresOfFirmware(0x80000500)),
-              4);
+    EXPECT_EQ(
+        settingRegisterValue(*settingByKey("framing"), "SL comp", featuresOfFirmware(0x80000500)),
+        4);
 }
 
 TEST(RegisterMeanings, RegisterValuesToTexts) {

@@ -1,12 +1,15 @@
 // Commissioning through the engine with a scripted port and a receive timer ticked by hand:
 // the exact requests on the wire, their order, and what a silent or stubborn device gives.
+#include "device/backup_file.h"
+#include "device/commissioning.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "device/commissioning.h"
 #include "model_fixture.h"
 
 namespace dz::test {
@@ -79,9 +82,7 @@ struct Bench {
         return out;
     }
 
-    void open() {
-        ASSERT_TRUE(link.open({"/dev/ttyTEST", 19200, 0, 1}));
-    }
+    void open() { ASSERT_TRUE(link.open({"/dev/ttyTEST", 19200, 0, 1})); }
 };
 
 Change change(const char* key, uint16_t value) {
@@ -95,17 +96,17 @@ TEST(Commissioning, LineSettingsGoLastAndAreProvedWhereTheDeviceNowListens) {
         b.link, {change("bitrate", 3), change("address", 7), change("serial-delay", 12)}, true);
     ASSERT_TRUE(report.outcome) << report.outcome.message;
     EXPECT_EQ(b.wire(), (std::vector<std::string>{
-                            "1 6 8007 12", "1 3 8007 1",    // written, read back
-                            "1 6 8004 7", "7 3 8004 1",     // read back at the new address
-                            "7 6 8005 3", "7 3 8004 3",     // proved at the new bitrate
-                            "7 6 8100 1",                   // saved
+                            "1 6 8007 12", "1 3 8007 1",  // written, read back
+                            "1 6 8004 7", "7 3 8004 1",   // read back at the new address
+                            "7 6 8005 3", "7 3 8004 3",   // proved at the new bitrate
+                            "7 6 8100 1",                 // saved
                         }));
     // The port was reopened at 57600 after the bitrate was acknowledged at 19200.
     ASSERT_EQ(b.port.openedWith.size(), 2u);
     EXPECT_EQ(b.port.openedWith[1].baudRate, 57600u);
     EXPECT_EQ(b.link.line().describe(), "address 7 at 57600 8N1 on /dev/ttyTEST");
-    EXPECT_EQ(report.written, (std::vector<std::string>{"serial-delay=12", "address=7",
-                                                        "bitrate=57.6", "save"}));
+    EXPECT_EQ(report.written,
+              (std::vector<std::string>{"serial-delay=12", "address=7", "bitrate=57.6", "save"}));
 }
 
 TEST(Commissioning, AValueNotKeptStopsTheRestAndSaysWhatWasWritten) {
@@ -175,6 +176,48 @@ TEST(Commissioning, DifferencesOnlyForSettingsTheDeviceHas) {
     const auto d = differences(f, device, file);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(changeText(d[0], device), "serial-delay: 0 -> 9");
+}
+
+TEST(ConfigurationFile, RoundTripAndRefusals) {
+    Backup b;
+    b.identity = {230517, 0x96000100, featuresOfFirmware(0x96000100)};
+    b.configuration = {{"address", 5}, {"bitrate", 3}, {"pt100", 0}};
+    b.calibration = NvImageWords{1, 2, 3};
+    std::string error;
+    const auto back = parseBackup(backupJson(b), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->identity.serial, 230517u);
+    EXPECT_EQ(back->identity.firmware, 0x96000100u);
+    EXPECT_EQ(back->configuration, b.configuration);
+    EXPECT_EQ(back->calibration, b.calibration);
+
+    const std::string head =
+        R"({"format":"dazaderi-configuration","version":1,)"
+        R"("device":{"serial":1,"firmware_registers":"0x96000100"},)";
+    const struct {
+        std::string text;
+        const char* error;
+    } refusals[] = {
+        {"[1,2]", "no JSON object"},
+        {R"({"format":"dazaderi-configuration","version":2})", "version not supported"},
+        {R"({"format":"dazaderi-configuration","version":1})", "without the device's firmware"},
+        {head + R"("registers":{"0x0100":1}})", "not a configuration register"},
+        {head + R"("registers":{"0x8004":70000}})", "16-bit value"},
+        {head + R"("registers":{},"calibration":[1,2]})", "sixteen words"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(parseBackup(r.text, error)) << r.text;
+        EXPECT_NE(error.find(r.error), std::string::npos) << r.text << ": " << error;
+    }
+
+    // 0x8008 is the LED time on a QX2 rev. 5 and the analog output mode elsewhere.
+    const auto leds = parseBackup(
+        R"({"format":"dazaderi-configuration","version":1,"device":{"serial":1,)"
+        R"("firmware_registers":"0x90050102"},"registers":{"0x8008":4}})",
+        error);
+    ASSERT_TRUE(leds) << error;
+    EXPECT_EQ(leds->configuration.count("leds"), 1u);
+    EXPECT_EQ(leds->configuration.count("analog-mode"), 0u);
 }
 
 }  // namespace
