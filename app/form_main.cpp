@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -26,6 +27,10 @@
 #include "device/win32/port_list.h"
 #else
 #include "app/port_discovery.h"
+#endif
+#include "app/traffic_window.h"
+#ifdef DAZADERI_HAVE_CHARTS
+#include "app/trend_window.h"
 #endif
 #include "app/version_info.h"
 #include "app/window_system_flush.h"
@@ -91,6 +96,8 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version)});
+    // Time stamps for the views that watch the link; read only while one of them is open.
+    m_model->engine.tap.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     setObjectName("FormMain");
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -130,6 +137,8 @@ FormMain::~FormMain() {
     m_timerPolling.stop();
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
+    delete m_trend;
+    delete m_traffic;
     delete m_calibration;
     delete m_about;
     delete takeCentralWidget();
@@ -163,6 +172,17 @@ void FormMain::buildMenu() {
     connect(exit, &QAction::triggered, this, &QWidget::close);
     addAction(exit);
 
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View1");
+    QAction* traffic = view->addAction("&Traffic");
+    traffic->setObjectName("Traffic1");
+    connect(traffic, &QAction::triggered, this, &FormMain::showTrafficWindow);
+#ifdef DAZADERI_HAVE_CHARTS
+    QAction* trend = view->addAction("T&rend");
+    trend->setObjectName("Trend1");
+    connect(trend, &QAction::triggered, this, &FormMain::showTrendWindow);
+#endif
+
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
     QAction* about = help->addAction("&About...");
@@ -178,6 +198,22 @@ void FormMain::buildMenu() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void FormMain::showTrafficWindow() {
+    if (!m_traffic) m_traffic = new TrafficWindow(m_model->engine.tap, this);
+    m_traffic->show();
+    m_traffic->raise();
+    m_traffic->activateWindow();
+}
+
+void FormMain::showTrendWindow() {
+#ifdef DAZADERI_HAVE_CHARTS
+    if (!m_trend) m_trend = new TrendWindow(*m_model, m_model->engine.tap, this);
+    m_trend->show();
+    m_trend->raise();
+    m_trend->activateWindow();
+#endif
 }
 
 void FormMain::buildControls() {

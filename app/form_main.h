@@ -49,6 +49,13 @@ class FormMain : public QMainWindow {
     void setSecondaryWindows(const std::function<QDialog*()>& makeAbout,
                              const std::function<QDialog*()>& makeCalibration);
     QDialog* aboutWindow() const { return m_about; }
+    // "View" → "Traffic" and "View" → "Trend": built when first opened, so that a view never
+    // opened costs nothing; they watch the link only while shown. Null until then (the trend
+    // window also where Qt Charts is missing).
+    void showTrafficWindow();
+    void showTrendWindow();
+    QWidget* trafficWindow() const { return m_traffic; }
+    QWidget* trendWindow() const { return m_trend; }
     QDialog* calibrationWindow() const { return m_calibration; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
     double designScale() const { return m_placer.scale(); }
@@ -110,6 +117,8 @@ class FormMain : public QMainWindow {
     QLabel* m_calibrationLabel = nullptr;
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
+    QWidget* m_traffic = nullptr;
+    QWidget* m_trend = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;
 };
 

@@ -15,8 +15,8 @@ namespace dz::device {
 // the same memory as after its first minutes.
 class TrafficLog final : public modbus::LinkListener {
   public:
-    // About a quarter of an hour of polling with every line kept (a live read, its reply and
-    // the identity read make some 2.2 lines a second), at a few hundred bytes a line.
+    // Some two and a half hours of quiet polling (a live read and its reply a second, the
+    // identity read every ninth: about 2.2 lines a second), at a few hundred bytes a line.
     static constexpr size_t kDefaultCapacity = 20000;
 
     explicit TrafficLog(size_t capacity = kDefaultCapacity);
