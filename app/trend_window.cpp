@@ -25,6 +25,8 @@ class TrendChart {
     TrendChart(const device::TrendChannel& channel, QWidget* parent) {
         m_chart = new QChart;
         m_chart->legend()->hide();
+        m_chart->setDropShadowEnabled(false);
+        m_chart->setBackgroundRoundness(0);
         m_chart->setMargins(QMargins(4, 4, 4, 4));
         m_x = new QDateTimeAxis;
         m_y = new QValueAxis;
@@ -42,13 +44,20 @@ class TrendChart {
         m_title = title;
     }
 
-    void show(const device::TrendHistory& h, size_t channel, int64_t from, int64_t to) {
+    // Draws the values from `from` to `to` on an axis that ends at `axisEnd` (at or after `to`).
+    void show(const device::TrendHistory& h, size_t channel, int64_t from, int64_t to,
+              int64_t axisEnd) {
         // One bucket per pixel column: a gap narrower than a column cannot be drawn anyway.
         const int width = std::max(100, view->width());
         const auto runs = h.runs(channel, from, to, size_t(width));
         while (m_series.size() < runs.size()) {
             auto* s = new QLineSeries;
-            s->setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 1.5));
+            // A one-pixel cosmetic pen takes the painter's fast path; a wider one is stroked
+            // with joins, which costs several times more on every redraw.
+            QPen pen(QColor(0x1f, 0x5f, 0xa8));
+            pen.setWidth(0);
+            pen.setCosmetic(true);
+            s->setPen(pen);
             m_chart->addSeries(s);
             s->attachAxis(m_x);
             s->attachAxis(m_y);
@@ -64,12 +73,12 @@ class TrendChart {
             m_series[i]->setVisible(i < runs.size());
         }
         m_runs = runs.size();
-        m_x->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
-        m_x->setFormat(to - from > 3600 * 1000 ? "HH:mm" : "HH:mm:ss");
-        if (const auto r = h.range(channel, from, to)) {
-            const double pad = std::max(std::abs(r->second - r->first) * 0.05, 0.5);
-            m_y->setRange(r->first - pad, r->second + pad);
-        }
+        // Setting an axis lays out its labels anew, which costs more than drawing the line:
+        // both axes change only when they must (an unchanged range is no change for Qt).
+        m_x->setRange(QDateTime::fromMSecsSinceEpoch(from),
+                      QDateTime::fromMSecsSinceEpoch(axisEnd));
+        m_x->setFormat(axisEnd - from > 3600 * 1000 ? "HH:mm" : "HH:mm:ss");
+        if (const auto r = h.range(channel, from, to)) fitY(r->first, r->second);
         // What a screen reader says for the chart: its newest value.
         QString newest = QObject::tr("no value");
         if (!runs.empty() && !runs.back().empty())
@@ -81,6 +90,18 @@ class TrendChart {
     size_t runs() const { return m_runs; }
     QChartView* view = nullptr;
 
+    // The value axis holds while the values stay inside it and fill more than a third of it.
+    void fitY(double low, double high) {
+        const double shown = m_yMax - m_yMin;
+        const bool inside = m_yFitted && low >= m_yMin && high <= m_yMax;
+        if (inside && (high - low) * 3 >= shown) return;
+        const double pad = std::max((high - low) * 0.1, 0.5);
+        m_yMin = low - pad;
+        m_yMax = high + pad;
+        m_yFitted = true;
+        m_y->setRange(m_yMin, m_yMax);
+    }
+
   private:
     QChart* m_chart = nullptr;
     QDateTimeAxis* m_x = nullptr;
@@ -88,6 +109,9 @@ class TrendChart {
     std::vector<QLineSeries*> m_series;
     size_t m_runs = 0;
     QString m_title;
+    bool m_yFitted = false;
+    double m_yMin = 0;
+    double m_yMax = 1;
 };
 
 const std::vector<std::pair<QString, int64_t>>& TrendWindow::spans() {
@@ -196,10 +220,16 @@ void TrendWindow::takeReadings(int64_t timeMs) {
     if (channels != m_history.channels()) {
         m_history.setChannels(channels);
         rebuildCharts();
+        m_drawnTo = 0;
     }
     m_history.add(timeMs, values);
     updateScrollRange();
-    if (following() && isVisible()) redraw();
+    if (following() && isVisible() && timeMs - m_drawnTo >= pixelMs()) redraw();
+}
+
+int64_t TrendWindow::pixelMs() const {
+    const int columns = m_charts.empty() ? 0 : m_charts.front()->view->width();
+    return m_spanMs / std::max(100, columns);
 }
 
 void TrendWindow::rebuildCharts() {
@@ -231,8 +261,19 @@ void TrendWindow::redraw() {
     int64_t to = *newest;
     if (!following()) to = *m_history.oldest() + m_spanMs + int64_t(m_scroll->value()) * 1000;
     to = std::min(to, *newest);
-    const int64_t from = to - m_spanMs;
-    for (size_t k = 0; k < m_charts.size(); ++k) m_charts[k]->show(m_history, k, from, to);
+    // Following, the time axis moves on in steps of a tenth of the span (a minute of ten),
+    // keeping the newest value in its last tenth: its labels are laid out once a step, not
+    // on every reading.
+    const int64_t step = std::max<int64_t>(m_spanMs / 10, 1);
+    if (!following()) {
+        m_axisEnd = to;
+    } else if (to > m_axisEnd || m_axisEnd - to > step) {
+        m_axisEnd = (to / step + 1) * step;
+    }
+    const int64_t from = m_axisEnd - m_spanMs;
+    for (size_t k = 0; k < m_charts.size(); ++k)
+        m_charts[k]->show(m_history, k, from, to, m_axisEnd);
+    m_drawnTo = to;
 }
 
 size_t TrendWindow::shownRuns(size_t k) const {

@@ -53,6 +53,7 @@ class TrendWindow final : public QWidget {
   private:
     void rebuildCharts();
     void updateScrollRange();
+    int64_t pixelMs() const;
 
     const device::FormMainModel& m_model;
     modbus::LinkTap& m_tap;
@@ -60,6 +61,11 @@ class TrendWindow final : public QWidget {
     device::ReadingCycleWatch m_watch;
     bool m_listening = false;
     int64_t m_spanMs = 10 * 60 * 1000;
+    // The newest time drawn while following: a new row is drawn once the span has moved by a
+    // pixel column or more (on a day's span, every two minutes or so).
+    int64_t m_drawnTo = 0;
+    // Where the time axis ends.
+    int64_t m_axisEnd = 0;
     QComboBox* m_span = nullptr;
     QPushButton* m_pause = nullptr;
     QScrollBar* m_scroll = nullptr;
