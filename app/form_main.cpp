@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -28,6 +31,7 @@
 #else
 #include "app/port_discovery.h"
 #endif
+#include "app/readings_logger.h"
 #include "app/traffic_window.h"
 #ifdef DAZADERI_HAVE_CHARTS
 #include "app/trend_window.h"
@@ -137,6 +141,7 @@ FormMain::~FormMain() {
     m_timerPolling.stop();
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
+    delete m_logger;
     delete m_trend;
     delete m_traffic;
     delete m_calibration;
@@ -165,6 +170,11 @@ QLineEdit* FormMain::edit(const device::Edit& model) const {
 void FormMain::buildMenu() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
+    m_logAction = file->addAction("&Log readings...");
+    m_logAction->setObjectName("LogReadings1");
+    connect(m_logAction, &QAction::triggered, this, &FormMain::logReadingsClick,
+            Qt::QueuedConnection);
+    file->addSeparator();
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -200,8 +210,55 @@ void FormMain::buildMenu() {
         Qt::QueuedConnection);
 }
 
+void FormMain::logReadingsClick() {
+    if (m_logger->logging()) {
+        m_logger->stop();
+        return;
+    }
+    const QString suggested =
+        QDateTime::currentDateTime().toString("'readings-'yyyyMMdd-HHmmss'.csv'");
+    const QString path = QFileDialog::getSaveFileName(this, "Log readings", suggested,
+                                                      "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty()) return;
+    QString error;
+    if (!startReadingsLog(path, &error))
+        QMessageBox::warning(this, "Log readings", QString("Cannot write %1: %2").arg(path, error));
+}
+
+bool FormMain::startReadingsLog(const QString& path, QString* error) {
+    if (!m_logger->start(path, error)) return false;
+    showLogState({});
+    return true;
+}
+
+void FormMain::showLogState(const QString& why) {
+    const bool on = m_logger->logging();
+    m_logAction->setText(on ? "Stop &logging readings" : "&Log readings...");
+    m_logLabel->setVisible(on);
+    if (on) {
+        const QString name = QFileInfo(m_logger->path()).fileName();
+        const int room = std::max(60, m_logLabel->maximumWidth());
+        m_logLabel->setText(m_logLabel->fontMetrics().elidedText("Log: " + name, Qt::ElideMiddle, room));
+        m_logLabel->setToolTip(m_logger->path());
+        m_logLabel->setAccessibleDescription("Logging readings to " + m_logger->path());
+    }
+    if (!why.isEmpty()) {
+        // Not modal: the tool goes on polling while the message is read.
+        auto* box = new QMessageBox(QMessageBox::Warning, "Log readings",
+                                    QString("Logging readings to %1 stopped: %2. The lines "
+                                            "written before are in the file.")
+                                        .arg(m_logger->path(), why),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName("MessageLogStopped");
+        box->open();
+    }
+}
+
 void FormMain::showTrafficWindow() {
-    if (!m_traffic) m_traffic = new TrafficWindow(m_model->engine.tap, this);
+    if (!m_traffic)
+        m_traffic = new TrafficWindow(
+            m_model->engine.tap, [model = m_model.get()] { return model->features(); }, this);
     m_traffic->show();
     m_traffic->raise();
     m_traffic->activateWindow();
@@ -444,6 +501,20 @@ void FormMain::buildStatusBar() {
     };
     m_model->c.StatusBar1.observe(apply);
     apply();
+
+    // The readings log's state: shown while a log is kept, its file's name elided to fit.
+    m_logLabel = new QLabel(bar);
+    m_logLabel->setObjectName("LabelReadingsLog");
+    m_logLabel->setAccessibleName("Readings log");
+    m_logLabel->setMaximumWidth(fontMetrics().horizontalAdvance("Log: readings-20261213-1.csv"));
+    m_logLabel->hide();
+    bar->addPermanentWidget(m_logLabel);
+    m_logger = new ReadingsLogger(*m_model, this);
+    connect(m_logger, &ReadingsLogger::ended, this, [this](const QString& why) { showLogState(why); });
+    // A disconnect ends the log: every line is in the file by then.
+    m_model->c.SpeedButtonConnect.observe([this] {
+        if (!m_model->c.SpeedButtonConnect.down() && m_logger->logging()) m_logger->stop();
+    });
 }
 
 // The designed font is rarely there; whatever stands in for it is often wider. Every caption

@@ -13,6 +13,7 @@
 #include "device/form_main_model.h"
 #include "serial/zcomm.h"
 
+class QAction;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,11 @@ class FormMain : public QMainWindow {
     void showTrafficWindow();
     void showTrendWindow();
     QWidget* trafficWindow() const { return m_traffic; }
+    // "File" → "Log readings...": asks for a file and starts the readings log, or ends it.
+    void logReadingsClick();
+    // Starts the readings log in `path` and shows it in the status bar; false with the reason.
+    bool startReadingsLog(const QString& path, QString* error);
+    class ReadingsLogger& readingsLogger() const { return *m_logger; }
     QWidget* trendWindow() const { return m_trend; }
     QDialog* calibrationWindow() const { return m_calibration; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
@@ -118,6 +124,10 @@ class FormMain : public QMainWindow {
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     QWidget* m_traffic = nullptr;
+    class ReadingsLogger* m_logger = nullptr;
+    QAction* m_logAction = nullptr;
+    QLabel* m_logLabel = nullptr;
+    void showLogState(const QString& why);
     QWidget* m_trend = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;
 };

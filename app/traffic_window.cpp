@@ -117,8 +117,10 @@ QString TrafficTableModel::lineText(const device::LinkLine& line) {
            QString::fromStdString(line.text);
 }
 
-TrafficWindow::TrafficWindow(modbus::LinkTap& tap, QWidget* parent)
+TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Features()> features,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), m_tap(tap), m_table(device::TrafficLog::kDefaultCapacity) {
+    m_log.features = std::move(features);
     setObjectName("FormTraffic");
     setWindowTitle(tr("Traffic"));
     setAccessibleName(tr("Traffic"));

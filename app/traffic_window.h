@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <deque>
+#include <functional>
 
 #include "device/traffic_log.h"
 #include "modbus/link_tap.h"
@@ -43,7 +44,9 @@ class TrafficTableModel final : public QAbstractTableModel {
 class TrafficWindow final : public QWidget {
     Q_OBJECT
   public:
-    TrafficWindow(modbus::LinkTap& tap, QWidget* parent = nullptr);
+    // `features` tells the connected device's features, for register names in the lines.
+    TrafficWindow(modbus::LinkTap& tap, std::function<device::Features()> features,
+                  QWidget* parent = nullptr);
     ~TrafficWindow() override;
 
     const device::TrafficLog& log() const { return m_log; }

@@ -32,15 +32,25 @@ std::string attemptText(const LinkEvent& e) {
     return "attempt " + std::to_string(e.attempt) + " of " + std::to_string(e.maxAttempts);
 }
 
-std::string describeRequest(const LinkEvent& e) {
+// "0x0100", or "0x0100 irradiance" where the register table names it.
+std::string registerText(unsigned reg, const Features* features) {
+    std::string text = hex4(reg);
+    if (features) {
+        const std::string name = RegisterName(static_cast<uint16_t>(reg), *features);
+        if (!name.empty()) text += " " + name;
+    }
+    return text;
+}
+
+std::string describeRequest(const LinkEvent& e, const Features* f) {
     const auto b = e.bytes;
     std::string text;
     if (b.size() >= 6 && b[1] == modbus::kFnReadHolding)
-        text = "read " + hex4(word(b, 2)) + ", " + registers(word(b, 4));
+        text = "read " + registerText(word(b, 2), f) + ", " + registers(word(b, 4));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteSingle)
-        text = "write " + hex4(word(b, 2)) + " := " + std::to_string(word(b, 4));
+        text = "write " + registerText(word(b, 2), f) + " := " + std::to_string(word(b, 4));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteMultiple)
-        text = "write " + hex4(word(b, 2)) + ", " + registers(word(b, 4));
+        text = "write " + registerText(word(b, 2), f) + ", " + registers(word(b, 4));
     else
         text = "request, " + std::to_string(b.size()) + " bytes";
     if (e.attempt > 1) text += ", " + attemptText(e);
@@ -112,14 +122,21 @@ std::string HexBytes(std::span<const uint8_t> bytes) {
     return out;
 }
 
-LinkLine DescribeLinkEvent(const LinkEvent& e) {
+std::string RegisterName(uint16_t reg, const Features& features) {
+    if (const ReadingMeaning* m = readingAt(reg, features)) return m->key;
+    for (const SettingMeaning& s : settingMeanings())
+        if (s.reg == reg && s.applies(features)) return s.key;
+    return {};
+}
+
+LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
     LinkLine line;
     line.timeMs = e.timeMs;
     switch (e.kind) {
         case LinkEventKind::Sent:
             line.direction = LineDirection::Out;
             line.hex = HexBytes(e.bytes);
-            line.text = describeRequest(e);
+            line.text = describeRequest(e, features);
             break;
         case LinkEventKind::Received:
             line.direction = LineDirection::In;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "device/register_meanings.h"
 #include "modbus/link_tap.h"
 
 namespace dz::device {
@@ -19,8 +20,14 @@ struct LinkLine {
     bool error = false;
 };
 
-// The monitor's reading of one event of the link, in plain words.
-LinkLine DescribeLinkEvent(const modbus::LinkEvent& event);
+// The monitor's reading of one event of the link, in plain words. With the device's features
+// a request names the register it starts at, as the register table calls it on that device
+// ("read 0x0100 irradiance, 3 registers"); without them, addresses alone.
+LinkLine DescribeLinkEvent(const modbus::LinkEvent& event, const Features* features = nullptr);
+
+// The register table's name of a register on a device with `features` ("irradiance",
+// "bitrate"); empty where the table has none.
+std::string RegisterName(uint16_t reg, const Features& features);
 
 // "01 03 00 0B", upper-case, one space apart.
 std::string HexBytes(std::span<const uint8_t> bytes);

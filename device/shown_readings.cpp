@@ -68,4 +68,10 @@ void ReadingCycleWatch::linkEvent(const modbus::LinkEvent& e) {
     if (onCycle) onCycle(m_liveReadEnd);
 }
 
+void ReadingCycleWatch::finish() {
+    if (!m_waitingForExtra) return;
+    m_waitingForExtra = false;
+    if (onCycle) onCycle(m_liveReadEnd);
+}
+
 }  // namespace dz::device

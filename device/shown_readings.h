@@ -35,6 +35,8 @@ class ReadingCycleWatch final : public modbus::LinkListener {
   public:
     explicit ReadingCycleWatch(const FormMainModel& model) : m_model(model) {}
     void linkEvent(const modbus::LinkEvent& event) override;
+    // A cycle still waiting for the read after its live read ends now (the disconnect path).
+    void finish();
     // Called with the time of the live read's end.
     std::function<void(int64_t timeMs)> onCycle;
 

@@ -7,7 +7,12 @@ namespace dz::device {
 TrafficLog::TrafficLog(size_t capacity) : m_lines(capacity == 0 ? 1 : capacity) {}
 
 void TrafficLog::linkEvent(const modbus::LinkEvent& event) {
-    append(DescribeLinkEvent(event));
+    if (features) {
+        const Features f = features();
+        append(DescribeLinkEvent(event, &f));
+    } else {
+        append(DescribeLinkEvent(event));
+    }
 }
 
 void TrafficLog::append(LinkLine line) {

@@ -34,6 +34,8 @@ class TrafficLog final : public modbus::LinkListener {
 
     // Called after each line is appended (the window's view follows through it).
     std::function<void(const LinkLine&)> onAppend;
+    // The connected device's features, so that lines name registers; none: addresses only.
+    std::function<Features()> features;
 
   private:
     std::vector<LinkLine> m_lines;

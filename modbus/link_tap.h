@@ -68,9 +68,12 @@ class LinkTap {
 
     void report(LinkEvent event) const {
         event.timeMs = clock ? clock() : 0;
-        // A listener may remove itself while it is called: walk a copy.
+        // A listener may remove itself or another while it is called: walk a copy, and call
+        // only those still listening.
         const std::vector<LinkListener*> listeners = m_listeners;
-        for (LinkListener* l : listeners) l->linkEvent(event);
+        for (LinkListener* l : listeners)
+            if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
+                l->linkEvent(event);
     }
 
   private:

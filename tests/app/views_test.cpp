@@ -7,12 +7,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "app/readings_logger.h"
 #include "app/traffic_window.h"
 #include "gui_fixture.h"
 #ifdef DAZADERI_HAVE_CHARTS
@@ -130,7 +133,7 @@ TEST_F(ViewsTest, ErrorsOnlyClearCopyAndSave) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith("\t01 03 01 00 00 03 04 37\tread 0x0100, 3 registers"))
+    EXPECT_TRUE(lines[0].endsWith("\t01 03 01 00 00 03 04 37\tread 0x0100 irradiance, 3 registers"))
         << lines[0].toStdString();
 
     w.findChild<QPushButton*>("ButtonClear")->click();
@@ -154,6 +157,86 @@ TEST_F(ViewsTest, TrafficControlsAreNamed) {
     app::TrafficWindow& w = traffic();
     expectNamed(&w);
     EXPECT_EQ(w.findChild<QCheckBox*>("CheckBoxErrorsOnly")->accessibleName(), "Errors only");
+}
+
+// One polling cycle as the tap tells it: the live read sent and its reply accepted.
+void reportCycle(device::FormMainModel& model, const std::vector<uint8_t>& reply) {
+    LinkEvent sent;
+    sent.kind = LinkEventKind::Sent;
+    sent.request = {3, 0x100, 3};
+    sent.attempt = 1;
+    model.engine.tap.report(sent);
+    LinkEvent got;
+    got.kind = LinkEventKind::Received;
+    got.request = {3, 0x100, 3};
+    got.bytes = reply;
+    got.final = got.accepted = true;
+    model.engine.tap.report(got);
+}
+
+// The reply of node 1 to a read of three registers.
+std::vector<uint8_t> threeRegisters(uint16_t a, uint16_t b, uint16_t c) {
+    std::vector<uint8_t> r{
+        1,          3, 6, uint8_t(a >> 8), uint8_t(a), uint8_t(b >> 8), uint8_t(b), uint8_t(c >> 8),
+        uint8_t(c), 0, 0};
+    return r;  // the log takes what the engine accepted; the CRC is the engine's business
+}
+
+TEST_F(ViewsTest, ReadingsLogWritesEachCycleShowsItsFileAndEnds) {
+    open();
+    auto* item = menuItem("LogReadings1");
+    EXPECT_EQ(item->text(), "&Log readings...");
+    auto* label = window->findChild<QLabel*>("LabelReadingsLog");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisibleTo(window.get()));
+    EXPECT_FALSE(model().engine.tap.listening());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("readings.csv");
+    QString error;
+    auto& logger = window->readingsLogger();
+    ASSERT_TRUE(window->startReadingsLog(path, &error)) << error.toStdString();
+    EXPECT_TRUE(label->isVisibleTo(window.get()));
+    EXPECT_EQ(label->text(), "Log: readings.csv");
+    EXPECT_EQ(label->accessibleName(), "Readings log");
+    EXPECT_EQ(item->text(), "Stop &logging readings");
+    reportCycle(model(), threeRegisters(815, 100, 0xFF));
+    reportCycle(model(), threeRegisters(816, 100, 0xFF));
+    EXPECT_EQ(logger.lines(), 2u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Flushed line by line: all there while the log is still kept.
+    EXPECT_EQ(file.readAll().count('\n'), 3);
+    file.close();
+
+    logger.stop();
+    EXPECT_FALSE(logger.logging());
+    EXPECT_FALSE(model().engine.tap.listening());
+    EXPECT_FALSE(label->isVisibleTo(window.get()));
+    EXPECT_EQ(item->text(), "&Log readings...");
+}
+
+TEST_F(ViewsTest, AFullDiskEndsTheLogWithAMessageAndTheToolGoesOn) {
+    open();
+    QString error;
+    auto& logger = window->readingsLogger();
+    ASSERT_TRUE(window->startReadingsLog("/dev/full", &error));
+    reportCycle(model(), threeRegisters(815, 100, 0xFF));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !logger.logging(); }, 2000));
+    auto* box = window->findChild<QMessageBox*>("MessageLogStopped");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("stopped")) << box->text().toStdString();
+    EXPECT_FALSE(model().engine.tap.listening());
+    EXPECT_TRUE(window->isVisible());
+    box->close();
+}
+
+TEST_F(ViewsTest, AnUnwritableFileIsRefusedAtOnce) {
+    open();
+    QString error;
+    EXPECT_FALSE(window->startReadingsLog("/nonexistent-dir/readings.csv", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(window->readingsLogger().logging());
 }
 
 #ifdef DAZADERI_HAVE_CHARTS

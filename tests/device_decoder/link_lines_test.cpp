@@ -264,6 +264,31 @@ TEST_P(MonitorLine, PlainWordsHexAndErrorMark) {
 INSTANTIATE_TEST_SUITE_P(Lines, MonitorLine, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With the device's features, requests name their first register as the one register table
+// does on that device; registers it does not name keep the address alone.
+TEST(MonitorLine, RequestsNameRegistersFromTheRegisterTable) {
+    struct Named {
+        uint32_t firmware;
+        Bytes frame;
+        const char* text;
+    };
+    const Named cases[] = {
+        {0x80000300, frame({1, 3, 0x01, 0x00, 0x00, 0x03}), "read 0x0100 irradiance, 3 registers"},
+        {0x95000000, frame({1, 3, 0x01, 0x00, 0x00, 0x03}),
+         "read 0x0100 air-temperature, 3 registers"},
+        {0x80000300, frame({1, 6, 0x80, 0x05, 0x00, 0x03}), "write 0x8005 bitrate := 3"},
+        {0x80000300, frame({1, 6, 0x81, 0x00, 0x00, 0x01}), "write 0x8100 := 1"},
+    };
+    for (const Named& c : cases) {
+        const Features f = featuresOfFirmware(c.firmware);
+        LinkEvent e;
+        e.kind = LinkEventKind::Sent;
+        e.bytes = c.frame;
+        e.attempt = 1;
+        EXPECT_EQ(DescribeLinkEvent(e, &f).text, c.text);
+    }
+}
+
 TEST(MonitorLine, HexIsUpperCaseSpaced) {
     const Bytes b{0x01, 0x03, 0x0A, 0xFF};
     EXPECT_EQ(HexBytes(b), "01 03 0A FF");

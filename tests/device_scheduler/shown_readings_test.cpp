@@ -37,12 +37,17 @@ struct CycleRig {
         m.engine.tap.add(*watch);
         rig.connectAs(kPlainFw);
     }
-    // Polling ticks until the live read is out.
+    // Polling ticks until the live read is out; the identity read on the way is answered.
     void untilLiveRead() {
         for (int i = 0; i < 20; ++i) {
             const size_t mark = rig.sentCount();
             rig.pollTick();
-            if (rig.sentCount() > mark && rig.last() == hex(readRequest(1, 0x100, 3))) return;
+            if (rig.sentCount() == mark) continue;
+            if (rig.last() == hex(readRequest(1, 0x100, 3))) return;
+            if (rig.last() == hex(readRequest(1, 0x8000, 4)))
+                rig.answerIdentity(kPlainFw);
+            else
+                rig.letRequestFail();
         }
         FAIL() << "no live read";
     }
