@@ -139,7 +139,7 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
     m_view->setColumnWidth(TrafficTableModel::Time, fm.horizontalAdvance("00:00:00.000") + 16);
     m_view->setColumnWidth(TrafficTableModel::Direction, fm.horizontalAdvance("Dir.") + 16);
     m_view->setColumnWidth(TrafficTableModel::Bytes,
-                           fm.horizontalAdvance("00 00 00 00 00 00 00 00 00 00 00 00 00") + 16);
+                           fm.horizontalAdvance(QString("00 ").repeated(25)) + 16);
 
     m_pause = new QPushButton(tr("&Pause"), this);
     m_pause->setObjectName("ButtonPause");
@@ -192,7 +192,7 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
 
     m_log.onAppend = [this](const device::LinkLine& line) { lineAppended(line); };
     m_status->setText(tr("keeps the last %1 lines").arg(m_log.capacity()));
-    resize(860, 420);
+    resize(1000, 420);
 }
 
 TrafficWindow::~TrafficWindow() {

@@ -39,7 +39,7 @@ class TrendChart {
         m_chart->addAxis(m_y, Qt::AlignLeft);
         view = new QChartView(m_chart, parent);
         view->setRenderHint(QPainter::Antialiasing, false);
-        view->setMinimumHeight(140);
+        view->setMinimumHeight(170);
         view->setAccessibleName(title);
         m_title = title;
     }
@@ -100,6 +100,10 @@ class TrendChart {
         m_yMax = high + pad;
         m_yFitted = true;
         m_y->setRange(m_yMin, m_yMax);
+        // Round tick values ("27.5", not "27.9375"); the axis may grow a little for them.
+        m_y->applyNiceNumbers();
+        m_yMin = m_y->min();
+        m_yMax = m_y->max();
     }
 
   private:
@@ -173,7 +177,7 @@ TrendWindow::TrendWindow(const device::FormMainModel& model, modbus::LinkTap& ta
         if (!following()) redraw();
     });
     m_watch.onCycle = [this](int64_t t) { takeReadings(t); };
-    resize(720, 520);
+    resize(720, 640);
 }
 
 TrendWindow::~TrendWindow() {
