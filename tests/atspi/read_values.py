@@ -241,7 +241,11 @@ def counters(main):
     bar = find(main, "status bar")
     values = {}
     for i in range(bar.childCount):
-        match = COUNTER.match(bar.getChildAtIndex(i).name or "")
+        panel = bar.getChildAtIndex(i)
+        # The readings log's field is there, hidden, while no log is kept.
+        if "showing" not in states(panel):
+            continue
+        match = COUNTER.match(panel.name or "")
         if not match:
             return None
         values[match.group(1)] = int(match.group(2))
@@ -250,7 +254,8 @@ def counters(main):
 
 def panel_names(main):
     bar = find(main, "status bar")
-    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)
+            if "showing" in states(bar.getChildAtIndex(i))]
 
 
 def run(args, children):
@@ -420,7 +425,7 @@ def views(app, main):
         return [table.getAccessibleAt(r, 3).name for r in range(table.nRows)]
 
     wait_for("a live read in the traffic lines",
-             lambda: any(re.fullmatch(r"read 0x0100, \d+ registers", m) for m in meanings()),
+             lambda: any(re.fullmatch(r"read 0x0100 irradiance, \d+ registers", m) for m in meanings()),
              seen=lambda: meanings()[-4:])
     # A checkable push button: Qt 6.4 gives it the role of a check box.
     pause = find(traffic, "check box", name="Pause") or find(traffic, "toggle button",
