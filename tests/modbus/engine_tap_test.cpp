@@ -42,6 +42,10 @@ struct Scenario {
     std::vector<LinkEventKind> kinds;  // what the listener is told, in order
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
 const Bytes kIdentityReply = readReply(1, {0x5678, 0x1234, 0x9005, 0x0102});
 
 const std::vector<Scenario>& scenarios() {
