@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/realtime_loop.h"
 #include "device/form_main_model.h"
 #include "device/traffic_log.h"
-#include "realtime_loop.h"
 #include "serial/zcomm.h"
 #include "sim_child.h"
 #include "watched_model.h"
@@ -19,6 +19,8 @@ namespace dz::test {
 
 using sim::test::SimChild;
 using sim::test::statusValue;
+using cli::LoopTimer;
+using cli::RealtimeLoop;
 
 // The engine's four link counters.
 struct LinkCounters {
