@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -27,6 +31,11 @@
 #include "device/win32/port_list.h"
 #else
 #include "app/port_discovery.h"
+#endif
+#include "app/readings_logger.h"
+#include "app/traffic_window.h"
+#ifdef DAZADERI_HAVE_CHARTS
+#include "app/trend_window.h"
 #endif
 #include "app/version_info.h"
 #include "app/window_system_flush.h"
@@ -92,6 +101,8 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version)});
+    // Time stamps for the views that watch the link; read only while one of them is open.
+    m_model->engine.tap.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     setObjectName("FormMain");
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -132,6 +143,9 @@ FormMain::~FormMain() {
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
     delete m_findDevice;
+    delete m_logger;
+    delete m_trend;
+    delete m_traffic;
     delete m_calibration;
     delete m_about;
     delete takeCentralWidget();
@@ -163,6 +177,10 @@ void FormMain::buildMenu() {
     m_findAction->setObjectName("FindDevice1");
     connect(m_findAction, &QAction::triggered, this, [this] { openFindDevice(); },
             Qt::QueuedConnection);
+    m_logAction = file->addAction("&Log readings...");
+    m_logAction->setObjectName("LogReadings1");
+    connect(m_logAction, &QAction::triggered, this, &FormMain::logReadingsClick,
+            Qt::QueuedConnection);
     file->addSeparator();
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
@@ -170,6 +188,17 @@ void FormMain::buildMenu() {
     exit->setShortcutContext(Qt::WindowShortcut);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     addAction(exit);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    view->setObjectName("View1");
+    QAction* traffic = view->addAction("&Traffic");
+    traffic->setObjectName("Traffic1");
+    connect(traffic, &QAction::triggered, this, &FormMain::showTrafficWindow);
+#ifdef DAZADERI_HAVE_CHARTS
+    QAction* trend = view->addAction("T&rend");
+    trend->setObjectName("Trend1");
+    connect(trend, &QAction::triggered, this, &FormMain::showTrendWindow);
+#endif
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("Help1");
@@ -186,6 +215,69 @@ void FormMain::buildMenu() {
             }
         },
         Qt::QueuedConnection);
+}
+
+void FormMain::logReadingsClick() {
+    if (m_logger->logging()) {
+        m_logger->stop();
+        return;
+    }
+    const QString suggested =
+        QDateTime::currentDateTime().toString("'readings-'yyyyMMdd-HHmmss'.csv'");
+    const QString path = QFileDialog::getSaveFileName(this, "Log readings", suggested,
+                                                      "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty()) return;
+    QString error;
+    if (!startReadingsLog(path, &error))
+        QMessageBox::warning(this, "Log readings", QString("Cannot write %1: %2").arg(path, error));
+}
+
+bool FormMain::startReadingsLog(const QString& path, QString* error) {
+    if (!m_logger->start(path, error)) return false;
+    showLogState({});
+    return true;
+}
+
+void FormMain::showLogState(const QString& why) {
+    const bool on = m_logger->logging();
+    m_logAction->setText(on ? "Stop &logging readings" : "&Log readings...");
+    m_logLabel->setVisible(on);
+    if (on) {
+        const QString name = QFileInfo(m_logger->path()).fileName();
+        const int room = std::max(60, m_logLabel->maximumWidth());
+        m_logLabel->setText(m_logLabel->fontMetrics().elidedText("Log: " + name, Qt::ElideMiddle, room));
+        m_logLabel->setToolTip(m_logger->path());
+        m_logLabel->setAccessibleDescription("Logging readings to " + m_logger->path());
+    }
+    if (!why.isEmpty()) {
+        // Not modal: the tool goes on polling while the message is read.
+        auto* box = new QMessageBox(QMessageBox::Warning, "Log readings",
+                                    QString("Logging readings to %1 stopped: %2. The lines "
+                                            "written before are in the file.")
+                                        .arg(m_logger->path(), why),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName("MessageLogStopped");
+        box->open();
+    }
+}
+
+void FormMain::showTrafficWindow() {
+    if (!m_traffic)
+        m_traffic = new TrafficWindow(
+            m_model->engine.tap, [model = m_model.get()] { return model->features(); }, this);
+    m_traffic->show();
+    m_traffic->raise();
+    m_traffic->activateWindow();
+}
+
+void FormMain::showTrendWindow() {
+#ifdef DAZADERI_HAVE_CHARTS
+    if (!m_trend) m_trend = new TrendWindow(*m_model, m_model->engine.tap, this);
+    m_trend->show();
+    m_trend->raise();
+    m_trend->activateWindow();
+#endif
 }
 
 void FormMain::buildControls() {
@@ -429,6 +521,20 @@ void FormMain::buildStatusBar() {
     };
     m_model->c.StatusBar1.observe(apply);
     apply();
+
+    // The readings log's state: shown while a log is kept, its file's name elided to fit.
+    m_logLabel = new QLabel(bar);
+    m_logLabel->setObjectName("LabelReadingsLog");
+    m_logLabel->setAccessibleName("Readings log");
+    m_logLabel->setMaximumWidth(fontMetrics().horizontalAdvance("Log: readings-20261213-1.csv"));
+    m_logLabel->hide();
+    bar->addPermanentWidget(m_logLabel);
+    m_logger = new ReadingsLogger(*m_model, this);
+    connect(m_logger, &ReadingsLogger::ended, this, [this](const QString& why) { showLogState(why); });
+    // A disconnect ends the log: every line is in the file by then.
+    m_model->c.SpeedButtonConnect.observe([this] {
+        if (!m_model->c.SpeedButtonConnect.down() && m_logger->logging()) m_logger->stop();
+    });
 }
 
 // The designed font is rarely there; whatever stands in for it is often wider. Every caption

@@ -52,6 +52,18 @@ class FormMain : public QMainWindow {
     void setSecondaryWindows(const std::function<QDialog*()>& makeAbout,
                              const std::function<QDialog*()>& makeCalibration);
     QDialog* aboutWindow() const { return m_about; }
+    // "View" → "Traffic" and "View" → "Trend": built when first opened, so that a view never
+    // opened costs nothing; they watch the link only while shown. Null until then (the trend
+    // window also where Qt Charts is missing).
+    void showTrafficWindow();
+    void showTrendWindow();
+    QWidget* trafficWindow() const { return m_traffic; }
+    // "File" → "Log readings...": asks for a file and starts the readings log, or ends it.
+    void logReadingsClick();
+    // Starts the readings log in `path` and shows it in the status bar; false with the reason.
+    bool startReadingsLog(const QString& path, QString* error);
+    class ReadingsLogger& readingsLogger() const { return *m_logger; }
+    QWidget* trendWindow() const { return m_trend; }
     QDialog* calibrationWindow() const { return m_calibration; }
     // "Find device...", made when first opened; null before.
     FindDeviceDialog* findDeviceWindow() const { return m_findDevice; }
@@ -118,6 +130,12 @@ class FormMain : public QMainWindow {
     QDialog* m_calibration = nullptr;
     FindDeviceDialog* m_findDevice = nullptr;
     QAction* m_findAction = nullptr;
+    QWidget* m_traffic = nullptr;
+    class ReadingsLogger* m_logger = nullptr;
+    QAction* m_logAction = nullptr;
+    QLabel* m_logLabel = nullptr;
+    void showLogState(const QString& why);
+    QWidget* m_trend = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;
 };
 

@@ -390,6 +390,88 @@ void benchConnected(const Durations& d, std::vector<Row>& rows) {
     rows.insert(rows.end(), {cpu, per, perM, perC, wake, wakeM, wakeC, rss, reads});
 }
 
+// ---- the trend plot ---------------------------------------------------------------------
+
+// The tool with its trend plot open and a day of one-second values in it, once on the plot's
+// first span (10 minutes) and once showing the whole day, beside the tool without the plot;
+// each against a simulator of its own, rounds of fresh processes as above.
+void benchTrend(const Durations& d, std::vector<Row>& rows) {
+    progress("trend plot, " + std::to_string(d.connectedRounds) + " rounds of " +
+             std::to_string(d.connectedS) + " s, the tool with and without the plot");
+    const std::string driver = kBenchDir + "/dz-bench-tool";
+    struct Seat {
+        ConnectedClient client;
+        std::string env;  // DZ_BENCH_TREND, or empty for the tool without the plot
+        std::string ratios;
+    };
+    Seat seats[] = {{ConnectedClient{"tool"}, "", ""},
+                    {ConnectedClient{"tool, plot of 10 minutes"}, "1", ""},
+                    {ConnectedClient{"tool, plot of the day"}, "day", ""}};
+    for (int round = 1; round <= d.connectedRounds; ++round) {
+        SimProcess sims[3];
+        Program programs[3] = {Program{"tool"}, Program{"tool-trend"}, Program{"tool-trend-day"}};
+        bool talk = exists(driver);
+        for (int i = 0; i < 3 && talk; ++i) {
+            if (!sims[i].start()) talk = false;
+            std::vector<std::string> env{"XDG_RUNTIME_DIR=" + sims[i].rtDir};
+            if (!seats[i].env.empty()) env.push_back("DZ_BENCH_TREND=" + seats[i].env);
+            if (talk) talk = programs[i].start({driver}, env);
+        }
+        for (int i = 0; i < 3 && talk; ++i) talk = sims[i].waitForRequests(1, 15000);
+        // Past the identity read, and the day filled in (a second or two of CPU, not metered).
+        sleepMs(d.settleMs + 3000);
+        std::vector<ProcMeter> meters;
+        meters.reserve(3);
+        Window w;
+        int before[3];
+        for (int i = 0; i < 3; ++i) {
+            meters.emplace_back(programs[i].child.pid());
+            if (talk) w.meters.push_back(&meters[size_t(i)]);
+            before[i] = sims[i].liveReads();
+        }
+        w.run(d.connectedS);
+        ProcCost costs[3];
+        int reads[3];
+        for (int i = 0; i < 3; ++i) {
+            costs[i] = meters[size_t(i)].end();
+            reads[i] = sims[i].liveReads() - before[i];
+            programs[i].child.stop();
+        }
+        if (!talk || reads[0] == 0 || reads[1] == 0 || reads[2] == 0) continue;
+        for (int i = 0; i < 3; ++i) {
+            seats[i].client.add(costs[i], reads[i]);
+            progress(seats[i].client.name + ": " +
+                     describe(costs[i], ", " + std::to_string(reads[i]) + " live reads"));
+        }
+        for (int i = 1; i < 3; ++i) {
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%s%.2fx", seats[i].ratios.empty() ? "" : ", ",
+                          (static_cast<double>(costs[i].cpuNs) / reads[i]) /
+                              (static_cast<double>(costs[0].cpuNs) / reads[0]));
+            seats[i].ratios += ratio;
+        }
+    }
+    auto opt = [](bool ok, double v) { return ok ? std::optional<double>(v) : std::nullopt; };
+    auto perRead = [](const ConnectedClient& c) {
+        return c.reads > 0 ? static_cast<double>(c.cost.cpuNs) / 1e6 / c.reads : 0.0;
+    };
+    const ConnectedClient& plain = seats[0].client;
+    for (int i = 1; i < 3; ++i) {
+        const ConnectedClient& c = seats[i].client;
+        const bool ok = plain.rounds > 0 && c.rounds > 0;
+        const std::string what = i == 1 ? "Trend open on 10 min, a day in it: "
+                                        : "Trend open on the day, a day in it: ";
+        Row per{what + "CPU per live read", "ms", opt(ok, perRead(c)), "the tool without the plot",
+                opt(ok, perRead(plain)), "<= 2x"};
+        if (per.ratio()) per.met = *per.ratio() <= 2.0;
+        per.note = ok ? "ratio in each round: " + seats[i].ratios : "the tools did not all connect";
+        Row rss{what + "peak RSS", "MB", opt(ok, mb(c.cost.peakRssKb)), "the tool without the plot",
+                opt(ok, mb(plain.cost.peakRssKb)), "< 50 MB more"};
+        if (ok) rss.met = mb(c.cost.peakRssKb) - mb(plain.cost.peakRssKb) < 50.0;
+        rows.insert(rows.end(), {per, rss});
+    }
+}
+
 // ---- idle and hung up ----------------------------------------------------------------------
 
 void benchIdleAndHungUp(const Durations& d, std::vector<Row>& rows) {
@@ -705,7 +787,7 @@ int main(int argc, char** argv) {
         parts = {{"startup", benchStartup},       {"connected", benchConnected},
                  {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
                  {"throughput", benchThroughput}, {"fidelity", benchFidelity},
-                 {"finder", benchFinder}};
+                 {"finder", benchFinder},         {"trend", benchTrend}};
     std::vector<std::string> only;
     auto usage = [&] {
         std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);

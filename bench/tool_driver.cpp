@@ -2,18 +2,30 @@
 // the event loop), plus one hook that does what a user does first:
 // once the main window is on the screen with a port selected, it clicks "Connect". The hook
 // runs at start only and leaves nothing behind (no timer, no filter), so what is measured
-// afterwards is the tool alone.
+// afterwards is the tool alone. With DZ_BENCH_TREND=1 (or =day) it also opens "View" →
+// "Trend" and, once the first polling cycle has named the readings, fills the plot with a day
+// of one-second values before them, as a plot left open for a day holds; =day shows the whole
+// day instead of the plot's first span.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/application.h"
+#include "app/form_main.h"
+#ifdef DAZADERI_HAVE_CHARTS
+#include "app/trend_window.h"
+#endif
 
 namespace {
+
+void openTrendWhenConnected(QWidget* window);
 
 QWidget* shownMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -41,12 +53,61 @@ void clickConnectWhenShown() {
         std::printf("%s %s\n", button->isChecked() ? "connected" : "not-connected",
                     ports->currentText().toLocal8Bit().constData());
         std::fflush(stdout);
+        if (const char* trend = std::getenv("DZ_BENCH_TREND"); trend && *trend)
+            openTrendWhenConnected(window);
     });
     poll->start(20);
 }
+
+#ifdef DAZADERI_HAVE_CHARTS
+// A day of one-second values for the channels the first cycle named, ending a second before
+// it; every 97th value did not come.
+void fillDay(dz::app::TrendWindow& trend) {
+    auto& h = trend.history();
+    const auto channels = h.channels();
+    const int64_t first = *h.oldest();
+    h.setChannels({});
+    h.setChannels(channels);
+    constexpr int kSeconds = 86400;
+    std::vector<std::optional<double>> values(channels.size());
+    for (int s = 0; s < kSeconds; ++s) {
+        for (size_t k = 0; k < values.size(); ++k) {
+            values[k] = s % 97 == 0 ? std::nullopt
+                                    : std::optional<double>(100.0 * (k + 1) +
+                                                            10.0 * std::sin(s / 600.0 + double(k)));
+        }
+        h.add(first - int64_t(kSeconds - s) * 1000, values);
+    }
+    // The span the plot opens with, or with DZ_BENCH_TREND=day the whole day.
+    const char* which = std::getenv("DZ_BENCH_TREND");
+    if (which && std::string(which) == "day") trend.setSpanMs(24LL * 3600 * 1000);
+    std::printf("trend filled: %zu rows, %zu charts\n", h.rows(), trend.chartCount());
+    std::fflush(stdout);
+}
+
+void openTrendWhenConnected(QWidget* window) {
+    auto* main = qobject_cast<dz::app::FormMain*>(window);
+    if (!main) return;
+    main->showTrendWindow();
+    auto* trend = dynamic_cast<dz::app::TrendWindow*>(main->trendWindow());
+    if (!trend) return;
+    auto* wait = new QTimer(qApp);
+    QObject::connect(wait, &QTimer::timeout, [wait, trend] {
+        if (trend->history().rows() == 0) return;
+        wait->stop();
+        wait->deleteLater();
+        fillDay(*trend);
+    });
+    wait->start(100);
+}
+#else
+void openTrendWhenConnected(QWidget*) {}
+#endif
 
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(clickConnectWhenShown)
 
-int main() { return dz::app::runProgram(); }
+int main() {
+    return dz::app::runProgram();
+}

@@ -216,6 +216,12 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         seams.port.CloseConnection();
         ApplyLineSettings();
         seams.port.OpenConnection();
+        if (engine.tap.listening()) {
+            modbus::LinkEvent e;
+            e.kind = modbus::LinkEventKind::PortReopened;
+            e.reopened = seams.port.Connected() != 0;
+            engine.tap.report(e);
+        }
         if (!seams.port.Connected()) {
             c.StatusBar1.setMessage(seams.port.LastError());
             ReleaseConnection();

@@ -42,10 +42,17 @@ void FormMainModel::TimerPollingTimer() {
     else
         cyclicTick();
 
-    if (engine.SilenceTicks < kSilenceLimit)
+    if (engine.SilenceTicks < kSilenceLimit) {
         ++engine.SilenceTicks;
-    else
+    } else {
+        if (engine.tap.listening()) {
+            modbus::LinkEvent e;
+            e.kind = modbus::LinkEventKind::WatchdogDisconnect;
+            e.final = true;
+            engine.tap.report(e);
+        }
         ReleaseConnection();
+    }
 
     ShowLinkCounters();
 }

@@ -45,6 +45,7 @@ void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8
     TxState = TxAwaiting;
     ++TxCount;
     m_rxTimer.start();
+    if (tap.listening()) reportSent();
 }
 
 void TransactionEngine::resend() {
@@ -55,6 +56,7 @@ void TransactionEngine::resend() {
     TxState = TxAwaiting;
     ++TxCount;
     m_rxTimer.start();
+    if (tap.listening()) reportSent();
 }
 
 void TransactionEngine::TimerRXTimer() {
@@ -84,7 +86,8 @@ void TransactionEngine::timeOut() {
     // A line that stayed silent through a retry may have a dead driver behind it: reopen
     // before counting the second and third timeouts. Results are not looked at; a port that
     // stays shut just times out again until the watchdog disconnects.
-    if (FailStreak > 0) {
+    const bool reopen = FailStreak > 0;
+    if (reopen) {
         m_port.CloseConnection();
         m_port.OpenConnection();
         m_port.PurgeCommPort(serial::kPurgeAll);
@@ -92,6 +95,16 @@ void TransactionEngine::timeOut() {
     TxState = TxTimeout;
     ++TimeoutCount;
     ++FailStreak;
+    if (tap.listening()) {
+        // What came of this attempt, if anything, then the verdict and the reopen before it.
+        if (ReplyLength > 0) reportBytes(false);
+        reportFailure(LinkEventKind::Timeout);
+        if (reopen) {
+            LinkEvent e = tapEvent(LinkEventKind::PortReopened);
+            e.reopened = m_port.Connected() != 0;
+            tap.report(e);
+        }
+    }
 }
 
 void TransactionEngine::ValidateReply() {
@@ -112,11 +125,13 @@ void TransactionEngine::judgeException() {
         TxState = TxIdle;
         FailStreak = kMaxAttempts;
         SilenceTicks = 0;
+        if (tap.listening()) reportReply(LinkEventKind::Exception);
         return;
     }
     TxState = TxNak;
     ++NakCount;
     ++FailStreak;
+    if (tap.listening()) reportReply(LinkEventKind::Exception);
 }
 
 void TransactionEngine::judgeNormalReply() {
@@ -126,11 +141,13 @@ void TransactionEngine::judgeNormalReply() {
         ++ErrorCount;
         ++FailStreak;
         SilenceBudget = 0;
+        if (tap.listening()) reportReply(LinkEventKind::CrcError);
         return;
     }
     if (ReplyBuffer[0] != addressByte() || ReplyBuffer[1] != ExpectedFunction) {
         // Not ours: end the attempt and send again at once, without counting a failure.
         SilenceBudget = 0;
+        if (tap.listening()) reportReply(LinkEventKind::WrongAddress);
         return;
     }
     switch (ExpectedFunction) {
@@ -149,6 +166,8 @@ void TransactionEngine::judgeNormalReply() {
     FailStreak = kMaxAttempts;
     SilenceTicks = 0;
     SilenceBudget = 0;
+    // Reported after the client has taken the values, so a listener sees them in place.
+    if (tap.listening()) reportReply(LinkEventKind::Received);
 }
 
 void TransactionEngine::decodeRegisters() {
@@ -166,6 +185,48 @@ void TransactionEngine::decodeRegisters() {
                                                      ReplyBuffer[kHeader + 2 * k + 1]);
         m_client.DecodeRegister(static_cast<uint16_t>(ExpectedStart + k), value);
     }
+}
+
+LinkEvent TransactionEngine::tapEvent(LinkEventKind kind) const {
+    LinkEvent e;
+    e.kind = kind;
+    e.request = {ExpectedFunction, ExpectedStart, ExpectedCount};
+    e.maxAttempts = kMaxAttempts;
+    return e;
+}
+
+void TransactionEngine::reportSent() const {
+    LinkEvent e = tapEvent(LinkEventKind::Sent);
+    e.bytes = request.frame();
+    e.attempt = FailStreak + 1;
+    tap.report(e);
+}
+
+void TransactionEngine::reportBytes(bool accepted) const {
+    LinkEvent e = tapEvent(LinkEventKind::Received);
+    e.bytes = {ReplyBuffer.data(), std::min(ReplyLength, kReplyCapacity)};
+    e.final = accepted;
+    e.accepted = accepted;
+    tap.report(e);
+}
+
+void TransactionEngine::reportReply(LinkEventKind kind) const {
+    // The bytes of the attempt first, then what the engine made of them.
+    reportBytes(TxState == TxIdle);
+    if (kind != LinkEventKind::Received) reportFailure(kind);
+}
+
+void TransactionEngine::reportFailure(LinkEventKind kind) const {
+    LinkEvent e = tapEvent(kind);
+    // A wrong address is no failed attempt: the same attempt is sent again. An exception
+    // taken as an answer ends the transaction with its attempts counted as used.
+    e.attempt = kind == LinkEventKind::WrongAddress ? FailStreak + 1 : FailStreak;
+    if (ReplyLength > 0) e.address = ReplyBuffer[0];
+    if (kind == LinkEventKind::Exception && ReplyLength > 2) e.code = ReplyBuffer[2];
+    // Over when accepted (the probe's answer) or when no attempt is left.
+    e.accepted = TxState == TxIdle;
+    e.final = e.accepted || FailStreak >= kMaxAttempts;
+    tap.report(e);
 }
 
 }  // namespace dz::modbus

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "modbus/frames.h"
+#include "modbus/link_tap.h"
 #include "modbus/timer.h"
 #include "serial/comm_port.h"
 
@@ -83,6 +84,9 @@ public:
     uint32_t NakCount = 0;
     int SilenceTicks = 0;
 
+    // Frames and decisions for whoever watches the line; the engine never waits on it.
+    LinkTap tap;
+
 private:
     void startTransaction(uint8_t function, uint16_t start, uint8_t count);
     void resend();
@@ -91,6 +95,12 @@ private:
     void judgeNormalReply();
     void decodeRegisters();
     uint8_t addressByte() const { return static_cast<uint8_t>(NodeAddress); }
+    // Reports to the tap; each is called only while someone listens.
+    LinkEvent tapEvent(LinkEventKind kind) const;
+    void reportSent() const;
+    void reportBytes(bool accepted) const;
+    void reportReply(LinkEventKind kind) const;
+    void reportFailure(LinkEventKind kind) const;
 
     serial::CommPort& m_port;
     Timer& m_rxTimer;

@@ -1,6 +1,7 @@
 # Sourced by scripts/test and scripts/run: installs, only when missing, what the build and the
 # tests need on Debian 12. A second run finds everything and never touches the network.
-dz_packages_build=(build-essential cmake pkg-config qt6-base-dev libxcb1-dev libgtest-dev
+# (Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.)
+dz_packages_build=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxcb1-dev libgtest-dev
                    libgmock-dev mbpoll socat fonts-dejavu-core xvfb libcli11-dev nlohmann-json3-dev
                    dbus-daemon at-spi2-core python3-pyatspi)
 dz_packages_gui=(xauth imagemagick)

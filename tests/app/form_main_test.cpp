@@ -416,7 +416,7 @@ TEST_F(StartTest, MenuOffersExitAndAbout) {
     open();
     QStringList titles;
     for (QAction* a : window->menuBar()->actions()) titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Help"}));
     auto* exit = window->findChild<QAction*>("Exit1");
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), "E&xit");

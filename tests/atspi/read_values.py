@@ -5,7 +5,8 @@ An X server and a D-Bus session of the test's own, the sensor simulator on a pse
 the program built with its accessibility bridge on, and Debian's AT-SPI client (pyatspi)
 reading and driving the window the way assistive technology does: the port typed into "COM"
 with key events, Connect pressed by its action, then the four status-bar counters, a reading,
-a status field, the About window's texts and the calibration grid's cells read over AT-SPI.
+a status field, the About window's texts and the calibration grid's cells read over AT-SPI,
+then the traffic monitor's lines and controls and the trend plot's span and newest value.
 The program is closed from its menu and must exit cleanly (under AddressSanitizer, a finding
 is a non-zero exit).
 
@@ -182,6 +183,33 @@ def top_level(app, role, name_prefix):
     return None
 
 
+def shown_window(app, name):
+    """A window of the program on the screen, whatever role the toolkit gives it."""
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == name and "showing" in states(child):
+            return child
+    return None
+
+
+def descendants(root):
+    import pyatspi
+    found = pyatspi.findAllDescendants(root, lambda a: a is not None and a.getRoleName() not in (
+        "table cell", "table column header"))
+    return [(a.getRoleName(), a.name) for a in found]
+
+
+def labels_of(accessible):
+    import pyatspi
+    return [r.getTarget(i).name for r in accessible.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+
+
+def window_names(app):
+    return [(c.getRoleName(), c.name) for c in
+            (app.getChildAtIndex(i) for i in range(app.childCount)) if c is not None]
+
+
 def centre(accessible):
     import pyatspi
     x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -213,7 +241,11 @@ def counters(main):
     bar = find(main, "status bar")
     values = {}
     for i in range(bar.childCount):
-        match = COUNTER.match(bar.getChildAtIndex(i).name or "")
+        panel = bar.getChildAtIndex(i)
+        # The readings log's field is there, hidden, while no log is kept.
+        if "showing" not in states(panel):
+            continue
+        match = COUNTER.match(panel.name or "")
         if not match:
             return None
         values[match.group(1)] = int(match.group(2))
@@ -222,7 +254,8 @@ def counters(main):
 
 def panel_names(main):
     bar = find(main, "status bar")
-    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+    return [bar.getChildAtIndex(i).name for i in range(bar.childCount)
+            if "showing" in states(bar.getChildAtIndex(i))]
 
 
 def run(args, children):
@@ -370,11 +403,64 @@ def run(args, children):
     wait_for("the calibration window closed",
              lambda: top_level(app, "dialog", "Calibration") is None)
 
+    views(app, main)
+
     # Closed from its menu, the program disconnects and ends cleanly.
     do_action(find(main, "menu item", name="Exit"), "Press")
     code = wait_for("the program's end", lambda: tool.poll() is not None and (tool.poll(),))[0]
     if code != 0:
         raise Failure(f"the program exited with {code}")
+
+
+def views(app, main):
+    """The traffic monitor and the trend plot, opened from "View": their controls by name,
+    the monitor's lines and the plot's newest value as text."""
+    do_action(find(main, "menu item", name="Traffic"), "Press")
+    traffic = wait_for("the traffic window", lambda: shown_window(app, "Traffic"),
+                       seen=lambda: window_names(app))
+    grid = wait_for("the traffic lines", lambda: find(traffic, "table", name="Traffic lines"))
+    table = grid.queryTable()
+
+    def meanings():
+        return [table.getAccessibleAt(r, 3).name for r in range(table.nRows)]
+
+    wait_for("a live read in the traffic lines",
+             lambda: any(re.fullmatch(r"read 0x0100 irradiance, \d+ registers", m) for m in meanings()),
+             seen=lambda: meanings()[-4:])
+    # A checkable push button: Qt 6.4 gives it the role of a check box.
+    pause = find(traffic, "check box", name="Pause") or find(traffic, "toggle button",
+                                                              name="Pause")
+    errors_only = find(traffic, "check box", name="Errors only")
+    for control, what in ((find(traffic, "push button", name="Clear"), "Clear"),
+                          (find(traffic, "push button", name="Copy selected lines"), "Copy"),
+                          (find(traffic, "push button", name="Save as text"), "Save as"),
+                          (pause, "Pause"), (errors_only, "Errors only")):
+        if control is None:
+            raise Failure(f"the traffic window has no control named for {what}: "
+                          f"{descendants(traffic)}")
+    do_action(pause, "Toggle", "Press")
+    wait_for("Pause reading as checked", lambda: "checked" in states(pause),
+             seen=lambda: states(pause))
+    do_action(pause, "Toggle", "Press")
+    print(f"traffic: {table.nRows} lines, the last {meanings()[-1]!r}")
+
+    do_action(find(main, "menu item", name="Trend"), "Press")
+    trend = wait_for("the trend window", lambda: shown_window(app, "Trend"),
+                     seen=lambda: window_names(app))
+    # Qt names a combo box by its current item (its value) and labels it by its buddy.
+    span = wait_for("the span box", lambda: find(trend, "combo box"),
+                    seen=lambda: descendants(trend))
+    if span.name != "10 minutes" or labels_of(span) != ["Span:"]:
+        raise Failure(f"the span box reads {span.name!r} labelled {labels_of(span)}")
+    if (find(trend, "check box", name="Pause") or
+            find(trend, "toggle button", name="Pause")) is None:
+        raise Failure("the trend window has no Pause")
+    chart = wait_for("the irradiance chart", lambda: find(trend, "filler", name="Irrad [W/m2]"),
+                     seen=lambda: descendants(trend))
+    value = wait_for("the chart's newest value", lambda: re.match(
+        r"-?\d+(\.\d+)? at \d\d:\d\d:\d\d", chart.description or ""),
+        seen=lambda: chart.description)
+    print(f"trend: {labels_of(span)[0]} {span.name!r}, Irrad [W/m2] {value.group(0)!r}")
 
 
 def main():

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <tuple>
 
 #include "fault_rig.h"
 
@@ -31,7 +32,19 @@ void PrintTo(const FaultRow& r, std::ostream* os) {
     *os << r.name;
 }
 
-class FaultMatrix : public ::testing::TestWithParam<FaultRow> {};
+class FaultMatrix : public ::testing::TestWithParam<std::tuple<FaultRow, Monitor>> {};
+
+// With the monitor attached, it was told of every frame and every failure the engine counted
+// (the exceptions it counts as NAKs are all the exceptions here: no probe is answered).
+void checkMonitorAgrees(const FaultRig& rig) {
+    if (!rig.monitored()) return;
+    EXPECT_EQ(rig.tappedCounters(), rig.counters());
+    EXPECT_GT(rig.traffic.size(), 0u);
+}
+
+std::string monitorSuffix(const std::string& name, Monitor monitor) {
+    return name + (monitor == Monitor::Attached ? "_monitored" : "");
+}
 
 void switchFaults(FaultRig& rig, const std::vector<std::string>& faults) {
     for (const auto& f : faults) {
@@ -90,10 +103,10 @@ void checkRecovery(FaultRig& rig) {
 }
 
 TEST_P(FaultMatrix, ExactCountersWatchdogAndRecovery) {
-    const FaultRow& row = GetParam();
+    const FaultRow& row = std::get<0>(GetParam());
     std::vector<std::string> args{"--family", "irradiance"};
     args.insert(args.end(), row.simArgs.begin(), row.simArgs.end());
-    FaultRig rig(args);
+    FaultRig rig(args, std::get<1>(GetParam()));
     ASSERT_TRUE(rig.sim.started());
     ASSERT_TRUE(rig.connectAndSettle());
     ASSERT_TRUE(rig.holdPolling());
@@ -109,62 +122,75 @@ TEST_P(FaultMatrix, ExactCountersWatchdogAndRecovery) {
 
     checkWhileOn(rig, row);
     checkRecovery(rig);
+    checkMonitorAgrees(rig);
 }
 
 // Identity read: 8 bytes out, 13 back. The budget is 60 ms of silence.
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultMatrix,
-    ::testing::Values(
-        // Three attempts, each ending in silence.
-        FaultRow{"silence", {}, {"silent=3600"}, {3, 0, 3, 0}, "silenced", 3, WhileOn::Watchdog},
-        FaultRow{"bad_crc", {}, {"badcrc=1"}, {3, 3, 0, 0}, "badcrc", 3, WhileOn::Watchdog},
-        // Every polled register refuses: three NAKs per request.
-        FaultRow{"exception",
-                 {},
-                 {"exception=0x8000:4", "exception=0x100:4"},
-                 {3, 0, 0, 3},
-                 "exceptions",
-                 3,
-                 WhileOn::Watchdog},
-        // Pieces 30 ms apart: every gap is inside the budget, the reply is taken whole.
-        FaultRow{"split_under_budget",
-                 {},
-                 {"split=4:30"},
-                 {1, 0, 0, 0},
-                 "split",
-                 1,
-                 WhileOn::KeepsPolling},
-        // Pieces 250 ms apart: each attempt sees one piece, then the budget runs out.
-        FaultRow{
-            "split_over_budget", {}, {"split=4:250"}, {3, 0, 3, 0}, "split", 3, WhileOn::Watchdog},
-        // Three stray bytes make the reply longer than expected: never recognised, and each
-        // attempt ends when the line has been quiet for the budget.
-        FaultRow{"garbage_before_reply",
-                 {},
-                 {"garbage=3"},
-                 {3, 0, 3, 0},
-                 "garbage",
-                 3,
-                 WhileOn::Watchdog},
-        // The reply to the first attempt comes 100 ms late: after that attempt's timeout (at
-        // 60 ms) and during the re-send, which takes it as its own (the frame is the same).
-        // The re-send listens from 60 to 120 ms: 40 ms of room for late ticks of the tool,
-        // 20 for a late simulator (which the tests favour, see device_pace.h).
-        FaultRow{"reply_during_resend",
-                 {},
-                 {"delay=100"},
-                 {2, 0, 1, 0},
-                 "delayed",
-                 2,
-                 WhileOn::NotChecked}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            // Three attempts, each ending in silence.
+            FaultRow{
+                "silence", {}, {"silent=3600"}, {3, 0, 3, 0}, "silenced", 3, WhileOn::Watchdog},
+            FaultRow{"bad_crc", {}, {"badcrc=1"}, {3, 3, 0, 0}, "badcrc", 3, WhileOn::Watchdog},
+            // Every polled register refuses: three NAKs per request.
+            FaultRow{"exception",
+                     {},
+                     {"exception=0x8000:4", "exception=0x100:4"},
+                     {3, 0, 0, 3},
+                     "exceptions",
+                     3,
+                     WhileOn::Watchdog},
+            // Pieces 30 ms apart: every gap is inside the budget, the reply is taken whole.
+            FaultRow{"split_under_budget",
+                     {},
+                     {"split=4:30"},
+                     {1, 0, 0, 0},
+                     "split",
+                     1,
+                     WhileOn::KeepsPolling},
+            // Pieces 250 ms apart: each attempt sees one piece, then the budget runs out.
+            FaultRow{"split_over_budget",
+                     {},
+                     {"split=4:250"},
+                     {3, 0, 3, 0},
+                     "split",
+                     3,
+                     WhileOn::Watchdog},
+            // Three stray bytes make the reply longer than expected: never recognised, and each
+            // attempt ends when the line has been quiet for the budget.
+            FaultRow{"garbage_before_reply",
+                     {},
+                     {"garbage=3"},
+                     {3, 0, 3, 0},
+                     "garbage",
+                     3,
+                     WhileOn::Watchdog},
+            // The reply to the first attempt comes 100 ms late: after that attempt's timeout (at
+            // 60 ms) and during the re-send, which takes it as its own (the frame is the same).
+            // The re-send listens from 60 to 120 ms: 40 ms of room for late ticks of the tool,
+            // 20 for a late simulator (which the tests favour, see device_pace.h).
+            FaultRow{"reply_during_resend",
+                     {},
+                     {"delay=100"},
+                     {2, 0, 1, 0},
+                     "delayed",
+                     2,
+                     WhileOn::NotChecked}),
+        ::testing::Values(Monitor::Off, Monitor::Attached)),
+    [](const auto& info) {
+        return monitorSuffix(std::get<0>(info.param).name, std::get<1>(info.param));
+    });
 
 // A reply from another node address is dropped without counting and the request is re-sent
 // at once, as often as it comes: TxCount alone grows, by exactly the number of frames the
 // simulator answered from the wrong address, until the watchdog disconnects. (Over the
 // seconds before the watchdog a late simulator may add a rare time-out; see below.)
-TEST(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
-    FaultRig rig({"--family", "irradiance"});
+class FaultMatrixRow : public ::testing::TestWithParam<Monitor> {};
+
+TEST_P(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
+    FaultRig rig({"--family", "irradiance"}, GetParam());
     ASSERT_TRUE(rig.connectAndSettle());
     ASSERT_TRUE(rig.holdPolling());
     const int64_t simBefore = rig.simCounter("wrongaddr");
@@ -192,14 +218,21 @@ TEST(FaultMatrixRow, WrongAddressOnlyTheWatchdogEndsIt) {
     const int64_t answered = rig.waitSimCounter("wrongaddr", simBefore + d.tx, 2000) - simBefore;
     EXPECT_GE(answered, d.tx - 1);
     EXPECT_LE(answered, d.tx);
+    if (rig.monitored()) {
+        // Every foreign reply but possibly the one the disconnect cut short was told.
+        EXPECT_GE(rig.tally.of(modbus::LinkEventKind::WrongAddress), d.tx - d.timeouts - 1);
+        EXPECT_EQ(rig.tally.of(modbus::LinkEventKind::WatchdogDisconnect), 1);
+        checkMonitorAgrees(rig);
+    }
     checkRecovery(rig);
+    checkMonitorAgrees(rig);
 }
 
 // The device is reset by the tool: the acknowledgement comes, then the device is silent for
 // its restart. Requests in that silence time out; polling comes back by itself, and the
 // watchdog, restarted by the reset, does not fire.
-TEST(FaultMatrixRow, ResetSilenceThenPollingResumesByItself) {
-    FaultRig rig({"--family", "irradiance", "--reset-ms", "1500"});
+TEST_P(FaultMatrixRow, ResetSilenceThenPollingResumesByItself) {
+    FaultRig rig({"--family", "irradiance", "--reset-ms", "1500"}, GetParam());
     ASSERT_TRUE(rig.connectAndSettle());
     ASSERT_TRUE(rig.holdPolling());
     const int64_t simBefore = rig.simCounter("rebooting");
@@ -221,6 +254,7 @@ TEST(FaultMatrixRow, ResetSilenceThenPollingResumesByItself) {
     EXPECT_TRUE(rig.connected());
     const LinkCounters d = rig.counters() - before;
     EXPECT_EQ(d.errors + d.naks, 0) << d;
+    checkMonitorAgrees(rig);
 }
 
 // An extra open of a pty's device end. The kernel frees a pty's number only when no end of it
@@ -244,8 +278,8 @@ class PtyNumberHold {
 // The adapter is pulled while a request is out: the simulator (and with it the pty) vanishes.
 // Each attempt ends in silence, the reopen fails quietly, and the watchdog ends the
 // connection. Nothing crashes or hangs.
-TEST(FaultMatrixRow, PtyClosedMidTransactionLikeAnUnpluggedAdapter) {
-    FaultRig rig({"--family", "irradiance"});
+TEST_P(FaultMatrixRow, PtyClosedMidTransactionLikeAnUnpluggedAdapter) {
+    FaultRig rig({"--family", "irradiance"}, GetParam());
     // Tests run side by side: without the hold, the tool's reopens found other tests'
     // simulators at this path (seen: their frame counts off by one, mbpoll given a reply to
     // another request).
@@ -270,7 +304,18 @@ TEST(FaultMatrixRow, PtyClosedMidTransactionLikeAnUnpluggedAdapter) {
     EXPECT_GE(d.timeouts, d.tx - 1) << d;
     EXPECT_FALSE(rig.port.Connected());
     EXPECT_NE(::access(path.c_str(), F_OK), 0) << path << " came back";
+    checkMonitorAgrees(rig);
+    if (rig.monitored()) {
+        EXPECT_GE(rig.tally.of(modbus::LinkEventKind::PortReopened), 2);
+        EXPECT_EQ(rig.tally.of(modbus::LinkEventKind::WatchdogDisconnect), 1);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, FaultMatrixRow, ::testing::Values(Monitor::Off, Monitor::Attached),
+                         [](const auto& info) {
+                             return std::string(info.param == Monitor::Attached ? "monitored"
+                                                                                : "bare");
+                         });
 
 }  // namespace
 }  // namespace dz::test

@@ -1,5 +1,6 @@
 #include "fault_rig.h"
 
+#include <chrono>
 #include <ostream>
 
 namespace dz::test {
@@ -9,7 +10,8 @@ std::ostream& operator<<(std::ostream& os, const LinkCounters& c) {
               << ", naks " << c.naks << "}";
 }
 
-FaultRig::FaultRig(const std::vector<std::string>& simArgs) : sim(simArgs) {
+FaultRig::FaultRig(const std::vector<std::string>& simArgs, Monitor monitor)
+    : sim(simArgs), m_monitor(monitor) {
     serial::UseToolPortSettings(port);
     model = std::make_unique<WatchedModel>(device::Seams{
         port, rxTimer, pollingTimer, [] { return std::string("12:00:00"); },
@@ -18,6 +20,15 @@ FaultRig::FaultRig(const std::vector<std::string>& simArgs) : sim(simArgs) {
         },
         device::VersionInfo{"dazaderi", std::string("DAzaderi"), std::string("2.7.0.0")}});
     model->initialise(600);
+    if (monitored()) {
+        model->engine.tap.clock = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        model->engine.tap.add(traffic);
+        model->engine.tap.add(tally);
+    }
     auto& field = *model->c.ReadingSlots[model->SlotIrradiance];
     field.observe([&field, fresh = m_fresh, stale = std::make_shared<bool>(false)] {
         if (field.color() == device::Color::Yellow) *stale = true;
@@ -34,7 +45,11 @@ FaultRig::~FaultRig() {
 
 bool FaultRig::connectAndSettle(int limitMs) {
     if (!sim.started()) return false;
-    if (!connected()) model->c.SpeedButtonConnect.press();
+    // Connect zeroes the engine's counters; the tally starts again with them.
+    if (!connected()) {
+        tally.reset();
+        model->c.SpeedButtonConnect.press();
+    }
     const int before = freshReadings();
     return connected() && runUntil(
                               [&] {
@@ -56,6 +71,11 @@ bool FaultRig::finishTransaction(int limitMs) {
 LinkCounters FaultRig::counters() const {
     const auto& e = model->engine;
     return {e.TxCount, e.ErrorCount, e.TimeoutCount, e.NakCount};
+}
+
+LinkCounters FaultRig::tappedCounters() const {
+    using K = modbus::LinkEventKind;
+    return {tally.of(K::Sent), tally.of(K::CrcError), tally.of(K::Timeout), tally.of(K::Exception)};
 }
 
 int64_t FaultRig::waitSimCounter(const std::string& name, int64_t value, int limitMs) {

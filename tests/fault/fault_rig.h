@@ -2,13 +2,15 @@
 
 // The tool's core as the application runs it, minus the widgets: the main-window model with
 // the real serial component and real-time timers, against a dazaderi-sim on a pty.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "device/form_main_model.h"
 #include "cli/realtime_loop.h"
+#include "device/form_main_model.h"
+#include "device/traffic_log.h"
 #include "serial/zcomm.h"
 #include "sim_child.h"
 #include "watched_model.h"
@@ -36,9 +38,25 @@ struct LinkCounters {
 };
 std::ostream& operator<<(std::ostream& os, const LinkCounters& c);
 
+// Whether the traffic monitor listens at the tap while a row runs. The engine must do the same
+// either way, so every row runs both ways.
+enum class Monitor { Off, Attached };
+
+// The lines of each kind the monitor was told of: they must add up to the engine's counters.
+struct TapTally final : modbus::LinkListener {
+    void linkEvent(const modbus::LinkEvent& e) override {
+        // An exception taken as the answer is no NAK.
+        if (e.kind != modbus::LinkEventKind::Exception || !e.accepted)
+            ++byKind[static_cast<size_t>(e.kind)];
+    }
+    int64_t of(modbus::LinkEventKind kind) const { return byKind[static_cast<size_t>(kind)]; }
+    std::array<int64_t, 8> byKind{};
+    void reset() { byKind = {}; }
+};
+
 class FaultRig {
   public:
-    explicit FaultRig(const std::vector<std::string>& simArgs);
+    explicit FaultRig(const std::vector<std::string>& simArgs, Monitor monitor = Monitor::Off);
     ~FaultRig();
 
     // Presses Connect and runs until the family is known and a cyclic read has refreshed the
@@ -58,6 +76,10 @@ class FaultRig {
     bool finishTransaction(int limitMs = 3000);
 
     LinkCounters counters() const;
+    // With the monitor attached: the counters as the tap's events tell them (frames sent,
+    // CRC errors, time-outs, exceptions), to compare with counters().
+    LinkCounters tappedCounters() const;
+    bool monitored() const { return m_monitor == Monitor::Attached; }
     bool connected() const { return model->connected(); }
 
     // A console command to the simulator; its fault switches answer "ok ...".
@@ -80,7 +102,12 @@ class FaultRig {
     LoopTimer rxTimer{loop, 5, [this] { model->TimerRXTimer(); }};
     LoopTimer pollingTimer{loop, 100, [this] { model->TimerPollingTimer(); }};
 
+    // The monitor's own ring, as the window keeps it, and a tally beside it.
+    device::TrafficLog traffic;
+    TapTally tally;
+
   private:
+    Monitor m_monitor;
     std::shared_ptr<int> m_fresh = std::make_shared<int>(0);
 };
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+#include "device/traffic_log.h"
+#include "modbus/link_tap.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace dz::app {
+
+// The lines the traffic window shows: a copy of the log's lines, so that it can stand still
+// while the log goes on collecting.
+class TrafficTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { Time, Direction, Bytes, Meaning, ColumnCount };
+    explicit TrafficTableModel(size_t capacity, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void append(const device::LinkLine& line);
+    void reset(const device::TrafficLog& log, bool errorsOnly);
+    const device::LinkLine& line(int row) const { return m_lines[size_t(row)]; }
+    // "12:34:56.789  →  01 03 ...  read 0x0100, 3 registers"
+    static QString lineText(const device::LinkLine& line);
+
+  private:
+    size_t m_capacity;
+    std::deque<device::LinkLine> m_lines;
+};
+
+// "View" → "Traffic": every frame and every decision of the engine while it is open. It
+// listens at the tap only while shown, so a closed monitor costs nothing.
+class TrafficWindow final : public QWidget {
+    Q_OBJECT
+  public:
+    // `features` tells the connected device's features, for register names in the lines.
+    TrafficWindow(modbus::LinkTap& tap, std::function<device::Features()> features,
+                  QWidget* parent = nullptr);
+    ~TrafficWindow() override;
+
+    const device::TrafficLog& log() const { return m_log; }
+    TrafficTableModel& table() { return m_table; }
+    QTableView* view() const { return m_view; }
+    bool paused() const;
+    // Writes the lines shown to `path`; false (with the reason in `error`) when it cannot.
+    bool saveTo(const QString& path, QString* error) const;
+    // The selected lines as text, one per line.
+    QString selectedText() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void lineAppended(const device::LinkLine& line);
+    void refill();
+    void copySelection() const;
+    void saveAs();
+    void followNewest();
+
+    modbus::LinkTap& m_tap;
+    device::TrafficLog m_log;
+    TrafficTableModel m_table;
+    QTableView* m_view = nullptr;
+    QPushButton* m_pause = nullptr;
+    QCheckBox* m_errorsOnly = nullptr;
+    QLabel* m_status = nullptr;
+    bool m_listening = false;
+};
+
+}  // namespace dz::app

@@ -1,0 +1,310 @@
+// The traffic and trend windows on Qt's offscreen platform: opened from the "View" menu, fed
+// through the engine's tap, and their controls as a user and a screen reader meet them.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "app/readings_logger.h"
+#include "app/traffic_window.h"
+#include "gui_fixture.h"
+#ifdef DAZADERI_HAVE_CHARTS
+#include "app/trend_window.h"
+#endif
+
+namespace dz::test {
+namespace {
+
+using modbus::LinkEvent;
+using modbus::LinkEventKind;
+
+class ViewsTest : public GuiTest {
+  protected:
+    QAction* menuItem(const char* name) {
+        auto* action = window->findChild<QAction*>(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    app::TrafficWindow& traffic() {
+        menuItem("Traffic1")->trigger();
+        auto* w = dynamic_cast<app::TrafficWindow*>(window->trafficWindow());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    void report(LinkEventKind kind, int attempt = 1) {
+        LinkEvent e;
+        e.kind = kind;
+        e.attempt = attempt;
+        model().engine.tap.report(e);
+    }
+    // A scroll bar or corner button of a table belongs to the table, which is named.
+    static bool insideView(QWidget* w, QWidget* top) {
+        for (QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+            if (p->inherits("QAbstractScrollArea")) return true;
+        return false;
+    }
+    // Every control has a name for assistive tools.
+    static void expectNamed(QWidget* top) {
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QScrollBar*>(w) || qobject_cast<QTableView*>(w);
+            if (!control || insideView(w, top)) continue;
+            EXPECT_FALSE(w->accessibleName().isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(ViewsTest, ViewsAreClosedAndUnbuiltUntilOpened) {
+    open();
+    EXPECT_EQ(window->trafficWindow(), nullptr);
+    EXPECT_EQ(window->trendWindow(), nullptr);
+    EXPECT_FALSE(model().engine.tap.listening());
+}
+
+TEST_F(ViewsTest, TrafficListensOnlyWhileOpen) {
+    open();
+    app::TrafficWindow& w = traffic();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(model().engine.tap.listening());
+    report(LinkEventKind::Timeout);
+    EXPECT_EQ(w.table().rowCount(), 1);
+    w.close();
+    EXPECT_FALSE(model().engine.tap.listening());
+    report(LinkEventKind::Timeout);
+    EXPECT_EQ(w.log().size(), 1u);
+}
+
+TEST_F(ViewsTest, PauseStandsStillWhileCollectingGoesOn) {
+    open();
+    app::TrafficWindow& w = traffic();
+    report(LinkEventKind::Timeout, 1);
+    auto* pause = w.findChild<QPushButton*>("ButtonPause");
+    ASSERT_NE(pause, nullptr);
+    pause->click();
+    EXPECT_TRUE(w.paused());
+    report(LinkEventKind::Timeout, 2);
+    report(LinkEventKind::Timeout, 3);
+    EXPECT_EQ(w.table().rowCount(), 1);
+    EXPECT_EQ(w.log().size(), 3u);
+    pause->click();
+    EXPECT_EQ(w.table().rowCount(), 3);
+    EXPECT_EQ(w.table().line(2).text, "time-out, attempt 3 of 3");
+}
+
+TEST_F(ViewsTest, ErrorsOnlyClearCopyAndSave) {
+    open();
+    app::TrafficWindow& w = traffic();
+    LinkEvent sent;
+    sent.kind = LinkEventKind::Sent;
+    const std::vector<uint8_t> frame{0x01, 0x03, 0x01, 0x00, 0x00, 0x03, 0x04, 0x37};
+    sent.bytes = frame;
+    model().engine.tap.report(sent);
+    report(LinkEventKind::CrcError);
+    report(LinkEventKind::WatchdogDisconnect);
+    ASSERT_EQ(w.table().rowCount(), 3);
+
+    w.findChild<QCheckBox*>("CheckBoxErrorsOnly")->click();
+    ASSERT_EQ(w.table().rowCount(), 2);
+    EXPECT_EQ(w.table().line(0).text, "CRC error");
+
+    w.view()->selectAll();
+    w.findChild<QPushButton*>("ButtonCopy")->click();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("\tCRC error\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.endsWith("\twatchdog: disconnected\n")) << copied.toStdString();
+
+    w.findChild<QCheckBox*>("CheckBoxErrorsOnly")->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("traffic.txt");
+    QString error;
+    ASSERT_TRUE(w.saveTo(path, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("\t01 03 01 00 00 03 04 37\tread 0x0100 irradiance, 3 registers"))
+        << lines[0].toStdString();
+
+    w.findChild<QPushButton*>("ButtonClear")->click();
+    EXPECT_EQ(w.table().rowCount(), 0);
+    EXPECT_EQ(w.log().size(), 0u);
+}
+
+TEST_F(ViewsTest, SavingToAFullDiskSaysSoAndKeepsTheLines) {
+    open();
+    app::TrafficWindow& w = traffic();
+    report(LinkEventKind::Timeout);
+    QString error;
+    EXPECT_FALSE(w.saveTo("/dev/full", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(w.saveTo("/nonexistent-dir/traffic.txt", &error));
+    EXPECT_EQ(w.table().rowCount(), 1);
+}
+
+TEST_F(ViewsTest, TrafficControlsAreNamed) {
+    open();
+    app::TrafficWindow& w = traffic();
+    expectNamed(&w);
+    EXPECT_EQ(w.findChild<QCheckBox*>("CheckBoxErrorsOnly")->accessibleName(), "Errors only");
+}
+
+// One polling cycle as the tap tells it: the live read sent and its reply accepted.
+void reportCycle(device::FormMainModel& model, const std::vector<uint8_t>& reply) {
+    LinkEvent sent;
+    sent.kind = LinkEventKind::Sent;
+    sent.request = {3, 0x100, 3};
+    sent.attempt = 1;
+    model.engine.tap.report(sent);
+    LinkEvent got;
+    got.kind = LinkEventKind::Received;
+    got.request = {3, 0x100, 3};
+    got.bytes = reply;
+    got.final = got.accepted = true;
+    model.engine.tap.report(got);
+}
+
+// The reply of node 1 to a read of three registers.
+std::vector<uint8_t> threeRegisters(uint16_t a, uint16_t b, uint16_t c) {
+    std::vector<uint8_t> r{
+        1,          3, 6, uint8_t(a >> 8), uint8_t(a), uint8_t(b >> 8), uint8_t(b), uint8_t(c >> 8),
+        uint8_t(c), 0, 0};
+    return r;  // the log takes what the engine accepted; the CRC is the engine's business
+}
+
+TEST_F(ViewsTest, ReadingsLogWritesEachCycleShowsItsFileAndEnds) {
+    open();
+    auto* item = menuItem("LogReadings1");
+    EXPECT_EQ(item->text(), "&Log readings...");
+    auto* label = window->findChild<QLabel*>("LabelReadingsLog");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isVisibleTo(window.get()));
+    EXPECT_FALSE(model().engine.tap.listening());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("readings.csv");
+    QString error;
+    auto& logger = window->readingsLogger();
+    ASSERT_TRUE(window->startReadingsLog(path, &error)) << error.toStdString();
+    EXPECT_TRUE(label->isVisibleTo(window.get()));
+    EXPECT_EQ(label->text(), "Log: readings.csv");
+    EXPECT_EQ(label->accessibleName(), "Readings log");
+    EXPECT_EQ(item->text(), "Stop &logging readings");
+    reportCycle(model(), threeRegisters(815, 100, 0xFF));
+    reportCycle(model(), threeRegisters(816, 100, 0xFF));
+    EXPECT_EQ(logger.lines(), 2u);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Flushed line by line: all there while the log is still kept.
+    EXPECT_EQ(file.readAll().count('\n'), 3);
+    file.close();
+
+    logger.stop();
+    EXPECT_FALSE(logger.logging());
+    EXPECT_FALSE(model().engine.tap.listening());
+    EXPECT_FALSE(label->isVisibleTo(window.get()));
+    EXPECT_EQ(item->text(), "&Log readings...");
+}
+
+TEST_F(ViewsTest, AFullDiskEndsTheLogWithAMessageAndTheToolGoesOn) {
+    open();
+    QString error;
+    auto& logger = window->readingsLogger();
+    ASSERT_TRUE(window->startReadingsLog("/dev/full", &error));
+    reportCycle(model(), threeRegisters(815, 100, 0xFF));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !logger.logging(); }, 2000));
+    auto* box = window->findChild<QMessageBox*>("MessageLogStopped");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains("stopped")) << box->text().toStdString();
+    EXPECT_FALSE(model().engine.tap.listening());
+    EXPECT_TRUE(window->isVisible());
+    box->close();
+}
+
+TEST_F(ViewsTest, AnUnwritableFileIsRefusedAtOnce) {
+    open();
+    QString error;
+    EXPECT_FALSE(window->startReadingsLog("/nonexistent-dir/readings.csv", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(window->readingsLogger().logging());
+}
+
+#ifdef DAZADERI_HAVE_CHARTS
+class TrendTest : public ViewsTest {
+  protected:
+    app::TrendWindow& trend() {
+        menuItem("Trend1")->trigger();
+        auto* w = dynamic_cast<app::TrendWindow*>(window->trendWindow());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    // Two reading fields as an irradiance sensor shows them, with a value or still yellow.
+    void show(const char* irradiance, const char* pt100) {
+        auto& c = model().c;
+        c.ReadingSlots[0]->setLabel("Irrad [W/m2]");
+        c.ReadingSlots[0]->setVisible(true);
+        c.ReadingSlots[1]->setLabel("PT100 t [°C]");
+        c.ReadingSlots[1]->setVisible(true);
+        c.ReadingSlots[0]->setText(irradiance);
+        c.ReadingSlots[0]->setColor(*irradiance ? device::Color::Window : device::Color::Yellow);
+        c.ReadingSlots[1]->setText(pt100);
+        c.ReadingSlots[1]->setColor(*pt100 ? device::Color::Window : device::Color::Yellow);
+    }
+};
+
+TEST_F(TrendTest, OneChartPerReadingGapsWhereValuesDidNotCome) {
+    open();
+    app::TrendWindow& w = trend();
+    EXPECT_EQ(w.spanMs(), 10 * 60 * 1000);
+    EXPECT_TRUE(model().engine.tap.listening());
+    // A minute over at least a hundred pixel columns: every second has a column of its own.
+    w.setSpanMs(60'000);
+    const int64_t t0 = 1'700'000'000'000;
+    show("800", "25.00");
+    w.takeReadings(t0);
+    show("", "25.25");
+    w.takeReadings(t0 + 1000);
+    show("810", "25.50");
+    w.takeReadings(t0 + 2000);
+    ASSERT_EQ(w.chartCount(), 2u);
+    EXPECT_EQ(w.shownRuns(0), 2u);
+    EXPECT_EQ(w.shownRuns(1), 1u);
+    auto* chart = w.findChild<QWidget*>("ChartReading0");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->accessibleName(), "Irrad [W/m2]");
+    EXPECT_TRUE(chart->accessibleDescription().startsWith("810"))
+        << chart->accessibleDescription().toStdString();
+    w.close();
+    EXPECT_FALSE(model().engine.tap.listening());
+}
+
+TEST_F(TrendTest, SpansFromAMinuteToADayAndControlsNamed) {
+    open();
+    app::TrendWindow& w = trend();
+    auto* span = w.findChild<QComboBox*>("ComboBoxSpan");
+    ASSERT_NE(span, nullptr);
+    EXPECT_EQ(span->currentText(), "10 minutes");
+    EXPECT_EQ(span->itemData(0).toLongLong(), 60'000);
+    EXPECT_EQ(span->itemData(span->count() - 1).toLongLong(), 86'400'000);
+    span->setCurrentIndex(0);
+    EXPECT_EQ(w.spanMs(), 60'000);
+    auto* pause = w.findChild<QPushButton*>("ButtonPause");
+    pause->click();
+    EXPECT_FALSE(w.following());
+    EXPECT_TRUE(w.findChild<QScrollBar*>("ScrollBarLookBack")->isEnabled());
+    expectNamed(&w);
+}
+#endif
+
+}  // namespace
+}  // namespace dz::test
