@@ -2,7 +2,8 @@
 # tests need on Debian 12. A second run finds everything and never touches the network.
 dz_packages_build=(build-essential cmake pkg-config qt6-base-dev libxcb1-dev libgtest-dev
                    libgmock-dev mbpoll socat fonts-dejavu-core xvfb
-                   dbus-daemon at-spi2-core python3-pyatspi)
+                   dbus-daemon at-spi2-core python3-pyatspi
+                   ser2net)
 dz_packages_gui=(xauth imagemagick)
 dz_packages_fuzz=(clang libclang-rt-14-dev)
 # The Windows build of the core and its tests under wine (scripts/test --windows); python3 plays
