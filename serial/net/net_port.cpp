@@ -50,8 +50,8 @@ std::string stopBitsText(TStopBits stopBits) {
 }  // namespace
 
 std::string lineSettingsText(const telnet::LineSettings& s) {
-    return std::to_string(s.baudRate) + " " + std::to_string(s.dataBits) +
-           parityLetter(s.parity) + stopBitsText(s.stopBits);
+    return std::to_string(s.baudRate) + " " + std::to_string(s.dataBits) + parityLetter(s.parity) +
+           stopBitsText(s.stopBits);
 }
 
 NetPort::NetPort() : m_self(std::make_shared<NetPort*>(this)) {}
@@ -107,7 +107,8 @@ std::string NetPort::negotiate(int64_t deadline) {
     m_options.requestLocal(kOptionComPort, out);
     m_options.requestLocal(kOptionBinary, out);
     m_options.requestRemote(kOptionBinary, out);
-    if (!sendAll(out.data(), out.size(), deadline)) return m_port + ": the server closed the connection";
+    if (!sendAll(out.data(), out.size(), deadline))
+        return m_port + ": the server closed the connection";
 
     while (m_options.local(kOptionComPort) == Options::State::WantYes) {
         if (!pumpUntil(deadline)) break;
@@ -126,7 +127,9 @@ std::string NetPort::negotiate(int64_t deadline) {
                            [&](const SettingAnswer& a) { return a.command == command; });
     };
     const uint8_t commands[] = {kSetBaudRate, kSetDataSize, kSetParity, kSetStopSize};
-    auto allAnswered = [&] { return std::all_of(std::begin(commands), std::end(commands), answered); };
+    auto allAnswered = [&] {
+        return std::all_of(std::begin(commands), std::end(commands), answered);
+    };
     while (comPort == Options::State::Yes && !allAnswered()) {
         if (!pumpUntil(deadline)) break;
     }
@@ -140,7 +143,7 @@ std::string NetPort::negotiate(int64_t deadline) {
     }
     if (comPort != Options::State::Yes || !allAnswered()) {
         return m_port + " did not confirm the line settings " + lineSettingsText(m_settings) +
-                " within " + limitText(m_connectLimitMs);
+               " within " + limitText(m_connectLimitMs);
     }
     // The server answers with what its line runs at now; a setting it cannot make shows here.
     for (uint8_t command : commands) {
@@ -242,7 +245,8 @@ bool NetPort::sendAll(const uint8_t* data, size_t count, int64_t deadline) {
 }
 
 double NetPort::lineMs(size_t count) const {
-    const double bits = 1 + m_settings.dataBits + (m_settings.parity == TParity::no_parity ? 0 : 1) +
+    const double bits = 1 + m_settings.dataBits +
+                        (m_settings.parity == TParity::no_parity ? 0 : 1) +
                         (m_settings.stopBits == TStopBits::stop2     ? 2
                          : m_settings.stopBits == TStopBits::stop1x5 ? 1.5
                                                                      : 1);

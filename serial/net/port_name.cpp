@@ -66,7 +66,8 @@ std::optional<ServerAddress> parseServerAddress(const std::string& name) {
     std::string_view host;
     if (!rest.empty() && rest.front() == '[') {
         const auto close = rest.find(']');
-        if (close == std::string_view::npos || rest.substr(close + 1, 1) != ":") return std::nullopt;
+        if (close == std::string_view::npos || rest.substr(close + 1, 1) != ":")
+            return std::nullopt;
         host = rest.substr(1, close - 1);
         rest.remove_prefix(close + 2);
         if (!ipv6Host(host)) return std::nullopt;

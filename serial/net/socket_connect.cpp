@@ -84,13 +84,14 @@ Connection connectWithin(const std::string& host, uint16_t port, int limitMs,
     if (resolved != 0) {
         // EAI_AGAIN and the like: no answer from the name service, which says nothing of
         // whether the host exists.
-        return {-1, label + ": cannot look up host " + host + " (" + ::gai_strerror(resolved) + ")"};
+        return {-1,
+                label + ": cannot look up host " + host + " (" + ::gai_strerror(resolved) + ")"};
     }
 
     int lastError = 0;
     for (const addrinfo* a = list.head; a; a = a->ai_next) {
-        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                a->ai_protocol);
+        const int fd =
+            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) {
             lastError = errno;
             continue;

@@ -1,4 +1,6 @@
 // The network port on real sockets against a server of the test's own on 127.0.0.1.
+#include "serial/net/net_port.h"
+
 #include <gtest/gtest.h>
 #include <netinet/tcp.h>
 
@@ -10,7 +12,6 @@
 
 #include "local_server.h"
 #include "serial/named_port.h"
-#include "serial/net/net_port.h"
 #include "serial/net/socket_connect.h"
 #include "serial/net/telnet.h"
 
@@ -168,8 +169,9 @@ TEST(NetPortOpen, SaysWhyItCouldNotConnect) {
          {"tcp://nosuchhost.invalid:4001: unknown host nosuchhost.invalid",
           // A machine whose name service cannot be reached at all says so instead.
           "tcp://nosuchhost.invalid:4001: cannot look up host nosuchhost.invalid"}},
-        {"tcp://10.0.0.5", {"tcp://10.0.0.5 is no server address: write tcp://HOST:PORT or "
-                            "rfc2217://HOST:PORT"}},
+        {"tcp://10.0.0.5",
+         {"tcp://10.0.0.5 is no server address: write tcp://HOST:PORT or "
+          "rfc2217://HOST:PORT"}},
     };
     for (const Case& c : cases) {
         NetPort port;
@@ -255,8 +257,8 @@ TEST(NetPortRfc2217, SetsTheLineAndEscapesTheCommandByteBothWays) {
     port.CloseConnection();
     s.thread.join();
 
-    const Bytes setLine = telnet::setLineSettings({9600, 8, serial::TParity::no_parity,
-                                                   serial::TStopBits::stop1});
+    const Bytes setLine =
+        telnet::setLineSettings({9600, 8, serial::TParity::no_parity, serial::TStopBits::stop1});
     const Bytes written{0x00, 0xFF, 0xFF, 0x7E};
     const Bytes& got = s.received;
     ASSERT_GE(got.size(), setLine.size() + written.size());
@@ -272,9 +274,10 @@ TEST(NetPortRfc2217, AServerWithoutComPortControlIsRefusedWithAHint) {
     port.setPort(s.server.url("rfc2217"));
     EXPECT_EQ(port.OpenConnection(), 0);
     EXPECT_EQ(port.Connected(), 0);
-    EXPECT_EQ(port.LastError(), s.server.url("rfc2217") +
-                                    " does not let the client set its line (no RFC 2217 Com Port "
-                                    "Control): use tcp:// and set the server's line settings there");
+    EXPECT_EQ(port.LastError(),
+              s.server.url("rfc2217") +
+                  " does not let the client set its line (no RFC 2217 Com Port "
+                  "Control): use tcp:// and set the server's line settings there");
 }
 
 TEST(NetPortRfc2217, ALineTheServerCouldNotSetIsRefused) {

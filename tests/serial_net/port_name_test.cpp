@@ -1,7 +1,7 @@
 // Which names are network serial servers, and where they point.
-#include <gtest/gtest.h>
-
 #include "serial/net/port_name.h"
+
+#include <gtest/gtest.h>
 
 namespace dz::serial::net {
 namespace {

@@ -104,8 +104,8 @@ Ser2netProcess::Ser2netProcess(Kind kind, const std::string& device, const std::
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    m_url = std::string(kind == Kind::Rfc2217 ? "rfc2217" : "tcp") + "://127.0.0.1:" +
-            std::to_string(m_port);
+    m_url = std::string(kind == Kind::Rfc2217 ? "rfc2217" : "tcp") +
+            "://127.0.0.1:" + std::to_string(m_port);
 }
 
 void Ser2netProcess::stop() {

@@ -1,8 +1,8 @@
 // The tool's core on a network serial server: Debian's ser2net on 127.0.0.1, bridging to the
 // sensor simulator's pty, reached through the port the COM box names.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <termios.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -15,8 +15,8 @@
 #include "core_link_wait.h"
 #include "device/form_main_model.h"
 #include "modbus/transaction_engine.h"
-#include "serial/named_port.h"
 #include "ser2net_process.h"
+#include "serial/named_port.h"
 #include "sim_process.h"
 
 namespace dz::test {
@@ -159,8 +159,8 @@ TEST(Ser2netRfc2217, TheWindowsLineSettingsReachTheSerialLine) {
     // 8E1: a pty keeps no parity flag for the simulator to see; ser2net confirmed even parity
     // to the port, which refuses a line it was not confirmed (see the port's tests).
     m.c.RadioGroupSerialConfig.setItemIndex(1);
-    ASSERT_TRUE(link.runUntil([&] { return link.port.Parity() == serial::TParity::even_parity; },
-                              4000));
+    ASSERT_TRUE(
+        link.runUntil([&] { return link.port.Parity() == serial::TParity::even_parity; }, 4000));
     EXPECT_TRUE(link.readingsRefreshed(2, 5000)) << link.counters();
     EXPECT_TRUE(m.connected());
     EXPECT_EQ(ptySpeed(link.sim.path()), B57600);

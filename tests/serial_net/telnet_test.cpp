@@ -1,10 +1,10 @@
 // The Telnet rules of an RFC 2217 port, on bytes alone.
+#include "serial/net/telnet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "serial/net/telnet.h"
 
 namespace dz::serial::net::telnet {
 namespace {
@@ -187,8 +187,8 @@ TEST(ComPortControl, TheServersAnswersToSettingsAndNothingElse) {
         {{104, 2}, SettingAnswer{kSetStopSize, 2}},
         {{101, 0x00, 0xE1}, std::nullopt},  // cut short
         {{102}, std::nullopt},
-        {{106, 0x60}, std::nullopt},  // line state notification
-        {{107, 0x30}, std::nullopt},  // modem state notification
+        {{106, 0x60}, std::nullopt},                  // line state notification
+        {{107, 0x30}, std::nullopt},                  // modem state notification
         {{1, 0x00, 0x00, 0x25, 0x80}, std::nullopt},  // a client's command, not an answer
         {{}, std::nullopt},
     };
