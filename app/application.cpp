@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QThread>
@@ -122,6 +123,16 @@ service::FormCalibration* ProgramWindows::calibration() const {
     return static_cast<service::FormCalibration*>(main->calibrationWindow());
 }
 
+#ifdef _WIN32
+// The windows ask for the classic dialog fonts by name. Windows has them, but a system without
+// them (wine, a trimmed Windows) would otherwise fall back to a serif face that Qt cannot even
+// draw in an edit; a substitute applies only where the named family is missing.
+void substituteMissingClassicFonts() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Microsoft Sans Serif", "Tahoma", "Segoe UI"});
+    QFont::insertSubstitutions("Courier New", {"Consolas", "Lucida Console", "Courier"});
+}
+#endif
+
 ProgramWindows createWindows(FormMainWorld world) {
     ProgramWindows windows;
     windows.main = std::make_unique<FormMain>(std::move(world));
@@ -143,6 +154,9 @@ int runProgram() {
     QApplication::setApplicationName("DAzaderi");
     QGuiApplication::setDesktopFileName("dazaderi");
     QApplication::setWindowIcon(QIcon(":/dazaderi.png"));
+#ifdef _WIN32
+    substituteMissingClassicFonts();
+#endif
 
     ProgramWindows windows;
     guarded([&] {

@@ -10,24 +10,14 @@ namespace dz::device {
 
 namespace {
 
-constexpr uint16_t kNodeAddressRegister = 0x8004;
-constexpr uint16_t kBitrateRegister = 0x8005;
-constexpr uint16_t kSerialConfigRegister = 0x8006;
-constexpr uint16_t kSerialDelayRegister = 0x8007;
-constexpr uint16_t kModeOrLedRegister = 0x8008;
-constexpr uint16_t kAnalogOutSelRegister = 0x8009;
-constexpr uint16_t kPt100Register = 0x800A;
-constexpr uint16_t kEnergyThrRegister = 0x800B;
-constexpr uint16_t kSaveRegister = 0x8100;
-constexpr uint16_t kResetRegister = 0x8101;
-constexpr uint16_t kStatsRegister = 0x8300;
 constexpr uint16_t kStatsSaveForcing = 0xABCD;
 constexpr uint16_t kStatsClearCodes[4] = {0x1111, 0x2222, 0x3333, 0x4444};
 
-constexpr int kMinNodeAddress = 1;
-constexpr int kMaxNodeAddress = 247;
-constexpr int kMaxSerialDelay = 100;
-constexpr int kMaxEnergyThreshold = 2000;
+// Whether an entry field's number is one the register takes, by the register meanings.
+bool inRange(const char* key, int n) {
+    const SettingMeaning& s = *settingByKey(key);
+    return n >= s.min && n <= s.max;
+}
 // Save holds off the next cyclic read this many command slots while the device writes.
 constexpr int kSlotsAfterSave = 10;
 
@@ -62,7 +52,7 @@ bool FormMainModel::sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint1
 void FormMainModel::LabeledEditNodeAddressChange() {
     Edit& field = c.LabeledEditNodeAddress;
     const int n = ParseFieldInteger(field.text()).value_or(engine.NodeAddress);
-    if (n >= kMinNodeAddress && n <= kMaxNodeAddress) engine.NewNodeAddress = n;
+    if (inRange("address", n)) engine.NewNodeAddress = n;
     // A rewritten text runs this handler again, nested, before the lines below.
     field.setText(formatInt(engine.NewNodeAddress));
     if (!connected()) {
@@ -76,7 +66,7 @@ void FormMainModel::LabeledEditNodeAddressChange() {
 void FormMainModel::LabeledEditSerialDelayChange() {
     Edit& field = c.LabeledEditSerialDelay;
     const int n = ParseFieldInteger(field.text()).value_or(SerialDelayMs);
-    if (n >= 0 && n <= kMaxSerialDelay) SerialDelayMs = n;
+    if (inRange("serial-delay", n)) SerialDelayMs = n;
     field.setText(formatInt(SerialDelayMs));
     sendOrDefer(&PendingCommands::CmdSerialDelay, kSerialDelayRegister,
                 static_cast<uint16_t>(SerialDelayMs));
@@ -86,7 +76,7 @@ void FormMainModel::LabeledEditEnergyThrChange() {
     Edit& field = c.LabeledEditEnergyThr;
     const int n = ParseFieldInteger(field.text()).value_or(EnergyThreshold);
     bool changed = false;
-    if (n >= 0 && n <= kMaxEnergyThreshold && n != EnergyThreshold) {
+    if (inRange("energy-threshold", n) && n != EnergyThreshold) {
         EnergyThreshold = n;
         changed = true;
     }

@@ -35,9 +35,6 @@ Framing framingOf(int item) {
 
 constexpr uint16_t kIdentityStart = 0x8000;
 constexpr uint8_t kIdentityCount = 4;
-constexpr uint16_t kNodeAddressRegister = 0x8004;
-constexpr uint16_t kBitrateRegister = 0x8005;
-constexpr uint16_t kSerialConfigRegister = 0x8006;
 constexpr int kMaxPortNumber = 10000;
 
 // The commands a new connection starts without: the main window's, and every calibration

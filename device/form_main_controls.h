@@ -3,20 +3,10 @@
 #include <array>
 
 #include "device/controls.h"
+#include "device/register_meanings.h"
 
 namespace dz::device {
 
-inline const std::vector<std::string> kBitrateItems{"9.6", "19.2", "38.4", "57.6", "115.2"};
-inline const std::vector<std::string> kSerialConfigItems{"8N1", "8E1", "8O1", "8N2", "SL comp"};
-inline const std::vector<std::string> kAnalogOutModeItems{"disabled", "0 ÷ 10 V", "0 ÷ 5 V",
-                                                          "0 ÷ 20 mA", "4 ÷ 20 mA"};
-inline const std::vector<std::string> kAnalogOutSelItems{
-    "irradiation", "PT100 temperature", "select by digital input", "by Modbus register"};
-// The LED lists: the one-second tick puts the longer one up in service mode. An item's register
-// value is its position in the longer list.
-inline const std::vector<std::string> kLedItems{"10 minutes", "40 minutes", "8 hours", "always on"};
-inline const std::vector<std::string> kLedServiceItems{"always off", "10 minutes", "40 minutes",
-                                                       "8 hours", "always on"};
 inline const std::vector<std::string> kStatsResetItems{"ALL counters", "ALL ENERGY counters",
                                                        "Thr and ext. en. ENERGY counters",
                                                        "Only ext. en. ENERGY counter"};

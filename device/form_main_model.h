@@ -10,6 +10,7 @@
 #include "device/form_main_controls.h"
 #include "device/nv_block.h"
 #include "device/port_entry.h"
+#include "device/register_meanings.h"
 #include "device/pending_commands.h"
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
@@ -65,6 +66,8 @@ class FormMainModel : public modbus::EngineClient {
 
     // ---- engine callbacks (transaction engine → device) ----
     void DecodeRegister(uint16_t reg, uint16_t value) override;  // register_decoder.cpp
+    std::optional<uint8_t> slotOf(Quantity q) const;
+    void showReading(uint16_t reg, uint16_t value);
     void SingleWriteAcknowledged(uint16_t reg) override;         // connection.cpp
     bool ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
                           uint8_t code) override;  // family.cpp
@@ -143,6 +146,9 @@ class FormMainModel : public modbus::EngineClient {
     bool StatsProbe = false;
     bool JustConnected = false;
     bool LedListMode = false;
+    // The flags above as the register meanings take them, and back (family.cpp).
+    Features features() const;
+    void setFeatures(const Features& f);
 
     // Slot index variables: which reading field shows which quantity.
     uint8_t SlotIrradiance = 0;

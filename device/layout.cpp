@@ -7,7 +7,6 @@ namespace dz::device {
 namespace {
 
 constexpr const char* kSLCompItem = "SL comp";
-constexpr int kPlainSerialConfigItems = 4;
 
 // Visibility of the input and output controls for one kind of device.
 struct IoLayout {
@@ -20,8 +19,9 @@ struct IoLayout {
     bool leds;
 };
 
-void setLabelAndShow(Edit& field, const char* label) {
-    field.setLabel(label);
+// The label is the reading's name and unit from the register meanings.
+void setLabelAndShow(Edit& field, Quantity q) {
+    field.setLabel(readingLabel(q));
     field.setVisible(true);
 }
 
@@ -75,7 +75,7 @@ void FormMainModel::ApplyLayout() {
     // 5. Anemometer input.
     if (HasWind) {
         SlotWindSpeed = 2;
-        setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], "Wind speed [m/s]");
+        setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], Quantity::WindSpeed);
         c.PanelWindCfg.setVisible(true);
     } else {
         c.PanelWindCfg.setVisible(false);
@@ -84,34 +84,34 @@ void FormMainModel::ApplyLayout() {
     // 6. Tilt. The labels are put back as well: an earlier device in the same run may have
     //    relabelled field 3 for its ambient temperature, and pitch must not show under it.
     if (HasTilt) {
-        setLabelAndShow(*c.ReadingSlots[SlotPitch], "Pitch [°]");
-        setLabelAndShow(*c.ReadingSlots[SlotRoll], "Roll [°]");
+        setLabelAndShow(*c.ReadingSlots[SlotPitch], Quantity::Pitch);
+        setLabelAndShow(*c.ReadingSlots[SlotRoll], Quantity::Roll);
     }
 
     // 7. The two main readings.
     if (FamilyAir) {
-        setLabelAndShow(*c.ReadingSlots[SlotAirTemp], "Air t [°C]");
-        setLabelAndShow(*c.ReadingSlots[SlotAirHumidity], "Air HR [%]");
+        setLabelAndShow(*c.ReadingSlots[SlotAirTemp], Quantity::AirTemp);
+        setLabelAndShow(*c.ReadingSlots[SlotAirHumidity], Quantity::AirHumidity);
     } else if (FamilyWind) {
         SlotWindSpeed = 0;
-        setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], "Wind speed [m/s]");
-        setLabelAndShow(*c.ReadingSlots[SlotWindDir], "Wind dir [°]");
+        setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], Quantity::WindSpeed);
+        setLabelAndShow(*c.ReadingSlots[SlotWindDir], Quantity::WindDir);
     } else if (FamilyString) {
-        setLabelAndShow(*c.ReadingSlots[SlotStringVoltage], "String V [Vdc]");
-        setLabelAndShow(*c.ReadingSlots[SlotStringCurrent], "String I [Adc]");
+        setLabelAndShow(*c.ReadingSlots[SlotStringVoltage], Quantity::StringVoltage);
+        setLabelAndShow(*c.ReadingSlots[SlotStringCurrent], Quantity::StringCurrent);
     } else if (FamilyDualTemp) {
-        setLabelAndShow(*c.ReadingSlots[SlotTemp1], "Temp. 1 [°C]");
-        setLabelAndShow(*c.ReadingSlots[SlotTemp2], "Temp. 2 [°C]");
+        setLabelAndShow(*c.ReadingSlots[SlotTemp1], Quantity::Temp1);
+        setLabelAndShow(*c.ReadingSlots[SlotTemp2], Quantity::Temp2);
     } else {
-        setLabelAndShow(*c.ReadingSlots[SlotIrradiance], "Irrad [W/m2]");
-        setLabelAndShow(*c.ReadingSlots[SlotPt100], "PT100 t [°C]");
+        setLabelAndShow(*c.ReadingSlots[SlotIrradiance], Quantity::Irradiance);
+        setLabelAndShow(*c.ReadingSlots[SlotPt100], Quantity::Pt100);
     }
 
     // 8. Ambient temperature takes the first free field after the wind speed; without it the
     //    slot parks on the hidden field 6.
     if (HasAmbientTemp) {
         SlotAmbientTemp = HasWind ? 3 : 2;
-        setLabelAndShow(*c.ReadingSlots[SlotAmbientTemp], "Amb. temp [°C]");
+        setLabelAndShow(*c.ReadingSlots[SlotAmbientTemp], Quantity::AmbientTemp);
     } else {
         SlotAmbientTemp = 6;
     }

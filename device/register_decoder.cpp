@@ -1,46 +1,13 @@
 // Meaning of every register the tool reads: scaling, sign and pattern of each value, the field
 // it lands in, and the shared values it updates. Runs inside the receive tick while the bus is
 // still busy, so it never sends: a control handler it triggers can only raise a pending flag.
-#include <array>
-#include <cstdio>
-
 #include "device/form_main_model.h"
 #include "device/number_format.h"
+#include "device/register_meanings.h"
 
 namespace dz::device {
 
 namespace {
-
-// Texts and colours of one status bit, for the bit set and the bit clear.
-struct StatusBitLook {
-    const char* setText;
-    Color setColor;
-    const char* clearText;
-    Color clearColor;
-};
-
-// Bits 0..7 of register 0x102, in the order of FormMainControls::StatusFields.
-constexpr std::array<StatusBitLook, 8> kStatusBits{{
-    {"OK", Color::Green, "FAIL", Color::Red},        // calibration valid
-    {"OK", Color::Green, "SAVE", Color::Red},        // parameters saved
-    {"OPEN", Color::Cyan, "CLOSE", Color::Yellow},   // digital input
-    {"OK", Color::Green, "FAIL", Color::Red},        // PT100 connected
-    {"OK", Color::Green, "FAIL", Color::Red},        // analog output working
-    {"FAIL", Color::Red, "OK", Color::Green},        // watchdog time-out occurred
-    {"OK", Color::Green, "FAIL", Color::Red},        // stored statistics intact
-    {"UNSAVED", Color::Red, "SAVED", Color::Green},  // statistics pending
-}};
-constexpr int kStatsDirtyBit = 7;
-
-// Every scaled value goes through formatScaled, which rounds a value exactly halfway between
-// two shown decimals away from zero (wind 16/64 = 0.25 shows "0.3", wind constant 4 x 2^-11 =
-// 0.001953125 shows "0.00195313"), the same way for every pattern.
-std::string signedTenths(uint16_t v) {
-    return formatScaled(asSigned(v), 1, 10, 1);
-}
-std::string signedQuarters(uint16_t v) {
-    return formatScaled(asSigned(v), 1, 4, 2);
-}
 
 constexpr uint32_t withLow(uint32_t whole, uint16_t low) {
     return (whole & 0xFFFF0000u) | low;
@@ -52,14 +19,6 @@ constexpr uint32_t withHigh(uint32_t whole, uint16_t high) {
 // A 32-bit pair reads as a signed number: a set top bit shows as negative.
 std::string pairText(uint32_t whole) {
     return formatInt(static_cast<int32_t>(whole));
-}
-
-// B3.B2-B1.B0, two upper-case hex digits each.
-std::string versionText(uint32_t fw) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02X.%02X-%02X.%02X", (fw >> 24) & 0xFFu, (fw >> 16) & 0xFFu,
-                  (fw >> 8) & 0xFFu, fw & 0xFFu);
-    return buf;
 }
 
 // Shows a reading in the field a slot index points to and marks it fresh again.
@@ -86,6 +45,56 @@ void showStatsValue(Edit& field, const std::string& text) {
 
 }  // namespace
 
+// The reading field a quantity is shown in, as the layout arranged them; nothing for the
+// statistics counters, which have fields of their own.
+std::optional<uint8_t> FormMainModel::slotOf(Quantity q) const {
+    switch (q) {
+        case Quantity::Irradiance: return SlotIrradiance;
+        case Quantity::Pt100: return SlotPt100;
+        case Quantity::WindSpeed: return SlotWindSpeed;
+        case Quantity::WindDir: return SlotWindDir;
+        case Quantity::Pitch: return SlotPitch;
+        case Quantity::Roll: return SlotRoll;
+        case Quantity::InternalTemp: return SlotInternalTemp;
+        case Quantity::AirTemp: return SlotAirTemp;
+        case Quantity::AirHumidity: return SlotAirHumidity;
+        case Quantity::StringVoltage: return SlotStringVoltage;
+        case Quantity::StringCurrent: return SlotStringCurrent;
+        case Quantity::Temp1: return SlotTemp1;
+        case Quantity::Temp2: return SlotTemp2;
+        case Quantity::AmbientTemp: return SlotAmbientTemp;
+        default: return std::nullopt;
+    }
+}
+
+// A live reading or statistics counter, as the register meanings say this device has it. A
+// pair's low word is kept and shows nothing; its high word shows the whole number.
+void FormMainModel::showReading(uint16_t reg, uint16_t value) {
+    const ReadingMeaning* m = readingAt(reg, features());
+    if (!m) return;
+    if (m->words == 2) {
+        uint32_t* whole = m->quantity == Quantity::EnergyTotal            ? &EnergyAccValue
+                          : m->quantity == Quantity::EnergyAboveThreshold ? &EnergyAccThrValue
+                                                                          : &EnergyAccExtEnValue;
+        Edit& field = m->quantity == Quantity::EnergyTotal ? c.LabeledEditEnergyAcc
+                      : m->quantity == Quantity::EnergyAboveThreshold
+                          ? c.LabeledEditEnergyAccThr
+                          : c.LabeledEditEnergyAccExtEn;
+        if (reg == m->reg) {
+            *whole = withLow(*whole, value);
+        } else {
+            *whole = withHigh(*whole, value);
+            showStatsValue(field, readingText(*m, *whole));
+        }
+        return;
+    }
+    if (m->quantity == Quantity::PowerOnCount) {
+        showStatsValue(c.LabeledEditPowerOnCount, readingText(*m, value));
+        return;
+    }
+    if (const auto slot = slotOf(m->quantity)) showInSlot(c, *slot, readingText(*m, value));
+}
+
 void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
     // Marks the handlers that run from here as write-backs of read values (restored even if
     // a handler throws, so a user's later click is never taken for one).
@@ -98,92 +107,37 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
 
     switch (reg) {
         case 0x100:
-            if (FamilyAir)
-                showInSlot(c, SlotAirTemp, signedTenths(value));
-            else if (FamilyWind)
-                showInSlot(c, SlotWindSpeed, formatScaled(value, 1, 64, 1));
-            else if (FamilyString)
-                showInSlot(c, SlotStringVoltage, formatScaled(value, 1, 10, 1));
-            else if (FamilyDualTemp)
-                showInSlot(c, SlotTemp1, signedTenths(value));
-            else
-                showInSlot(c, SlotIrradiance, formatInt(value));
-            break;
         case 0x101:
-            if (FamilyAir)
-                showInSlot(c, SlotAirHumidity, formatScaled(value, 1, 10, 1));
-            else if (FamilyWind)
-                showInSlot(c, SlotWindDir, formatInt(value));
-            else if (FamilyString)
-                showInSlot(c, SlotStringCurrent, formatScaled(value, 1, 1000, 3));
-            else if (FamilyDualTemp)
-                showInSlot(c, SlotTemp2, signedTenths(value));
-            else
-                showInSlot(c, SlotPt100, signedQuarters(value));
-            break;
-        case 0x102:
-            for (size_t bit = 0; bit < kStatusBits.size(); ++bit) {
-                const bool set = ((value >> bit) & 1u) != 0;
-                const StatusBitLook& look = kStatusBits[bit];
-                Edit& field = *c.StatusFields[bit];
-                field.setText(set ? look.setText : look.clearText);
-                field.setColor(set ? look.setColor : look.clearColor);
-                if (bit == kStatsDirtyBit) c.ButtonStatsSaveForcing.setEnabled(set);
-            }
-            break;
         case 0x103:
-            if (HasWind)
-                showInSlot(c, SlotWindSpeed, formatScaled(value, 1, 64, 3));
-            else if (HasStats)
-                showStatsValue(c.LabeledEditPowerOnCount, formatInt(value));
-            else if (HasTilt)
-                showInSlot(c, SlotPitch, signedTenths(value));
-            else if (HasAmbientTemp)
-                showInSlot(c, SlotAmbientTemp, signedQuarters(value));
-            break;
         case 0x104:
-            if (HasStats)
-                EnergyAccValue = withLow(EnergyAccValue, value);
-            else if (HasTilt)
-                showInSlot(c, SlotRoll, signedTenths(value));
-            else if (HasWind && HasAmbientTemp)
-                showInSlot(c, SlotAmbientTemp, signedQuarters(value));
-            break;
         case 0x105:
-            if (HasStats) {
-                EnergyAccValue = withHigh(EnergyAccValue, value);
-                showStatsValue(c.LabeledEditEnergyAcc, pairText(EnergyAccValue));
-            }
-            break;
         case 0x106:
-            if (HasStats) EnergyAccThrValue = withLow(EnergyAccThrValue, value);
-            break;
         case 0x107:
-            if (HasStats) {
-                EnergyAccThrValue = withHigh(EnergyAccThrValue, value);
-                showStatsValue(c.LabeledEditEnergyAccThr, pairText(EnergyAccThrValue));
-            }
-            break;
         case 0x108:
-            if (HasStats) EnergyAccExtEnValue = withLow(EnergyAccExtEnValue, value);
+        case 0x10A:
+        case kInternalTempRegister:
+            showReading(reg, value);
+            break;
+        case kStatusRegister:
+            for (const StatusBitMeaning& bit : statusBitMeanings()) {
+                const bool set = ((value >> bit.bit) & 1u) != 0;
+                Edit& field = *c.StatusFields[static_cast<size_t>(bit.bit)];
+                field.setText(set ? bit.setText : bit.clearText);
+                field.setColor(set ? bit.setColor : bit.clearColor);
+                if (bit.bit == kStatsDirtyBit) c.ButtonStatsSaveForcing.setEnabled(set);
+            }
             break;
         case 0x109:
-            if (HasStats) {
-                EnergyAccExtEnValue = withHigh(EnergyAccExtEnValue, value);
-                showStatsValue(c.LabeledEditEnergyAccExtEn, pairText(EnergyAccExtEnValue));
-            }
+            showReading(reg, value);
             // Any normal reply to the probe read proves the statistics registers exist; the
             // probe's values themselves are not shown, the next live read brings real ones.
             if (StatsProbe) {
-                StatsProbe = false;
-                HasStats = true;
-                HasWind = false;
+                Features f = features();
+                applyStatsProbe(f, true);
+                setFeatures(f);
                 ApplyLayout();
                 PollCountdown = 0;
             }
-            break;
-        case 0x10A:
-            if (HasStats && HasAmbientTemp) showInSlot(c, SlotAmbientTemp, signedQuarters(value));
             break;
         case 0x8000:
             SerialNumberValue = withLow(SerialNumberValue, value);
@@ -198,7 +152,7 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
             break;
         case 0x8003:
             setFwVersion(withLow(FwVersion(), value));
-            c.LabeledEditFwVersion.setText(versionText(FwVersion()));
+            c.LabeledEditFwVersion.setText(firmwareText(FwVersion()));
             if (FwVersion() != PreviousFwVersion) DetectFamily();
             break;
         case 0x8004:
@@ -242,9 +196,6 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
                 c.LabeledEditWindK.setText(formatScaled(value, 1, 2048, 8));
                 WindKText = c.LabeledEditWindK.text();
             }
-            break;
-        case 0x8801:
-            showInSlot(c, SlotInternalTemp, signedQuarters(value));
             break;
         default:
             if (reg >= kNvFirstRegister && reg < kNvFirstRegister + kNvWords) {

@@ -15,11 +15,9 @@ namespace {
 constexpr uint16_t kLiveStart = 0x100;
 constexpr uint16_t kProbeStart = 0x108;
 constexpr uint8_t kProbeCount = 2;
-constexpr uint16_t kInternalTempRegister = 0x8801;
 constexpr uint16_t kIdentityStart = 0x8000;
 constexpr uint8_t kIdentityCount = 4;
 constexpr uint16_t kConfigStart = 0x8004;
-constexpr uint16_t kWindKRegister = 0x8030;
 constexpr uint16_t kAccelStart = kNvFirstRegister + kNvAccelConfigWord;
 
 // Command slots between two cyclic reads, and cyclic reads between two identity reads.

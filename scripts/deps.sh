@@ -1,7 +1,7 @@
 # Sourced by scripts/test and scripts/run: installs, only when missing, what the build and the
 # tests need on Debian 12. A second run finds everything and never touches the network.
 dz_packages_build=(build-essential cmake pkg-config qt6-base-dev libxcb1-dev libgtest-dev
-                   libgmock-dev mbpoll socat fonts-dejavu-core xvfb
+                   libgmock-dev mbpoll socat fonts-dejavu-core xvfb libcli11-dev nlohmann-json3-dev
                    dbus-daemon at-spi2-core python3-pyatspi
                    ser2net)
 dz_packages_gui=(xauth imagemagick)
@@ -9,7 +9,7 @@ dz_packages_fuzz=(clang libclang-rt-14-dev)
 # The Windows build of the core and its tests under wine (scripts/test --windows); python3 plays
 # the device at the other end of the tests' COM ports.
 dz_packages_windows=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
-                     wine wine64 python3)
+                     wine wine64 python3 libcli11-dev nlohmann-json3-dev)
 # Qt for Windows from Debian's source package (scripts/windows-qt).
 dz_packages_windows_qt=(dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
                         gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "device/form_main_model.h"
-#include "realtime_loop.h"
+#include "cli/realtime_loop.h"
 #include "serial/zcomm.h"
 #include "sim_child.h"
 #include "watched_model.h"
@@ -17,6 +17,8 @@ namespace dz::test {
 
 using sim::test::SimChild;
 using sim::test::statusValue;
+using cli::LoopTimer;
+using cli::RealtimeLoop;
 
 // The engine's four link counters.
 struct LinkCounters {

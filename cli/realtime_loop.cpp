@@ -1,9 +1,9 @@
-#include "realtime_loop.h"
+#include "cli/realtime_loop.h"
 
 #include <algorithm>
 #include <thread>
 
-namespace dz::test {
+namespace dz::cli {
 
 LoopTimer::LoopTimer(RealtimeLoop& loop, int intervalMs, std::function<void()> tick)
     : m_loop(loop), m_interval(intervalMs), m_tick(std::move(tick)) {
@@ -45,4 +45,4 @@ bool RealtimeLoop::runUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-}  // namespace dz::test
+}  // namespace dz::cli

@@ -1,6 +1,7 @@
 #pragma once
 
-// Real time for the core without Qt: periodic timers on the steady clock, fired in order by
+// Real time for the core without Qt (the command line, and the tests that run the core at
+// the pace of a real line): periodic timers on the steady clock, fired in order by
 // one small loop on the calling thread, as the application's event loop fires its QTimers.
 #include <chrono>
 #include <functional>
@@ -8,7 +9,7 @@
 
 #include "modbus/timer.h"
 
-namespace dz::test {
+namespace dz::cli {
 
 class RealtimeLoop;
 
@@ -49,4 +50,4 @@ class RealtimeLoop {
     std::vector<LoopTimer*> m_timers;
 };
 
-}  // namespace dz::test
+}  // namespace dz::cli

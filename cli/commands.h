@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace dz::cli {
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitDevice = 1;  // anything the device or the port did
+inline constexpr int kExitUsage = 2;   // bad option, unknown name, value out of range, bad file
+
+struct CommonOptions {
+    std::string port;  // empty: the only port there is
+    int address = 1;
+    unsigned baud = 19200;
+    std::string framing = "8N1";
+    bool json = false;
+};
+
+struct WatchOptions {
+    double intervalS = 1.0;
+    int count = 0;  // 0: until Ctrl+C
+    std::string csvFile;
+};
+
+// Where a command writes: results to `out`, messages to `err`.
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int runPorts(const CommonOptions& o, Streams s);
+int runInfo(const CommonOptions& o, Streams s);
+int runGet(const CommonOptions& o, const std::vector<std::string>& names, Streams s);
+int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, bool save,
+           bool dryRun, Streams s);
+int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s);
+int runBackup(const CommonOptions& o, const std::string& file, bool calibration, Streams s);
+int runRestore(const CommonOptions& o, const std::string& file, bool calibration, bool dryRun,
+               bool force, Streams s);
+
+// Ends a running watch at its next step (from a signal handler: only sets a flag).
+void requestStop();
+
+}  // namespace dz::cli

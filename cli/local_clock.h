@@ -1,0 +1,10 @@
+#pragma once
+
+#include "device/readings_csv.h"
+
+namespace dz::cli {
+
+// Now, in local time with the offset from UTC that holds now.
+device::LocalTimestamp localNow();
+
+}  // namespace dz::cli

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the commands print: plain text for people, or JSON with --json.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "device/commissioning.h"
+#include "device/port_entry.h"
+
+namespace dz::cli {
+
+// Every setting name the program knows, for messages.
+std::string allSettingKeys();
+
+void printPorts(const std::vector<device::PortEntry>& ports, bool json, std::ostream& out);
+void printInfo(const device::DeviceLink& link, const device::Identity& id,
+               const device::RegisterValues& live, bool json, std::ostream& out);
+void printSettings(const std::vector<const device::SettingMeaning*>& settings,
+                   const device::Configuration& config, bool json, std::ostream& out);
+void printWatchLine(const device::Features& f, const device::RegisterValues& live,
+                    const std::string& time, bool json, std::ostream& out);
+void printDifferences(const std::vector<device::Change>& changes,
+                      const device::Configuration& before,
+                      const std::optional<device::NvImageWords>& deviceWords,
+                      const std::optional<device::NvImageWords>& fileWords, bool json,
+                      std::ostream& out);
+
+}  // namespace dz::cli

@@ -1,0 +1,22 @@
+# Header-only libraries from Debian: JSON (nlohmann-json3-dev) for the core's configuration
+# file, CLI11 (libcli11-dev) for the command line. A cross build sees them through a folder of
+# its own that holds only them, never the rest of the build machine's /usr/include.
+add_library(dz_json INTERFACE)
+add_library(dz_cli11 INTERFACE)
+if(CMAKE_CROSSCOMPILING)
+  set(_dz_host_headers ${CMAKE_BINARY_DIR}/host-headers)
+  file(MAKE_DIRECTORY ${_dz_host_headers})
+  foreach(_dir nlohmann CLI)
+    if(NOT EXISTS /usr/include/${_dir})
+      message(FATAL_ERROR "/usr/include/${_dir} missing: install nlohmann-json3-dev and libcli11-dev")
+    endif()
+    file(CREATE_LINK /usr/include/${_dir} ${_dz_host_headers}/${_dir} SYMBOLIC)
+  endforeach()
+  target_include_directories(dz_json SYSTEM INTERFACE ${_dz_host_headers})
+  target_include_directories(dz_cli11 SYSTEM INTERFACE ${_dz_host_headers})
+else()
+  find_package(nlohmann_json 3 REQUIRED)
+  target_link_libraries(dz_json INTERFACE nlohmann_json::nlohmann_json)
+  find_package(CLI11 CONFIG REQUIRED)
+  target_link_libraries(dz_cli11 INTERFACE CLI11::CLI11)
+endif()

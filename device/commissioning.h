@@ -1,0 +1,69 @@
+#pragma once
+
+// Commissioning a sensor without the window: who it is, what it is set to, changing settings
+// with each change read back, line settings last, and saving. Every step goes through a
+// DeviceLink, so the engine's rules (one request at a time, three attempts) hold here too.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "device/device_link.h"
+#include "device/nv_block.h"
+#include "device/register_meanings.h"
+
+namespace dz::device {
+
+struct Identity {
+    uint32_t serial = 0;
+    uint32_t firmware = 0;
+    Features features;
+};
+
+// Serial number and firmware, the family, and what the probe or the OPTIONS word add.
+Outcome readIdentity(DeviceLink& link, Identity& id);
+
+// Register values of the device's settings, by setting key.
+using Configuration = std::map<std::string, uint16_t>;
+Outcome readConfiguration(DeviceLink& link, const Features& f, Configuration& config);
+
+// The live block (readings, status, statistics) and the internal temperature, into
+// `values`; a register that did not come stays absent.
+Outcome readLive(DeviceLink& link, const Features& f, RegisterValues& values);
+
+// The sixteen non-volatile words of the families that have them (QX2, VK5).
+bool hasCalibrationBlock(const Features& f);
+Outcome readCalibration(DeviceLink& link, NvImageWords& words);
+
+struct Change {
+    const SettingMeaning* setting;
+    uint16_t value;
+};
+
+// What a set or restore did, for the report: each change written and verified, the one that
+// failed, and the ones never tried.
+struct ApplyReport {
+    std::vector<std::string> written;
+    std::string failed;  // written or not, it did not hold
+    std::vector<std::string> notWritten;
+    Outcome outcome;
+};
+
+// The order changes are made in: every other setting first, then the address, the framing and
+// the bitrate, so that the device stays reachable as long as possible.
+std::vector<Change> inApplyOrder(std::vector<Change> changes);
+
+// Writes each change and reads it back (at the new address, or after reopening at the new
+// line settings, where the change moved the device), then saves when asked.
+ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool save);
+
+// Writes the calibration words, reads them back and stores them in the device.
+Outcome writeCalibration(DeviceLink& link, const NvImageWords& words);
+
+// The settings whose register values differ between the device and `wanted`.
+std::vector<Change> differences(const Features& f, const Configuration& device,
+                                const Configuration& wanted);
+
+// "bitrate: 19.2 -> 57.6"
+std::string changeText(const Change& c, const Configuration& before);
+
+}  // namespace dz::device

@@ -1,0 +1,163 @@
+#include "device/device_link.h"
+
+#include "device/register_meanings.h"
+
+namespace dz::device {
+
+namespace {
+
+// Long enough for three attempts with their silences and a reopen in between; a transaction
+// still open after it means the timers stopped running.
+constexpr int kTransactionLimitMs = 5000;
+constexpr uint8_t kIllegalDataAddress = 2;
+constexpr uint16_t kProbeStart = 0x108;
+
+const char* exceptionName(uint8_t code) {
+    switch (code) {
+        case 1: return "illegal function";
+        case 2: return "illegal data address";
+        case 3: return "illegal data value";
+        case 4: return "device failure";
+        case 6: return "device busy";
+        default: return "exception";
+    }
+}
+
+struct Framing {
+    serial::TParity parity;
+    serial::TStopBits stopBits;
+};
+Framing framingOf(uint16_t index) {
+    switch (index) {
+        case 1: return {serial::TParity::even_parity, serial::TStopBits::stop1};
+        case 2: return {serial::TParity::odd_parity, serial::TStopBits::stop1};
+        case 3: return {serial::TParity::no_parity, serial::TStopBits::stop2};
+        default: return {serial::TParity::no_parity, serial::TStopBits::stop1};
+    }
+}
+
+}  // namespace
+
+std::string LineSettings::describe() const {
+    return "address " + std::to_string(address) + " at " + std::to_string(baud) + " " +
+           framingOfIndex(framing) + " on " + port;
+}
+
+DeviceLink::DeviceLink(serial::CommPort& port, Timer& rxTimer, Pump pump)
+    : m_port(port), m_engine(port, rxTimer, *this), m_pump(std::move(pump)) {}
+
+void DeviceLink::applyLineToPort() {
+    m_port.setPort(m_line.port);
+    m_port.setBaudRate(m_line.baud);
+    const Framing f = framingOf(m_line.framing);
+    m_port.setParity(f.parity);
+    m_port.setStopBits(f.stopBits);
+    m_engine.NodeAddress = m_engine.NewNodeAddress = m_line.address;
+}
+
+Outcome DeviceLink::open(const LineSettings& line) {
+    if (m_port.Connected()) m_port.CloseConnection();
+    m_line = line;
+    applyLineToPort();
+    if (m_port.OpenConnection() && m_port.Connected()) return {};
+    const std::string why = m_port.LastError();
+    return {Failure::Port,
+            "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
+                "; check the port name (dazaderi-cli ports lists them) and close any other "
+                "program using it"};
+}
+
+void DeviceLink::close() {
+    m_engine.stopReceiving();
+    m_port.PurgeCommPort(serial::kPurgeAll);
+    if (m_port.Connected()) m_port.CloseConnection();
+}
+
+Outcome DeviceLink::transact(const std::string& what) {
+    const bool ended = m_pump([this] { return !m_engine.BusBusy(); }, kTransactionLimitMs);
+    if (ended && m_engine.TxState == modbus::TxIdle) {
+        if (!m_port.Connected())
+            return {Failure::Port, "the port closed after " + what + " (" + m_line.describe() +
+                                       "): " + m_port.LastError()};
+        return {};
+    }
+    const std::string where = m_line.describe();
+    if (ended && m_engine.TxState == modbus::TxNak) {
+        const uint8_t code = m_engine.ReplyBuffer[2];
+        Outcome o{Failure::Exception,
+                  "the device refused " + what + " with exception " + std::to_string(code) + " (" +
+                      exceptionName(code) + ") at " + where +
+                      "; the register or value may not exist on this device"};
+        o.exceptionCode = code;
+        return o;
+    }
+    if (ended && m_engine.TxState == modbus::TxCrcError)
+        return {Failure::BadReply, "only damaged replies (bad CRC) to " + what + " from " + where +
+                                       " after 3 attempts; check the framing (parity, stop "
+                                       "bits) and the wiring"};
+    m_engine.stopReceiving();
+    return {Failure::NoAnswer, "no answer to " + what + " from " + where +
+                                   " after 3 attempts; check the wiring and the line settings"};
+}
+
+Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& values) {
+    values.clear();
+    m_reading = &values;
+    m_engine.ReadHoldingRegisters(start, count);
+    char what[48];
+    std::snprintf(what, sizeof what, "a read of 0x%04X..0x%04X", start, start + count - 1);
+    Outcome o = transact(what);
+    m_reading = nullptr;
+    if (o && values.size() != count)
+        return {Failure::BadReply, std::string("a short reply to ") + what + " from " +
+                                       m_line.describe()};
+    return o;
+}
+
+Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
+    m_engine.WriteSingleRegister(reg, value);
+    char what[48];
+    std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
+    return transact(what);
+}
+
+Outcome DeviceLink::writeMultiple(uint16_t start, std::span<const uint16_t> values) {
+    m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
+    char what[48];
+    std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,
+                  static_cast<unsigned>(start + values.size() - 1));
+    return transact(what);
+}
+
+void DeviceLink::DecodeRegister(uint16_t reg, uint16_t value) {
+    m_values[reg] = value;
+    if (m_reading) m_reading->push_back(value);
+    if (m_probe && reg == kProbeStart + 1) m_probeAnswered = true;
+}
+
+void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
+    const auto& frame = m_engine.request.RequestFrame;
+    const uint16_t value = static_cast<uint16_t>(frame[4] << 8 | frame[5]);
+    if (reg == kNodeAddressRegister) {
+        // Acknowledged from the old address; the device listens at the new one from now on.
+        m_line.address = value;
+        m_engine.NodeAddress = m_engine.NewNodeAddress = value;
+    } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
+        // Answered at the old settings; the device listens at the new ones from now on.
+        if (reg == kBitrateRegister && bitrateOfIndex(value) != 0) m_line.baud = bitrateOfIndex(value);
+        if (reg == kSerialConfigRegister) m_line.framing = value;
+        m_port.CloseConnection();
+        applyLineToPort();
+        m_port.OpenConnection();
+    }
+}
+
+bool DeviceLink::ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count, uint8_t code) {
+    if (!m_probe || function != modbus::kFnReadHolding || start != kProbeStart || count != 2 ||
+        code != kIllegalDataAddress)
+        return false;
+    m_probeAnswered = false;
+    return true;
+}
+
+}  // namespace dz::device

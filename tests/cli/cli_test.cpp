@@ -1,0 +1,337 @@
+// dazaderi-cli end to end: the program against dazaderi-sim on a pty, as a script runs it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "serial/zcomm.h"
+#include "sim_child.h"
+
+namespace dz::test {
+namespace {
+
+using sim::test::ProgramResult;
+using sim::test::runProgram;
+using sim::test::SimChild;
+using sim::test::TempDir;
+
+constexpr int kLimitMs = 20000;
+
+std::string cliPath() {
+    const char* dir = std::getenv("DAZADERI_BIN");
+    return std::string(dir ? dir : ".") + "/dazaderi-cli";
+}
+
+ProgramResult cli(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
+    args.insert(args.begin(), cliPath());
+    return runProgram(args, kLimitMs, env);
+}
+
+// The CLI against one simulated device.
+struct Device {
+    explicit Device(std::vector<std::string> args) : sim([&] {
+        args.push_back("--log");
+        return args;
+    }()) {}
+    SimChild sim;
+    std::string port() const { return sim.portPath(); }
+    ProgramResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--port", port()});
+        return cli(std::move(args));
+    }
+    // Register values as the simulator holds them ("get 0x8004 8" on its console).
+    std::string registers(const std::string& what) { return sim.command("get " + what); }
+    // Writes the simulator received (function 6 or 16) so far.
+    int writesSeen() {
+        const std::string& log = sim.errText();
+        int n = 0;
+        for (const char* f : {"RX 01 06 ", "RX 01 10 "})
+            for (size_t at = log.find(f); at != std::string::npos; at = log.find(f, at + 1)) ++n;
+        return n;
+    }
+};
+
+std::string describe(const ProgramResult& r) {
+    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
+}
+
+nlohmann::json json(const ProgramResult& r) {
+    return nlohmann::json::parse(r.out, nullptr, false);
+}
+
+std::vector<std::string> names(const nlohmann::json& list) {
+    std::vector<std::string> out;
+    for (const auto& e : list) out.push_back(e["name"].get<std::string>() + " [" +
+                                             e.value("unit", std::string()) + "]");
+    return out;
+}
+
+// ---- two families: QX2 with statistics and anemometer, and the VK5 tilt sensor ----
+
+TEST(CliFamilies, InfoOnStatisticsAndWind) {
+    Device dev({"--family", "qx2", "--options", "0x30", "--serial", "4242"});
+    ASSERT_TRUE(dev.sim.started());
+    const auto r = dev.run({"info", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    const auto j = json(r);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    EXPECT_EQ(j["serial"], 4242);
+    EXPECT_EQ(j["firmware"], "90.04-00.00");
+    EXPECT_EQ(j["family"], "QX2");
+    EXPECT_EQ(names(j["readings"]),
+              (std::vector<std::string>{"Irrad [W/m2]", "PT100 t [°C]", "Wind speed [m/s]",
+                                        "Internal t [°C]"}));
+    for (const auto& reading : j["readings"]) EXPECT_TRUE(reading["value"].is_number()) << reading;
+    EXPECT_EQ(names(j["statistics"]).size(), 3u);
+    ASSERT_EQ(j["status"].size(), 7u);
+    EXPECT_EQ(j["status"][0]["name"], "Cal.");
+    EXPECT_EQ(j["status"][0]["text"], "OK");
+    // Identity, OPTIONS word, live block, internal temperature: one request each.
+    EXPECT_EQ(j["counters"]["tx"], 4);
+    EXPECT_EQ(j["counters"]["timeouts"], 0);
+
+    const auto text = dev.run({"info"});
+    ASSERT_EQ(text.exitCode, 0) << describe(text);
+    EXPECT_NE(text.out.find("QX2 (statistics, anemometer input)"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Energy [Wh/m2]"), std::string::npos) << text.out;
+}
+
+TEST(CliFamilies, InfoOnTilt) {
+    Device dev({"--family", "vk5"});
+    ASSERT_TRUE(dev.sim.started());
+    const auto r = dev.run({"--json", "info"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    const auto j = json(r);
+    EXPECT_EQ(j["family"], "VK5 tilt");
+    EXPECT_EQ(names(j["readings"]),
+              (std::vector<std::string>{"Irrad [W/m2]", "PT100 t [°C]", "Pitch [°]", "Roll [°]",
+                                        "Internal t [°C]"}));
+    EXPECT_FALSE(j.contains("statistics"));
+}
+
+TEST(CliFamilies, GetAllAndByName) {
+    Device qx2({"--family", "qx2", "--options", "0x30"});
+    auto r = qx2.run({"get"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out,
+              "address=1\nbitrate=19.2\nframing=8N1\nserial-delay=0\npt100=on\n"
+              "energy-threshold=200\nwind-k=0.70019531\n");
+    r = qx2.run({"get", "wind-k", "bitrate", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(json(r), nlohmann::json::parse(R"({"wind-k":"0.70019531","bitrate":"19.2"})"));
+
+    Device vk5({"--family", "vk5"});
+    r = vk5.run({"get"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out.find("wind-k"), std::string::npos) << r.out;
+    // A setting this family does not have is a usage error naming the ones it has.
+    r = vk5.run({"get", "wind-k"});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("possible: address, bitrate, framing, serial-delay, pt100"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(CliFamilies, WatchWritesCsvLines) {
+    for (const char* family : {"qx2", "vk5"}) {
+        Device dev({"--family", family, "--options", "0x30"});
+        TempDir dir;
+        const std::string csv = dir.path() + "/log.csv";
+        const auto r = dev.run({"watch", "--interval", "0.1", "--count", "3", "--csv", csv});
+        ASSERT_EQ(r.exitCode, 0) << describe(r);
+        std::ifstream in(csv);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_EQ(lines.size(), 4u) << family;
+        EXPECT_EQ(lines[0].rfind("time,Irrad [W/m2],PT100 t [°C],", 0), 0u) << lines[0];
+        // 2026-12-13T05:07:09.250+01:00: date, time with milliseconds and the offset.
+        EXPECT_EQ(lines[1][10], 'T');
+        EXPECT_TRUE(lines[1][23] == '+' || lines[1][23] == '-') << lines[1];
+        EXPECT_EQ(lines[1].find(",,"), std::string::npos) << lines[1];
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+    }
+}
+
+// ---- set: verified writes, line settings last, the new address and bitrate ----
+
+TEST(CliSet, WritesVerifiesAndSaves) {
+    Device dev({"--family", "qx2", "--options", "0x30"});
+    const auto r = dev.run({"set", "serial-delay=12", "wind-k=1.5", "energy-threshold=300",
+                            "--save"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("serial-delay: 0 -> 12  verified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("saved"), std::string::npos) << r.out;
+    EXPECT_EQ(dev.registers("0x8007"), "registers 0x8007=12");
+    EXPECT_EQ(dev.registers("0x8030"), "registers 0x8030=3072");
+    // Independent read-back: mbpoll asks the simulator for what set wrote.
+    const auto poll = runProgram({"mbpoll", "-m", "rtu", "-a", "1", "-b", "19200", "-P", "none",
+                                  "-t", "4", "-0", "-r", "32779", "-c", "1", "-1", "-q",
+                                  dev.port()},
+                                 kLimitMs);
+    ASSERT_EQ(poll.exitCode, 0) << poll.out << poll.err;
+    EXPECT_NE(poll.out.find("[32779]: \t300"), std::string::npos) << poll.out;
+}
+
+TEST(CliSet, BitrateReopensAndVerifies) {
+    Device dev({"--family", "vk5"});
+    auto r = dev.run({"set", "bitrate=57.6", "serial-delay=3"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    // The line setting goes last, after the other setting.
+    EXPECT_LT(r.out.find("serial-delay"), r.out.find("bitrate")) << r.out;
+    EXPECT_NE(r.out.find("bitrate: 19.2 -> 57.6  verified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("now answers at address 1 at 57600 8N1"), std::string::npos) << r.out;
+    EXPECT_EQ(dev.run({"info"}).exitCode, 1);
+    r = dev.run({"--baud", "57600", "get", "bitrate"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "bitrate=57.6\n");
+}
+
+TEST(CliSet, AddressChangeVerifiedAtTheNewAddress) {
+    Device dev({"--family", "qx2", "--options", "0x30"});
+    auto r = dev.run({"set", "address=7"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("address: 1 -> 7  verified"), std::string::npos) << r.out;
+    // Read back at 7 before the program said so.
+    EXPECT_NE(dev.sim.errText().find("RX 07 03 80 04 00 01"), std::string::npos);
+    r = dev.run({"--address", "7", "get", "address"});
+    EXPECT_EQ(r.out, "address=7\n") << describe(r);
+}
+
+TEST(CliSet, RefusalPartWayListsWhatWasWritten) {
+    // The device refuses the save command: both settings are in, the save is not.
+    Device dev({"--family", "qx2", "--options", "0x30", "--fault", "exception=0x8100:4"});
+    const auto r = dev.run({"set", "serial-delay=4", "energy-threshold=10", "--save"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("the device refused a write of 1 to 0x8100 with exception 4 (device "
+                         "failure) at address 1 at 19200 8N1 on " + dev.port()),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("written and verified: serial-delay=4 energy-threshold=10\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("not written: save"), std::string::npos) << r.err;
+}
+
+// ---- backup and restore ----
+
+TEST(CliBackup, ChangeThreeRestoreEqual) {
+    Device dev({"--family", "qx2", "--options", "0x30"});
+    TempDir dir;
+    const std::string file = dir.path() + "/qx2.json";
+    auto r = dev.run({"backup", file, "--calibration"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    const std::string before = dev.run({"get"}).out;
+    std::ifstream in(file);
+    const auto saved = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(saved["format"], "dazaderi-configuration");
+    EXPECT_EQ(saved["version"], 1);
+    EXPECT_EQ(saved["settings"]["wind-k"], "0.70019531");
+    EXPECT_EQ(saved["registers"]["0x8030"], 1434);
+    EXPECT_EQ(saved["calibration"].size(), 16u);
+
+    r = dev.run({"set", "serial-delay=20", "pt100=off", "wind-k=2"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    ASSERT_NE(dev.run({"get"}).out, before);
+
+    const int writes = dev.writesSeen();
+    r = dev.run({"restore", file, "--dry-run"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "serial-delay: 20 -> 0\npt100: off -> on\nwind-k: 2.00000000 -> 0.70019531\n");
+    EXPECT_EQ(dev.writesSeen(), writes) << "a dry run wrote to the device";
+
+    r = dev.run({"restore", file});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("restored 3 settings, verified and saved"), std::string::npos) << r.out;
+    EXPECT_EQ(dev.run({"get"}).out, before);
+    r = dev.run({"restore", file, "--calibration"});
+    EXPECT_EQ(r.out, "nothing differs\n") << describe(r);
+}
+
+TEST(CliBackup, OtherFamilyRefused) {
+    Device tilt({"--family", "vk5"});
+    TempDir dir;
+    const std::string file = dir.path() + "/vk5.json";
+    ASSERT_EQ(tilt.run({"backup", file}).exitCode, 0);
+    Device wind({"--family", "wind"});
+    const int writes = wind.writesSeen();
+    auto r = wind.run({"restore", file});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("from a VK5 tilt device"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
+    EXPECT_EQ(wind.writesSeen(), writes);
+}
+
+TEST(CliBackup, NotABackupIsAUsageError) {
+    TempDir dir;
+    const std::string file = dir.path() + "/x.json";
+    for (const char* text : {"not json", "{\"format\":\"other\"}",
+                             "{\"format\":\"dazaderi-configuration\",\"version\":99}"}) {
+        std::ofstream(file) << text;
+        const auto r = cli({"--port", "/dev/null", "restore", file});
+        EXPECT_EQ(r.exitCode, 2) << text << "\n" << describe(r);
+    }
+}
+
+// ---- failures: exit 1 with what happened, where, and what to try ----
+
+TEST(CliFailures, SilentBusyAndMissingPorts) {
+    Device dev({"--family", "vk5", "--fault", "silent=60"});
+    auto r = dev.run({"info"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("no answer to a read of 0x8000..0x8003 from address 1 at 19200 8N1 on " +
+                         dev.port() + " after 3 attempts; check the wiring and the line settings"),
+              std::string::npos)
+        << r.err;
+
+    Device busy({"--family", "vk5"});
+    serial::ZComm holder;
+    holder.setPort(busy.port());
+    ASSERT_TRUE(holder.OpenConnection());
+    r = busy.run({"info"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("cannot open " + busy.port()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("in use"), std::string::npos) << r.err;
+    holder.CloseConnection();
+
+    r = cli({"--port", "/dev/ttyNOSUCH9", "info"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("cannot open /dev/ttyNOSUCH9"), std::string::npos) << r.err;
+}
+
+TEST(CliUsage, BadArgumentsExitTwo) {
+    Device dev({"--family", "vk5"});
+    const std::vector<std::vector<std::string>> cases{
+        {"--baud", "1234", "info"},          {"nosuchcommand"},
+        {"set", "serial-delay"},             {"set", "colour=blue"},
+        {"set", "serial-delay=101"},         {"set", "bitrate=12345"},
+        {"--address", "0", "info"},          {"--framing", "7N1", "info"},
+        {"watch", "--interval", "0"},        {"get", "nosuchname"},
+    };
+    for (const auto& args : cases) {
+        const auto r = dev.run(args);
+        EXPECT_EQ(r.exitCode, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "") << "\n"
+                                 << describe(r);
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(dev.writesSeen(), 0);
+    const auto help = cli({"set", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--save"), std::string::npos) << help.out;
+}
+
+TEST(CliPorts, ListsTheSimulatorsPort) {
+    Device dev({"--family", "vk5"});
+    const std::string suffix = "/dazaderi/ports";
+    const std::string runtime = dev.sim.portsDir().substr(0, dev.sim.portsDir().size() - suffix.size());
+    const auto r = cli({"ports", "--json"}, {"XDG_RUNTIME_DIR=" + runtime});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("sim-vk5-"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace dz::test
