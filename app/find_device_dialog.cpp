@@ -48,7 +48,7 @@ FindDeviceDialog::FindDeviceDialog(device::FormMainModel& model, QWidget* parent
       m_model(model),
       m_tick(kTickMs, [this] { m_finder.Tick(); }),
       m_finder({m_port, m_tick, [this] { return m_clock.nsecsElapsed() / 1000; }}, *this) {
-    serial::UseToolPortSettings(m_port);
+    serial::UseToolPortSettings(m_port.serialPort());
     m_clock.start();
     setObjectName("FormFindDevice");
     setWindowTitle("Find device");

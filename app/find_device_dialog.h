@@ -7,7 +7,7 @@
 #include "app/qt_timer.h"
 #include "device/finder.h"
 #include "device/form_main_model.h"
-#include "serial/zcomm.h"
+#include "serial/named_port.h"
 
 class QCheckBox;
 class QLabel;
@@ -50,7 +50,7 @@ class FindDeviceDialog : public QDialog, private device::FinderListener {
     void finished(device::ScanEnd end, const std::string& message) override;
 
     device::FormMainModel& m_model;
-    serial::ZComm m_port;
+    serial::NamedPort m_port;
     QElapsedTimer m_clock;
     QtTimer m_tick;
     device::Finder m_finder;

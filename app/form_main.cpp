@@ -97,7 +97,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
           },
           [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
       m_isSimulator(std::move(world.isSimulator)) {
-    serial::UseToolPortSettings(m_port);
+    serial::UseToolPortSettings(m_port.serialPort());
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version)});

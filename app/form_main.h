@@ -11,7 +11,7 @@
 #include "app/paced_timer.h"
 #include "app/qt_timer.h"
 #include "device/form_main_model.h"
-#include "serial/zcomm.h"
+#include "serial/named_port.h"
 
 class QAction;
 class QDialog;
@@ -44,7 +44,8 @@ class FormMain : public QMainWindow {
     ~FormMain() override;
 
     device::FormMainModel& model() { return *m_model; }
-    serial::ZComm& port() { return m_port; }
+    // The port the COM box names: a serial port, or a network serial server (tcp://, rfc2217://).
+    serial::NamedPort& port() { return m_port; }
     // The windows shown from here: About from the menu, calibration by a double-click on
     // the calibration status field. Both are built at once, hidden, so that a fault in
     // building either shows at start, not when a technician first opens it; the main window
@@ -109,7 +110,7 @@ class FormMain : public QMainWindow {
     void openCalibrationIfAllowed();
     void selectTheOnlySimulator();
 
-    serial::ZComm m_port;
+    serial::NamedPort m_port;
     QtTimer m_timerRX;
     PacedTimer m_timerPolling;
     QTimer m_timer1s;

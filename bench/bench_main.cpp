@@ -633,6 +633,36 @@ void benchLatency(const Durations& d, std::vector<Row>& rows) {
     }
 }
 
+// The same replies through a network serial server (ser2net on 127.0.0.1, tcp://) and on the
+// pty directly, one run after the other, so both meet the same machine.
+void benchNetLatency(const Durations& d, std::vector<Row>& rows) {
+    const std::string n = std::to_string(d.latencyReplies);
+    progress("reply latency over tcp:// to ser2net and on the pty, " + n + " replies each");
+    const int limit = d.latencyReplies / 5 + 120;
+    const auto net = runReporting("netlatency", {kBenchDir + "/dz-bench-link", "netlatency", n,
+                                                 "115200"}, limit);
+    const auto pty = runReporting("ptylatency", {kBenchDir + "/dz-bench-link", "latency", n,
+                                                 "115200"}, limit);
+    std::map<std::string, double> v = net.value_or(std::map<std::string, double>{});
+    std::map<std::string, double> r = pty.value_or(std::map<std::string, double>{});
+    Row med{"Reply latency over tcp:// via ser2net (median)", "ms", get(v, "latency_ms_median"),
+            "pty directly", get(r, "latency_ms_median"), "reported"};
+    Row p99{"Reply latency over tcp:// via ser2net (p99)", "ms", get(v, "latency_ms_p99"),
+            "pty directly", get(r, "latency_ms_p99"), "reported"};
+    if (!med.tool) {
+        med.note = p99.note = "no figures over tcp:// (is ser2net installed? see the log above)";
+    } else {
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "%.0f replies over tcp://, %.0f time-outs; on the pty %.0f replies, %.0f "
+                      "time-outs; from the simulator's last byte written to its pty",
+                      get(v, "latency_ms_n").value_or(0), get(v, "latency_timeouts").value_or(0),
+                      get(r, "latency_ms_n").value_or(0), get(r, "latency_timeouts").value_or(0));
+        med.note = text;
+    }
+    rows.insert(rows.end(), {med, p99});
+}
+
 void benchThroughput(const Durations& d, std::vector<Row>& rows) {
     progress("engine throughput");
     char budget[32];
@@ -787,7 +817,8 @@ int main(int argc, char** argv) {
         parts = {{"startup", benchStartup},       {"connected", benchConnected},
                  {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
                  {"throughput", benchThroughput}, {"fidelity", benchFidelity},
-                 {"finder", benchFinder},         {"trend", benchTrend}};
+                 {"finder", benchFinder},         {"trend", benchTrend},
+                 {"net", benchNetLatency}};
     std::vector<std::string> only;
     auto usage = [&] {
         std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);

@@ -6,6 +6,8 @@
 //                                        last byte written to the decoded value in its field
 //   dz-bench-link fidelity SECONDS BAUD  the scheduler as it runs, with every 10th reply
 //                                        dropped: live read period and reply timeout
+//   dz-bench-link netlatency REPLIES BAUD  as latency, but through Debian's ser2net on
+//                                        127.0.0.1 (tcp://), bridging to the simulator's pty
 //
 // Results go to standard output as "key value" lines.
 #include <QCoreApplication>
@@ -28,7 +30,8 @@
 #include "bench/stats.h"
 #include "bench/wake_reference.h"
 #include "device/form_main_model.h"
-#include "serial/zcomm.h"
+#include "serial/named_port.h"
+#include "tests/serial_net/ser2net_process.h"
 
 using namespace dz;
 using namespace dz::bench;
@@ -119,8 +122,10 @@ uint8_t liveCount(const device::FormMainModel& m) {
 
 struct Rig {
     SimThread sim;
-    serial::ZComm zcomm;
-    TimedPort port{zcomm};
+    serial::NamedPort named;
+    TimedPort port{named};
+    // Between the port and the simulator when the bench goes over the network.
+    std::unique_ptr<test::Ser2netProcess> server;
     std::unique_ptr<TimedModel> model;
     std::unique_ptr<app::QtTimer> rx;
     std::unique_ptr<Timer> polling;
@@ -129,13 +134,24 @@ struct Rig {
     std::vector<double> replyAfterSendMs;  // the simulator's last byte, after the request went out
     int64_t sentNs = 0;
 
-    bool start(uint32_t baud, const std::vector<std::string>& faults, bool realPolling) {
+    bool start(uint32_t baud, const std::vector<std::string>& faults, bool realPolling,
+               bool overTcp = false) {
         std::string error;
         if (!sim.start("irradiance", baud, faults, error)) {
             std::fprintf(stderr, "simulator: %s\n", error.c_str());
             return false;
         }
-        serial::UseToolPortSettings(zcomm);  // as the window sets up its port
+        std::string path = sim.devicePath();
+        if (overTcp) {
+            server = std::make_unique<test::Ser2netProcess>(
+                test::Ser2netProcess::Kind::Tcp, path, std::to_string(baud) + "n81");
+            if (server->url().empty()) {
+                std::fprintf(stderr, "ser2net: %s\n", server->error().c_str());
+                return false;
+            }
+            path = server->url();
+        }
+        serial::UseToolPortSettings(named.serialPort());  // as the window sets up its port
         // As in the tool's window: the port gets no dispatcher, since nothing listens to its
         // data-available notices; replies are collected by the receive tick alone.
         rx = std::make_unique<app::QtTimer>(modbus::TransactionEngine::kRxIntervalMs,
@@ -148,7 +164,6 @@ struct Rig {
         } else {
             polling = std::make_unique<ManualTimer>();
         }
-        const std::string path = sim.devicePath();
         model = std::make_unique<TimedModel>(device::Seams{
             port, *rx, *polling,
             [] { return app::localTimeOfDay(); },
@@ -204,9 +219,9 @@ void printMachine(const WakeReference& machine) {
     print("machine_spans_in_range_pct", inRangePct(machine.spansS()));
 }
 
-int runLatency(int replies, uint32_t baud) {
+int runLatency(int replies, uint32_t baud, bool overTcp) {
     Rig rig;
-    if (!rig.start(baud, {}, false)) return 1;
+    if (!rig.start(baud, {}, false, overTcp)) return 1;
     rig.latencyMs.clear();
     std::mt19937 random(12345);
     int64_t nextSendNs = 0;
@@ -333,13 +348,17 @@ int main(int argc, char** argv) {
     // The program's application class: its event boundaries let the heartbeat pace itself.
     app::Application application(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s latency REPLIES BAUD | fidelity SECONDS BAUD\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s latency REPLIES BAUD | netlatency REPLIES BAUD | fidelity "
+                     "SECONDS BAUD\n",
+                     argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
     const int amount = std::atoi(argv[2]);
     const auto baud = static_cast<uint32_t>(std::atol(argv[3]));
-    if (mode == "latency") return runLatency(amount, baud);
+    if (mode == "latency") return runLatency(amount, baud, false);
+    if (mode == "netlatency") return runLatency(amount, baud, true);
     if (mode == "fidelity") return runFidelity(amount, baud);
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
     return 2;

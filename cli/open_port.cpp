@@ -1,13 +1,15 @@
 #include "cli/open_port.h"
 
-#include "serial/zcomm.h"
+#include "serial/named_port.h"
 
 namespace dz::cli {
 
 std::unique_ptr<serial::CommPort> openPortByName(const std::string& name) {
-    auto port = std::make_unique<serial::ZComm>();
+    // A device path or COMn is the machine's serial port; tcp:// and rfc2217:// a network
+    // serial server, as in the window.
+    auto port = std::make_unique<serial::NamedPort>();
     // The window's settings: no XON/XOFF, whose bytes are ordinary data in a Modbus frame.
-    serial::UseToolPortSettings(*port);
+    serial::UseToolPortSettings(port->serialPort());
     port->setPort(name);
     return port;
 }

@@ -225,7 +225,12 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         if (!seams.port.Connected()) {
             c.StatusBar1.setMessage(seams.port.LastError());
             ReleaseConnection();
+            return;
         }
+        // A port that cannot carry the change to the far end of the line (a plain TCP link to
+        // a serial server) leaves it to the user; the device listens at the new settings now.
+        const std::string notice = seams.port.LineSettingsNotice();
+        if (!notice.empty()) c.StatusBar1.setMessage(notice);
     }
 }
 

@@ -3,7 +3,8 @@
 # (Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.)
 dz_packages_build=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxcb1-dev libgtest-dev
                    libgmock-dev mbpoll socat fonts-dejavu-core xvfb libcli11-dev nlohmann-json3-dev
-                   dbus-daemon at-spi2-core python3-pyatspi)
+                   dbus-daemon at-spi2-core python3-pyatspi
+                   ser2net)
 dz_packages_gui=(xauth imagemagick)
 dz_packages_fuzz=(clang libclang-rt-14-dev)
 # The Windows build of the core and its tests under wine (scripts/test --windows); python3 plays

@@ -45,6 +45,10 @@ public:
     // Why the last OpenConnection failed, in words for the user ("/dev/ttyUSB0 is in use by
     // picocom (pid 4242)"); empty after one that succeeded.
     virtual std::string LastError() const = 0;
+    // What the user must do by hand for the line settings last applied to take effect on the
+    // far side of the port ("Set the serial server ... to 57600 8E1"); empty for every port
+    // that applies them itself, as a local port does.
+    virtual std::string LineSettingsNotice() const { return {}; }
 };
 
 }  // namespace dz::serial

@@ -1,5 +1,9 @@
 // The main window without a device: how it starts, what it offers to keyboard users and
 // assistive tools, its menu, its port box and its secondary windows.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -77,7 +81,7 @@ TEST_F(StartTest, WindowStartsIdleAndDisconnected) {
 TEST_F(StartTest, PortCarriesModbusBytesWithoutSoftwareFlowControl) {
     // With XON/XOFF on, a reply byte 0x13 (a CRC byte, a serial delay of 19 ms) would stop the
     // port's output for good and the link would die in timeouts.
-    auto& port = open().port();
+    auto& port = open().port().serialPort();
     EXPECT_FALSE(port.XOuputFlowCtl());
     EXPECT_FALSE(port.XInputFlowCtl());
     EXPECT_TRUE(port.TXResume());
@@ -493,6 +497,30 @@ TEST_F(StartTest, ConnectingToNothingLeavesTheButtonUp) {
     EXPECT_EQ(connect->text(), "Connect");
     EXPECT_EQ(window->port().Port(), "/dev/dazaderi-no-such-port");
     EXPECT_TRUE(combo->isEnabled());
+}
+
+// A network serial server typed into the box is tried as typed, and why it could not be
+// reached is shown where the other connection messages are.
+TEST_F(StartTest, ATypedServerThatRefusesIsNamedInTheStatusBar) {
+    open();
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    // A port that was free a moment ago: nothing listens there.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(probe);
+    const std::string url = "tcp://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(url));
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    QTest::mouseClick(connect, Qt::LeftButton);
+    EXPECT_FALSE(connect->isChecked());
+    EXPECT_EQ(window->port().Port(), url);
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              url + " refused the connection: no server listens on that port");
 }
 
 // An assistive tool reads a field's value through its text and may write it as a whole

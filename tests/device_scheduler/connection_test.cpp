@@ -432,6 +432,22 @@ TEST(LineChange, FailedReopenReleasesTheConnection) {
     EXPECT_FALSE(rig.rxTimer.active());
 }
 
+// A plain TCP link to a serial server reopens like any port, but the server's line keeps its
+// settings: the user is told what to set there, and the link stays up as it would.
+TEST(LineChange, PortThatCannotSetTheFarLineAsksTheUserAfterTheReopen) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connectAs(kPlainFw);
+    m.c.RadioGroupBitrate.setItemIndex(3);
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
+    rig.port.lineSettingsNotice = "Set the serial server of tcp://h:1 to 57600 8N1 too";
+    rig.answer(writeSingleEcho(1, 0x8005, 3));
+    EXPECT_EQ(rig.port.openedWith.back().baudRate, 57600u);
+    EXPECT_EQ(m.c.StatusBar1.message(), "Set the serial server of tcp://h:1 to 57600 8N1 too");
+    EXPECT_TRUE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Disconnect");
+}
+
 TEST(LineChange, AcknowledgedAddressWriteMovesTheNextRequests) {
     ModelRig rig;
     auto& m = rig.start();

@@ -61,6 +61,7 @@ class ScriptedPort final : public serial::CommPort {
     }
     int Connected() const override { return connected ? 1 : 0; }
     std::string LastError() const override { return lastError; }
+    std::string LineSettingsNotice() const override { return lineSettingsNotice; }
 
     // The device's side.
     void feed(const std::vector<uint8_t>& bytes) {
@@ -83,6 +84,8 @@ class ScriptedPort final : public serial::CommPort {
     bool openSucceeds = true;
     std::string openFailure = "the port would not open";  // LastError after a refused open
     std::string lastError;
+    // What a port that cannot set the far end's line (a plain TCP link) asks of the user.
+    std::string lineSettingsNotice;
     bool connected = false;
     int openCount = 0;
     int purgeCount = 0;

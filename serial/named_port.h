@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "serial/comm_port.h"
+#include "serial/zcomm.h"
+
+namespace dz::serial {
+
+namespace net {
+class NetPort;
+}
+
+// The port a name stands for: a device path or COMn opens the machine's serial port (ZComm),
+// tcp://HOST:PORT and rfc2217://HOST:PORT a network serial server. The kind is chosen at each
+// OpenConnection from the name set then; every other call goes to the port opened last. The
+// settings are kept here and handed to whichever port opens.
+class NamedPort final : public CommPort {
+  public:
+    NamedPort();
+    ~NamedPort() override;
+    NamedPort(const NamedPort&) = delete;
+    NamedPort& operator=(const NamedPort&) = delete;
+
+    const std::string& Port() const { return m_name; }
+    void setPort(const std::string& name) override { m_name = name; }
+    uint32_t BaudRate() const { return m_baudRate; }
+    void setBaudRate(uint32_t bitsPerSecond) override { m_baudRate = bitsPerSecond; }
+    TParity Parity() const { return m_parity; }
+    void setParity(TParity parity) override { m_parity = parity; }
+    TStopBits StopBits() const { return m_stopBits; }
+    void setStopBits(TStopBits stopBits) override { m_stopBits = stopBits; }
+    // Given to both kinds of port; read at their next open.
+    void setDispatcher(Dispatcher dispatcher);
+
+    // The machine's serial port, for the settings only it has.
+    ZComm& serialPort() { return m_serial; }
+    // Whether the port opened last is a network port.
+    bool isNetwork() const;
+
+    int OpenConnection() override;
+    int CloseConnection() override;
+    int PurgeCommPort(unsigned long flags) override { return m_active->PurgeCommPort(flags); }
+    unsigned long ReadComm(unsigned char* buffer, long count) override {
+        return m_active->ReadComm(buffer, count);
+    }
+    int WriteComm(const unsigned char* buffer, long count) override {
+        return m_active->WriteComm(buffer, count);
+    }
+    int Connected() const override { return m_active->Connected(); }
+    std::string LastError() const override;
+    std::string LineSettingsNotice() const override { return m_active->LineSettingsNotice(); }
+
+  private:
+    CommPort& choose();
+
+    std::string m_name;
+    uint32_t m_baudRate = 9600;
+    TParity m_parity = TParity::no_parity;
+    TStopBits m_stopBits = TStopBits::stop1;
+    Dispatcher m_dispatcher;
+    ZComm m_serial;
+#ifndef _WIN32
+    // Made at the first network name; the Windows build has none.
+    std::unique_ptr<net::NetPort> m_net;
+#endif
+    CommPort* m_active = &m_serial;
+    // Set when the name asks for a kind of port this build has not got.
+    std::string m_refusal;
+};
+
+}  // namespace dz::serial

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dz::serial::net {
+
+// A connected, non-blocking TCP socket with TCP_NODELAY, or -1 and why not.
+struct Connection {
+    int fd = -1;
+    std::string error;
+};
+
+// Resolves `host` and connects to `port` on its addresses in turn, all within `limitMs`.
+// `label` names the server in the messages ("tcp://10.0.0.5:4001 refused the connection").
+// Nothing but the host's own addresses is contacted.
+Connection connectWithin(const std::string& host, uint16_t port, int limitMs,
+                         const std::string& label);
+
+// "3 s", or "250 ms" for a limit of no whole seconds.
+std::string limitText(int limitMs);
+
+// Milliseconds of a clock that never jumps.
+int64_t steadyMs();
+
+}  // namespace dz::serial::net
