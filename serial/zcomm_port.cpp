@@ -167,11 +167,19 @@ int ZComm::SetConnection() {
         m_baudRate,   m_parity,         m_dataBits,      m_stopBits, m_enableParity,
         m_ctsFlowCtl, m_xOutputFlowCtl, m_xInputFlowCtl, m_xOnChar,  m_xOffChar};
     if (!posix::applyLineSettings(tio, settings)) return 0;
-    if (!m_sys.tcsetattr(m_fd, TCSANOW, &tio).ok()) return 0;
-    // tcsetattr succeeds when any part of the change was made; a driver that cannot run the
-    // speed keeps or rounds it, which would be a failure reported as success.
+    const posix::SysResult set = m_sys.tcsetattr(m_fd, TCSANOW, &tio);
+    if (!set.ok() && set.error != EINVAL) return 0;
     termios applied{};
     if (!m_sys.tcgetattr(m_fd, &applied).ok()) return 0;
+    // glibc's tcsetattr reports EINVAL when the call changed nothing on the line and PARENB,
+    // CREAD or the character size did not come back as asked. A pty sets those its own way on
+    // every change, so reopening it at unchanged settings with parity or fewer than 8 data
+    // bits gets this answer although the line holds all a pty can; from any other port it is
+    // a refusal of the framing.
+    if (!set.ok() && !(m_sys.isPseudoTerminal(m_fd) && posix::heldByPseudoTerminal(tio, applied)))
+        return 0;
+    // tcsetattr succeeds when any part of the change was made; a driver that cannot run the
+    // speed keeps or rounds it, which would be a failure reported as success.
     return cfgetospeed(&applied) == cfgetospeed(&tio) ? 1 : 0;
 }
 

@@ -55,13 +55,6 @@ std::optional<std::string> readSmallFile(int dir, const char* name, size_t limit
     return text;
 }
 
-// The pty number of a slave device; -1 for any other device.
-long ptyNumber(dev_t device) {
-    const unsigned m = major(device);
-    if (m < kPtySlaveMajor || m >= kPtySlaveMajor + kPtySlaveMajors) return -1;
-    return static_cast<long>((m - kPtySlaveMajor) * 256 + minor(device));
-}
-
 // The pty a master descriptor belongs to, from the process's fdinfo ("tty-index:"); -1 when
 // the kernel does not say.
 long masterPtyNumber(int processDir, const char* fdName) {
@@ -108,6 +101,12 @@ bool processAlive(long pid) {
 }
 
 }  // namespace
+
+long ptyNumber(dev_t device) {
+    const unsigned m = major(device);
+    if (m < kPtySlaveMajor || m >= kPtySlaveMajor + kPtySlaveMajors) return -1;
+    return static_cast<long>((m - kPtySlaveMajor) * 256 + minor(device));
+}
 
 std::optional<PortHolder> findOtherHolder(dev_t device, long self) {
     Dir proc(::opendir("/proc"));

@@ -25,6 +25,9 @@ struct PortHolder {
 // are not seen.
 std::optional<PortHolder> findOtherHolder(dev_t device, long self);
 
+// The pty number of a pseudo-terminal's slave device (/dev/pts/N); -1 for any other device.
+long ptyNumber(dev_t device);
+
 // The program name of a process ("comm"); empty when it has gone or cannot be read.
 std::string programName(long pid);
 

@@ -107,6 +107,11 @@ SysResult Sys::doEventfd() {
     return fromCall(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
 }
 
+bool Sys::doIsPseudoTerminal(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISCHR(st.st_mode) && ptyNumber(st.st_rdev) >= 0;
+}
+
 int64_t Sys::doMonotonicMs() {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);

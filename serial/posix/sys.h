@@ -48,6 +48,9 @@ class Sys {
     SysResult poll(pollfd* fds, unsigned long count, int timeoutMs);
     // A non-blocking, close-on-exec event counter used to wake a thread out of poll().
     SysResult eventfd();
+    // True when `fd` is the slave end of a pseudo-terminal, which frames nothing: it holds 8
+    // data bits and no parity whatever it is asked (see heldByPseudoTerminal).
+    bool isPseudoTerminal(int fd) { return doIsPseudoTerminal(fd); }
     // Milliseconds of a clock that never jumps; only differences mean anything.
     int64_t monotonicMs() { return doMonotonicMs(); }
     // Lets that clock advance by `ms` (at least) before returning.
@@ -82,6 +85,7 @@ class Sys {
     virtual SysResult doTcflow(int fd, int action);
     virtual SysResult doPoll(pollfd* fds, unsigned long count, int timeoutMs);
     virtual SysResult doEventfd();
+    virtual bool doIsPseudoTerminal(int fd);
     virtual int64_t doMonotonicMs();
     virtual void doSleepMs(int ms);
     virtual std::optional<PortHolder> doOtherHolder(const std::string& path);

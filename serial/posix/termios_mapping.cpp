@@ -93,6 +93,17 @@ bool applyLineSettings(termios& tio, const LineSettings& s) {
     return true;
 }
 
+bool heldByPseudoTerminal(const termios& requested, const termios& held) {
+    constexpr tcflag_t kSetByThePty = CSIZE | PARENB | CREAD;
+    for (const int c : {VMIN, VTIME, VSTART, VSTOP}) {
+        if (held.c_cc[c] != requested.c_cc[c]) return false;
+    }
+    return held.c_iflag == requested.c_iflag && held.c_oflag == requested.c_oflag &&
+           (held.c_cflag & ~kSetByThePty) == (requested.c_cflag & ~kSetByThePty) &&
+           held.c_lflag == requested.c_lflag && cfgetispeed(&held) == cfgetispeed(&requested) &&
+           cfgetospeed(&held) == cfgetospeed(&requested);
+}
+
 int lineErrorFlags(const serial_icounter_struct& before, const serial_icounter_struct& after) {
     int flags = 0;
     if (after.buf_overrun != before.buf_overrun) flags |= kCeRxOver;

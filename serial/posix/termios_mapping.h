@@ -40,6 +40,13 @@ std::optional<speed_t> speedCode(uint32_t bitsPerSecond);
 // sends 1.5 stop bits, which termios selects with CSTOPB).
 bool applyLineSettings(termios& tio, const LineSettings& settings);
 
+// True when `held`, read back from a pseudo-terminal after asking for `requested`, carries
+// every part of the request that such a line can hold: all of it but PARENB, the character
+// size and CREAD. The pty driver frames nothing; it clears PARENB and sets CS8 and CREAD on
+// every change, and keeps all the rest (speed, PARODD, CMSPAR, CSTOPB, the input, output and
+// local flags, the control characters).
+bool heldByPseudoTerminal(const termios& requested, const termios& held);
+
 // The kCe* error flags for whatever the driver's error counters gained between two readings.
 int lineErrorFlags(const serial_icounter_struct& before, const serial_icounter_struct& after);
 

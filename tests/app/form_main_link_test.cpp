@@ -160,6 +160,25 @@ TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {
     EXPECT_TRUE(widget<QRadioButton>("RadioGroupBitrateItem3")->isChecked());
 }
 
+// The device moved to odd parity, then Disconnect and Connect: the port opens a second time
+// at the same settings, which a pty holds as far as it can, and the device answers again.
+TEST_F(LinkTest, ReconnectAtOddParityAfterTheFramingClick) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    click(widget<QRadioButton>("RadioGroupSerialConfigItem2"));
+    ASSERT_TRUE(waitFor([&] { return window->port().Parity() == serial::TParity::odd_parity; }));
+    ASSERT_TRUE(connectButton()->isChecked());
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_FALSE(connectButton()->isChecked());
+    ASSERT_FALSE(identityShown());
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(connectButton()->isChecked())
+        << window->statusBar()->currentMessage().toStdString();
+    EXPECT_EQ(window->port().Parity(), serial::TParity::odd_parity);
+    EXPECT_TRUE(waitFor([&] { return identityShown(); }));
+}
+
 TEST_F(LinkTest, StatisticsPanelAppearsForAStatisticsDeviceAndTheWindowGrows) {
     SimProcess sim({"--family", "qx2rev5", "--options", "0x30"});
     ASSERT_NO_FATAL_FAILURE(connectTo(sim));

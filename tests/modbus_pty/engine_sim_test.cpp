@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "modbus/timer.h"
@@ -61,14 +63,16 @@ const std::vector<Register> kIdentity{
     {0x8000, 0x5678}, {0x8001, 0x1234}, {0x8002, 0x9005}, {0x8003, 0x0102}};
 
 struct Link {
-    explicit Link(const std::vector<std::string>& faults) : sim(options(faults)) {
+    explicit Link(const std::vector<std::string>& faults, const std::string& framing = "8N1")
+        : sim(options(faults, framing)) {
         serial::UseToolPortSettings(port);
         port.setPort(sim.path());
         port.setBaudRate(19200);
     }
-    static std::vector<std::string> options(const std::vector<std::string>& faults) {
-        std::vector<std::string> o{"--family", "qx2rev5", "--serial", "305419896", "--baud",
-                                   "19200"};
+    static std::vector<std::string> options(const std::vector<std::string>& faults,
+                                            const std::string& framing) {
+        std::vector<std::string> o{"--family", "qx2rev5", "--serial", "305419896"};
+        o.insert(o.end(), {"--baud", "19200", "--framing", framing});
         for (const auto& f : faults) o.insert(o.end(), {"--fault", f});
         return o;
     }
@@ -101,6 +105,27 @@ TEST(EngineOnPty, ReadsTheIdentityBlockFromTheSimulator) {
     EXPECT_FALSE(link.timer.active());
     EXPECT_EQ(link.engine.TxCount, 1u);
     EXPECT_EQ(link.engine.ErrorCount + link.engine.TimeoutCount + link.engine.NakCount, 0u);
+}
+
+// Disconnect and connect again, as the window does, at a framing with parity: every open of
+// the simulator's port takes the settings and the device answers.
+TEST(EngineOnPty, ReconnectsAtEvenAndOddParity) {
+    const std::vector<std::pair<std::string, serial::TParity>> framings{
+        {"8E1", serial::TParity::even_parity}, {"8O1", serial::TParity::odd_parity}};
+    for (const auto& [framing, parity] : framings) {
+        Link link({}, framing);
+        ASSERT_FALSE(link.sim.path().empty()) << link.sim.error();
+        link.port.setParity(parity);
+        for (int round = 1; round <= 3; ++round) {
+            ASSERT_NE(link.port.OpenConnection(), 0)
+                << framing << ", open " << round << ": " << link.port.LastError();
+            link.client.decoded.clear();
+            link.engine.ReadHoldingRegisters(0x8000, 4);
+            link.runUntilDone();
+            EXPECT_EQ(link.client.decoded, kIdentity) << framing << ", open " << round;
+            link.port.CloseConnection();
+        }
+    }
 }
 
 TEST(EngineOnPty, SplitRepliesAreCollectedOverSeveralTicks) {

@@ -2,8 +2,9 @@
 
 // The real system calls, with faults injected on the port's descriptor on request: EINTR,
 // EAGAIN or a short count for the next writes, scripted driver error counters, a count of
-// reads, output that takes its time to leave the line, a clock of its own, and a view of the
-// other processes that sees none of them. Everything else goes to the device.
+// reads, output that takes its time to leave the line, a clock of its own, a view of the
+// other processes that sees none of them, a pty taken for a UART, and line settings refused
+// outright. Everything else goes to the device.
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 
@@ -56,6 +57,12 @@ class FaultySys : public serial::posix::Sys {
     // Other processes stay out of sight, as those of another user do without the right to
     // read their /proc entries.
     void hideOtherProcesses() { m_hideOthers = true; }
+    // The pty is taken for a real UART, which holds every framing it can run: a PARENB that
+    // comes back cleared is then its refusal of the parity.
+    void takePtyForUart() { m_uart = true; }
+    // Every tcsetattr on the port fails with EINVAL and changes nothing, as a driver that
+    // refuses the whole request does.
+    void refuseLineSettings() { m_refuseSettings = true; }
 
   protected:
     serial::posix::SysResult doOpen(const char* path, int flags) override {
@@ -97,6 +104,11 @@ class FaultySys : public serial::posix::Sys {
             if (m_drain) return drainAnswer(request, argument);
         }
         return Sys::doIoctl(fd, request, argument);
+    }
+    bool doIsPseudoTerminal(int fd) override { return !m_uart && Sys::doIsPseudoTerminal(fd); }
+    serial::posix::SysResult doTcsetattr(int fd, int when, const termios* settings) override {
+        if (fd == m_port && m_refuseSettings) return {-1, EINVAL};
+        return Sys::doTcsetattr(fd, when, settings);
     }
     int64_t doMonotonicMs() override { return m_ownClock ? m_nowMs.load() : Sys::doMonotonicMs(); }
     void doSleepMs(int ms) override {
@@ -150,6 +162,8 @@ class FaultySys : public serial::posix::Sys {
     std::atomic<bool> m_ownClock{false};
     std::atomic<int64_t> m_nowMs{0};
     std::atomic<bool> m_hideOthers{false};
+    std::atomic<bool> m_uart{false};
+    std::atomic<bool> m_refuseSettings{false};
 };
 
 }  // namespace dz::test

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "faulty_sys.h"
 #include "pty_fixture.h"
+#include "serial/posix/termios_mapping.h"
 
 using namespace dz::serial;
 using namespace dz::test;
@@ -110,6 +112,120 @@ TEST_F(SerialOpen, SettingsTheLineCannotCarryFailTheOpenAndReleaseTheDevice) {
     EXPECT_EQ(openDescriptors(), fdsBefore);
     comm.setDataBits(TDataBits::databits8);
     open();  // the failed attempts left neither lock nor exclusive flag behind
+}
+
+// ---- Opening again at the same settings.
+
+// A pty holds 8 data bits and no PARENB whatever it is asked. Once a first open has set the
+// line up, a later one at the same settings asks for nothing else, and glibc's tcsetattr
+// calls a request of which no part could be made EINVAL: the reconnect would fail although
+// the line holds everything a pty can.
+struct ReopenCase {
+    const char* name;
+    uint32_t baud;
+    TParity parity;
+    TDataBits bits;
+    TStopBits stop;
+    bool toolSettings;  // the window's and the finder's: no software flow control
+};
+
+void PrintTo(const ReopenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SerialReopen : public PtyTest, public ::testing::WithParamInterface<ReopenCase> {};
+
+TEST_P(SerialReopen, EveryOpenAtTheSameSettingsSucceeds) {
+    const auto& c = GetParam();
+    if (c.toolSettings) UseToolPortSettings(comm);
+    comm.setBaudRate(c.baud);
+    comm.setParity(c.parity);
+    comm.setDataBits(c.bits);
+    comm.setStopBits(c.stop);
+    for (int round = 1; round <= 4; ++round) {
+        ASSERT_NE(comm.OpenConnection(), 0) << "open " << round << ": " << comm.LastError();
+        EXPECT_EQ(comm.Connected(), 1);
+        EXPECT_EQ(comm.LastError(), "");
+        EXPECT_NE(comm.SetConnection(), 0) << "the same settings again on the open port";
+        const termios t = pty.settings();
+        EXPECT_EQ(cfgetospeed(&t), *posix::speedCode(c.baud));
+        EXPECT_EQ((t.c_cflag & PARODD) != 0,
+                  c.parity == TParity::odd_parity || c.parity == TParity::mark_parity);
+        EXPECT_EQ((t.c_cflag & CMSPAR) != 0,
+                  c.parity == TParity::mark_parity || c.parity == TParity::space_parity);
+        EXPECT_EQ(comm.CloseConnection(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    serial, SerialReopen,
+    ::testing::Values(ReopenCase{"b19200_8E1", 19200, TParity::even_parity, TDataBits::databits8,
+                                 TStopBits::stop1, false},
+                      ReopenCase{"b38400_8O1", 38400, TParity::odd_parity, TDataBits::databits8,
+                                 TStopBits::stop1, false},
+                      ReopenCase{"b38400_8O1_tool", 38400, TParity::odd_parity,
+                                 TDataBits::databits8, TStopBits::stop1, true},
+                      ReopenCase{"b57600_8E1_tool", 57600, TParity::even_parity,
+                                 TDataBits::databits8, TStopBits::stop1, true},
+                      ReopenCase{"b9600_8E2", 9600, TParity::even_parity, TDataBits::databits8,
+                                 TStopBits::stop2, false},
+                      ReopenCase{"b9600_8M1", 9600, TParity::mark_parity, TDataBits::databits8,
+                                 TStopBits::stop1, false},
+                      ReopenCase{"b9600_8S1", 9600, TParity::space_parity, TDataBits::databits8,
+                                 TStopBits::stop1, false},
+                      ReopenCase{"b1200_7N1", 1200, TParity::no_parity, TDataBits::databits7,
+                                 TStopBits::stop1, false},
+                      ReopenCase{"b19200_8N1_tool", 19200, TParity::no_parity, TDataBits::databits8,
+                                 TStopBits::stop1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each framing after another at one speed, as the finder tries them: a step that changes
+// only PARENB is, to the pty, no change at all.
+TEST_F(SerialOpen, FramingsInTurnAtOneSpeedAllOpen) {
+    UseToolPortSettings(comm);
+    comm.setBaudRate(57600);
+    for (const TParity parity : {TParity::no_parity, TParity::even_parity, TParity::odd_parity,
+                                 TParity::even_parity, TParity::no_parity}) {
+        comm.setParity(parity);
+        ASSERT_NE(comm.OpenConnection(), 0)
+            << "parity " << static_cast<int>(parity) << ": " << comm.LastError();
+        comm.CloseConnection();
+    }
+}
+
+// The same refusal from a port that is no pty is a UART that would not run the parity.
+class SerialRefusedFraming : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.ok());
+        comm.setPort(pty.slavePath());
+        comm.setParity(TParity::even_parity);
+    }
+    FaultySys sys;
+    PtyPair pty;
+    ZComm comm{sys};
+};
+
+TEST_F(SerialRefusedFraming, AUartThatDropsTheParityFailsTheReopen) {
+    sys.takePtyForUart();
+    // The first open makes the line raw, part of the request: glibc calls that done.
+    comm.OpenConnection();
+    comm.CloseConnection();
+    const size_t fdsBefore = openDescriptors();
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 0);
+    EXPECT_EQ(comm.LastError(), pty.slavePath() + " does not take the line settings");
+    EXPECT_EQ(openDescriptors(), fdsBefore);
+}
+
+TEST_F(SerialRefusedFraming, APtyThatTookNothingFailsTheOpen) {
+    // 19200 bit/s on a fresh pty (38400): EINVAL on a pty is forgiven only when the line
+    // holds the rest of the request.
+    sys.refuseLineSettings();
+    comm.setBaudRate(19200);
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.Connected(), 0);
+    EXPECT_EQ(comm.LastError(), pty.slavePath() + " does not take the line settings");
 }
 
 // ---- What may not be opened.

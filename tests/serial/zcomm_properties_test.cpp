@@ -4,6 +4,7 @@
 #include <linux/serial.h>
 #include <termios.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,47 @@ TEST(SerialTermiosMapping, RefusesWhatTheLineCannotCarry) {
     for (const auto& c : cases) {
         termios tio{};
         EXPECT_FALSE(posix::applyLineSettings(tio, c.settings)) << c.why;
+    }
+}
+
+// What a pty reads back after a request: held when it differs only where the pty sets the
+// line its own way (PARENB, the size, CREAD), refused when anything else did not stick.
+TEST(SerialTermiosMapping, HeldByPseudoTerminal) {
+    termios requested{};
+    posix::LineSettings s = line(38400, TParity::odd_parity, TStopBits::stop2);
+    ASSERT_TRUE(posix::applyLineSettings(requested, s));
+    termios asPtyHoldsIt = requested;
+    asPtyHoldsIt.c_cflag = (asPtyHoldsIt.c_cflag & ~(CSIZE | PARENB)) | CS8 | CREAD;
+    EXPECT_TRUE(posix::heldByPseudoTerminal(requested, asPtyHoldsIt));
+    EXPECT_TRUE(posix::heldByPseudoTerminal(requested, requested));
+    termios sevenBits{};
+    ASSERT_TRUE(posix::applyLineSettings(
+        sevenBits, line(1200, TParity::even_parity, TStopBits::stop1, TDataBits::databits7)));
+    termios sevenAsPtyHoldsIt = sevenBits;
+    sevenAsPtyHoldsIt.c_cflag = (sevenBits.c_cflag & ~(CSIZE | PARENB)) | CS8;
+    EXPECT_TRUE(posix::heldByPseudoTerminal(sevenBits, sevenAsPtyHoldsIt));
+
+    struct Lost {
+        const char* what;
+        std::function<void(termios&)> change;
+    };
+    const std::vector<Lost> cases{
+        {"speed", [](termios& t) { cfsetspeed(&t, B9600); }},
+        {"PARODD", [](termios& t) { t.c_cflag &= ~PARODD; }},
+        {"CMSPAR", [](termios& t) { t.c_cflag |= CMSPAR; }},
+        {"CSTOPB", [](termios& t) { t.c_cflag &= ~CSTOPB; }},
+        {"CLOCAL", [](termios& t) { t.c_cflag &= ~CLOCAL; }},
+        {"INPCK", [](termios& t) { t.c_iflag &= ~INPCK; }},
+        {"IXON", [](termios& t) { t.c_iflag &= ~IXON; }},
+        {"raw output", [](termios& t) { t.c_oflag |= OPOST; }},
+        {"raw input", [](termios& t) { t.c_lflag |= ICANON; }},
+        {"VMIN", [](termios& t) { t.c_cc[VMIN] = 1; }},
+        {"VSTART", [](termios& t) { t.c_cc[VSTART] = 0x21; }},
+    };
+    for (const auto& c : cases) {
+        termios held = asPtyHoldsIt;
+        c.change(held);
+        EXPECT_FALSE(posix::heldByPseudoTerminal(requested, held)) << c.what;
     }
 }
 
