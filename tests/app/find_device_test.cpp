@@ -67,8 +67,9 @@ TEST_F(FindDeviceTest, ProgressThenTheFindThenUseSetsTheControlsAndConnectReache
         if (!w->isVisible() || !w->focusPolicy() || qobject_cast<QSpinBox*>(w->parentWidget()))
             continue;
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-            qobject_cast<QSpinBox*>(w) || qobject_cast<QTreeWidget*>(w))
+            qobject_cast<QSpinBox*>(w) || qobject_cast<QTreeWidget*>(w)) {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
     }
 
     QLineEdit* addresses = inDialog<QLineEdit>("EditFindAddresses");
