@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/configuration_menu.h"
 #include "app/find_device_dialog.h"
 #include "app/local_clock.h"
 #ifdef _WIN32
@@ -163,7 +164,8 @@ void FormMain::buildMenu() {
     m_findAction->setObjectName("FindDevice1");
     connect(m_findAction, &QAction::triggered, this, [this] { openFindDevice(); },
             Qt::QueuedConnection);
-    file->addSeparator();
+    QAction* separator = file->addSeparator();
+    m_configurationMenu = new ConfigurationMenu(*m_model, this, file, separator);
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -503,6 +505,8 @@ void FormMain::releaseHeldRepaint() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
+    // A configuration being written is not cut off half way; it ends within seconds.
+    if (m_model->TransferRunning) return event->ignore();
     m_model->FormClose();
     event->accept();
 }
