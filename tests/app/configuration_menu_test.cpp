@@ -157,6 +157,36 @@ TEST_F(ConfigurationMenuTest, SaveIsTheCliBackupAndLoadWritesTheDifferencesBack)
         << get.err.toStdString();
 }
 
+TEST_F(ConfigurationMenuTest, ANewBitrateInTheFileMovesTheWindowWithTheDevice) {
+    SimProcess sim({"--family", "vk5"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    const QString file = dir.path() + "/vk5.json";
+    choose(file);
+    menu().saveAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return statusSays("Saved the configuration"); }));
+    auto json = readJson(file);
+    json["settings"]["bitrate"] = "57.6";
+    json["registers"]["0x8005"] = 3;
+    std::ofstream(file.toStdString()) << json.dump(2);
+
+    answerNextModal(true);
+    menu().loadAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return statusSays("Loaded"); }))
+        << model().c.StatusBar1.message() << " " << message.toStdString();
+    EXPECT_EQ(rows, QStringList({"Bitrate [kBit/s]|19.2|57.6"}));
+    // The window talks to the device at the new bitrate: its Read all shows it, and the
+    // readings keep coming without errors.
+    EXPECT_TRUE(waitFor([&] { return model().c.RadioGroupBitrate.itemIndex() == 3; }));
+    const uint32_t tx = model().engine.TxCount;
+    EXPECT_TRUE(waitFor([&] { return model().engine.TxCount > tx + 5; }));
+    EXPECT_TRUE(model().connected());
+    EXPECT_EQ(model().engine.TimeoutCount, 0u);
+
+    ASSERT_NO_FATAL_FAILURE(disconnect());
+    const CliRun get = cli(sim.ptyPath(), {"--baud", "57600", "get", "bitrate"});
+    EXPECT_EQ(get.out.toStdString(), "bitrate=57.6\n") << get.err.toStdString();
+}
+
 TEST_F(ConfigurationMenuTest, AFileOfAnotherFamilyIsRefused) {
     SimProcess tilt({"--family", "vk5"});
     const QString file = dir.path() + "/vk5.json";
