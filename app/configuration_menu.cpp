@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
-#include <fstream>
-#include <sstream>
 
 #include "app/application.h"
 #include "app/differences_dialog.h"
@@ -130,10 +129,11 @@ void ConfigurationMenu::saveTo(const QString& path) {
         read = transfer.readBackup(b);
     }
     if (!read) return tell("Save configuration", QString::fromStdString(read.message), true);
-    std::ofstream f(path.toStdString(), std::ios::out | std::ios::trunc);
-    f << device::backupJson(b);
-    f.flush();
-    if (!f)
+    // Through QFile: a path with letters outside the system code page opens on Windows too.
+    const QByteArray text = QByteArray::fromStdString(device::backupJson(b));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size() ||
+        !f.flush())
         return tell("Save configuration",
                     "Cannot write " + path + "; check the folder and its permissions.", true);
     m_model.c.StatusBar1.setMessage(
@@ -142,12 +142,11 @@ void ConfigurationMenu::saveTo(const QString& path) {
 }
 
 void ConfigurationMenu::loadFrom(const QString& path) {
-    std::ifstream in(path.toStdString());
-    if (!in) return tell("Load configuration", "Cannot read " + path + ".", true);
-    std::stringstream text;
-    text << in.rdbuf();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return tell("Load configuration", "Cannot read " + path + ".", true);
     std::string why;
-    const auto file = device::parseBackup(text.str(), why);
+    const auto file = device::parseBackup(in.readAll().toStdString(), why);
     if (!file) return tell("Load configuration", path + ": " + QString::fromStdString(why), true);
 
     device::RestorePlan plan;
