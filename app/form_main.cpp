@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/configuration_menu.h"
 #include "app/find_device_dialog.h"
 #include "app/local_clock.h"
 #ifdef _WIN32
@@ -181,7 +182,8 @@ void FormMain::buildMenu() {
     m_logAction->setObjectName("LogReadings1");
     connect(m_logAction, &QAction::triggered, this, &FormMain::logReadingsClick,
             Qt::QueuedConnection);
-    file->addSeparator();
+    QAction* separator = file->addSeparator();
+    m_configurationMenu = new ConfigurationMenu(*m_model, this, file, separator);
     QAction* exit = file->addAction("E&xit");
     exit->setObjectName("Exit1");
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -609,6 +611,8 @@ void FormMain::releaseHeldRepaint() {
 }
 
 void FormMain::closeEvent(QCloseEvent* event) {
+    // A configuration being written is not cut off half way; it ends within seconds.
+    if (m_model->TransferRunning) return event->ignore();
     m_model->FormClose();
     event->accept();
 }

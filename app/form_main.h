@@ -21,6 +21,7 @@ class QFrame;
 
 namespace dz::app {
 
+class ConfigurationMenu;
 class FindDeviceDialog;
 
 // What the window asks of the world; the defaults are this machine's. Tests give their own.
@@ -69,6 +70,8 @@ class FormMain : public QMainWindow {
     // "Find device...", made when first opened; null before.
     FindDeviceDialog* findDeviceWindow() const { return m_findDevice; }
     void openFindDevice();
+    // "Save configuration..." and "Load configuration..." in the File menu.
+    ConfigurationMenu* configurationMenu() const { return m_configurationMenu; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
     double designScale() const { return m_placer.scale(); }
     // The window's pixel height for a height of the model's window frame.
@@ -137,6 +140,7 @@ class FormMain : public QMainWindow {
     QLabel* m_logLabel = nullptr;
     void showLogState(const QString& why);
     QWidget* m_trend = nullptr;
+    ConfigurationMenu* m_configurationMenu = nullptr;
     std::function<bool(const device::PortEntry&)> m_isSimulator;
 };
 

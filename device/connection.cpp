@@ -125,6 +125,14 @@ std::string trimmedPath(const std::string& text) {
 }
 }  // namespace
 
+std::string FormMainModel::OpenedPortName() const {
+#ifdef _WIN32
+    return windowsPortPath(PortPath, PortNumber);
+#else
+    return PortPath;
+#endif
+}
+
 void FormMainModel::connectPath() {
     serial::CommPort& port = seams.port;
     port.PurgeCommPort(serial::kPurgeAll);
@@ -136,11 +144,7 @@ void FormMainModel::connectPath() {
         const std::string typed = trimmedPath(c.ComboBoxComPort.text());
         if (!typed.empty()) PortPath = typed;
     }
-#ifdef _WIN32
-    port.setPort(windowsPortPath(PortPath, PortNumber));
-#else
-    port.setPort(PortPath);
-#endif
+    port.setPort(OpenedPortName());
     ApplyLineSettings();
     port.OpenConnection();
     if (!port.Connected()) {
@@ -205,6 +209,8 @@ void FormMainModel::disconnectPath() {
 }
 
 void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
+    // The borrower follows the device to its new address or line settings itself.
+    if (EngineBorrower) return EngineBorrower->SingleWriteAcknowledged(reg);
     if (reg == kNodeAddressRegister) {
         // Acknowledged from the old address; the new one holds from the next request on. It
         // is the address this write carried: a later entry may already be waiting in

@@ -54,7 +54,18 @@ std::string LineSettings::describe() const {
 }
 
 DeviceLink::DeviceLink(serial::CommPort& port, Timer& rxTimer, Pump pump)
-    : m_port(port), m_engine(port, rxTimer, *this), m_pump(std::move(pump)) {}
+    : m_port(port),
+      m_ownEngine(std::in_place, port, rxTimer, *this),
+      m_engine(*m_ownEngine),
+      m_pump(std::move(pump)) {}
+
+DeviceLink::DeviceLink(serial::CommPort& port, modbus::TransactionEngine& engine, Pump pump)
+    : m_port(port), m_engine(engine), m_pump(std::move(pump)) {}
+
+void DeviceLink::attach(const LineSettings& line) {
+    m_line = line;
+    m_engine.NodeAddress = m_engine.NewNodeAddress = m_line.address;
+}
 
 void DeviceLink::applyLineToPort() {
     m_port.setPort(m_line.port);

@@ -45,10 +45,18 @@ class DeviceLink : public modbus::EngineClient {
     using Pump = std::function<bool(const std::function<bool()>& done, int limitMs)>;
 
     DeviceLink(serial::CommPort& port, Timer& rxTimer, Pump pump);
+    // A link over an engine that someone else owns and has connected (the window's): every
+    // request goes through that engine, so its one-at-a-time rule and counters hold. The
+    // owner hands this link the engine's callbacks while it lends it.
+    DeviceLink(serial::CommPort& port, modbus::TransactionEngine& engine, Pump pump);
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
 
     // Opens the port exclusively with the settings; the message says who holds it.
     Outcome open(const LineSettings& line);
     void close();
+    // Takes the settings of a port that is already open at them, without reopening it.
+    void attach(const LineSettings& line);
     const LineSettings& line() const { return m_line; }
 
     Outcome read(uint16_t start, uint8_t count, std::vector<uint16_t>& values);
@@ -77,7 +85,8 @@ class DeviceLink : public modbus::EngineClient {
     void applyLineToPort();
 
     serial::CommPort& m_port;
-    modbus::TransactionEngine m_engine;
+    std::optional<modbus::TransactionEngine> m_ownEngine;
+    modbus::TransactionEngine& m_engine;
     Pump m_pump;
     LineSettings m_line;
     RegisterValues m_values;

@@ -73,6 +73,7 @@ void FormMainModel::ApplyOptions() {
 
 bool FormMainModel::ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
                                      uint8_t code) {
+    if (EngineBorrower) return EngineBorrower->ExceptionAnswers(function, start, count, code);
     if (!StatsProbe || function != kReadFunction || start != kProbeStart || count != kProbeCount ||
         code != kIllegalDataAddress)
         return false;

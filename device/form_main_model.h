@@ -220,6 +220,14 @@ class FormMainModel : public modbus::EngineClient {
     // write of the block waits for this, and Connect and disconnect clear it.
     bool NvImageReadSinceConnect = false;
 
+    // A configuration save or load borrows the engine (configuration_transfer.cpp): while
+    // TransferRunning the polling ticks send nothing and only show the link counters, and the
+    // engine's callbacks go to the borrower instead of the window's decoder.
+    bool TransferRunning = false;
+    modbus::EngineClient* EngineBorrower = nullptr;
+    // The name the port was opened under (the path, or on Windows its device path).
+    std::string OpenedPortName() const;
+
     // Owned by the About window; read here.
     bool ServiceMode = false;
 

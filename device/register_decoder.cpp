@@ -110,6 +110,7 @@ void FormMainModel::showReading(uint16_t reg, uint16_t value) {
 }
 
 void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
+    if (EngineBorrower) return EngineBorrower->DecodeRegister(reg, value);
     // Marks the handlers that run from here as write-backs of read values (restored even if
     // a handler throws, so a user's later click is never taken for one).
     struct DecodingScope {

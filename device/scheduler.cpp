@@ -37,6 +37,8 @@ constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
 }  // namespace
 
 void FormMainModel::TimerPollingTimer() {
+    // A borrower owns the bus and answers for a silent device itself.
+    if (TransferRunning) return ShowLinkCounters();
     if (PollCountdown > 0 && !ExtraReadingDue)
         commandSlot();
     else
@@ -61,6 +63,7 @@ int FormMainModel::IdlePollingTicksAhead() const {
     // The cyclic read, the internal temperature, the identity block and every pending command
     // make a tick busy; so does the tick that ends a silent connection, and one that would show
     // link counters that moved since the last tick.
+    if (TransferRunning) return 0;
     if (ExtraReadingDue || InfoCountdown == 0 || pending.any()) return 0;
     if (LinkCounters() != ShownLinkCounters) return 0;
     return std::max(0, std::min(PollCountdown, kSilenceLimit - engine.SilenceTicks));

@@ -1,0 +1,194 @@
+#include "app/configuration_menu.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/application.h"
+#include "app/differences_dialog.h"
+#include "device/backup_file.h"
+#include "device/configuration_transfer.h"
+
+namespace dz::app {
+
+namespace {
+
+constexpr const char* kFilter = "Configuration files (*.json);;All files (*)";
+
+QString chooseWithDialog(QWidget* parent, bool saving) {
+    const Application::NestedLoop modal;
+    return saving ? QFileDialog::getSaveFileName(parent, "Save configuration", {}, kFilter)
+                  : QFileDialog::getOpenFileName(parent, "Load configuration", {}, kFilter);
+}
+
+// Runs the window's event loop until `done` holds: its receive timer drives the engine and
+// the window repaints, while what the user does waits until the transfer has ended.
+bool pumpUntil(const std::function<bool()>& done, int limitMs) {
+    const Application::NestedLoop nested;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;  // the loop looks at the clock at least this often
+    wake.start(5);
+    while (!done()) {
+        if (clock.elapsed() >= limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Shows what a transfer is doing in the status bar until it ends; a message the transfer put
+// there itself (why the port did not reopen) stays.
+class BusyMessage {
+  public:
+    BusyMessage(device::StatusBar& bar, const char* text) : m_bar(bar), m_text(text) {
+        m_bar.setMessage(m_text);
+    }
+    ~BusyMessage() {
+        if (m_bar.message() == m_text) m_bar.setMessage("");
+    }
+    BusyMessage(const BusyMessage&) = delete;
+    BusyMessage& operator=(const BusyMessage&) = delete;
+
+  private:
+    device::StatusBar& m_bar;
+    std::string m_text;
+};
+
+QString reportText(const device::ApplyReport& r) {
+    QString text = QString::fromStdString(r.outcome.message);
+    const auto list = [](const std::vector<std::string>& names) {
+        QStringList out;
+        for (const auto& n : names) out << QString::fromStdString(n);
+        return out.join(", ");
+    };
+    if (!r.written.empty()) text += "\n\nWritten and verified: " + list(r.written);
+    if (!r.failed.empty()) text += "\nFailed: " + QString::fromStdString(r.failed);
+    if (!r.notWritten.empty()) text += "\nNot written: " + list(r.notWritten);
+    return text;
+}
+
+}  // namespace
+
+ConfigurationMenu::ConfigurationMenu(device::FormMainModel& model, QWidget* window, QMenu* file,
+                                     QAction* before)
+    : QObject(window), m_model(model), m_window(window), m_choose(chooseWithDialog) {
+    m_save = new QAction("&Save configuration...", file);
+    m_save->setObjectName("SaveConfiguration1");
+    m_load = new QAction("&Load configuration...", file);
+    m_load->setObjectName("LoadConfiguration1");
+    file->insertAction(before, m_save);
+    file->insertAction(before, m_load);
+    // Queued, as the window's other menu items: an assistive tool's "Press" returns at once.
+    connect(m_save, &QAction::triggered, this, &ConfigurationMenu::save, Qt::QueuedConnection);
+    connect(m_load, &QAction::triggered, this, &ConfigurationMenu::load, Qt::QueuedConnection);
+    // Only while connected: both talk to the device the window is connected to.
+    model.c.SpeedButtonConnect.observe([this] { updateEnabled(); });
+    updateEnabled();
+}
+
+void ConfigurationMenu::updateEnabled() {
+    const bool on = m_model.connected();
+    m_save->setEnabled(on);
+    m_load->setEnabled(on);
+}
+
+void ConfigurationMenu::tell(const QString& title, const QString& text, bool problem) {
+    QMessageBox box(problem ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                    QMessageBox::Ok, m_window);
+    box.setObjectName("ConfigurationMessage");
+    box.setAccessibleName(title);
+    box.setAccessibleDescription(text);
+    const Application::NestedLoop modal;
+    box.exec();
+}
+
+void ConfigurationMenu::save() {
+    if (!m_model.connected() || m_model.TransferRunning) return;
+    const QString path = m_choose(m_window, true);
+    if (!path.isEmpty()) saveTo(path);
+}
+
+void ConfigurationMenu::load() {
+    if (!m_model.connected() || m_model.TransferRunning) return;
+    const QString path = m_choose(m_window, false);
+    if (!path.isEmpty()) loadFrom(path);
+}
+
+void ConfigurationMenu::saveTo(const QString& path) {
+    device::Backup b;
+    device::Outcome read;
+    {
+        const BusyMessage busy(m_model.c.StatusBar1, "Reading the configuration...");
+        device::ConfigurationTransfer transfer(m_model, pumpUntil);
+        read = transfer.readBackup(b);
+    }
+    if (!read) return tell("Save configuration", QString::fromStdString(read.message), true);
+    // Through QFile: a path with letters outside the system code page opens on Windows too.
+    const QByteArray text = QByteArray::fromStdString(device::backupJson(b));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size() ||
+        !f.flush())
+        return tell("Save configuration",
+                    "Cannot write " + path + "; check the folder and its permissions.", true);
+    m_model.c.StatusBar1.setMessage(
+        "Saved the configuration of " + device::familyName(b.identity.features) + " device " +
+        std::to_string(b.identity.serial) + " to " + QFileInfo(path).fileName().toStdString());
+}
+
+void ConfigurationMenu::loadFrom(const QString& path) {
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return tell("Load configuration", "Cannot read " + path + ".", true);
+    std::string why;
+    const auto file = device::parseBackup(in.readAll().toStdString(), why);
+    if (!file) return tell("Load configuration", path + ": " + QString::fromStdString(why), true);
+
+    device::RestorePlan plan;
+    device::Outcome read;
+    {
+        const BusyMessage busy(m_model.c.StatusBar1, "Reading the configuration...");
+        device::ConfigurationTransfer transfer(m_model, pumpUntil);
+        read = transfer.plan(*file, plan);
+    }
+    if (!read) return tell("Load configuration", QString::fromStdString(read.message), true);
+    if (!plan.refused.empty())
+        return tell("Load configuration",
+                    QString::fromStdString(plan.refused) +
+                        ". Its settings do not fit this device; nothing was written.",
+                    true);
+    if (plan.changes.empty())
+        return tell("Load configuration",
+                    "The device already holds the settings of " + QFileInfo(path).fileName() +
+                        "; nothing to write.",
+                    false);
+
+    DifferencesDialog ask(QFileInfo(path).fileName(), device::differenceRows(plan), m_window);
+    int answer;
+    {
+        const Application::NestedLoop modal;
+        answer = ask.exec();
+    }
+    if (answer != QDialog::Accepted || !m_model.connected()) return;
+
+    // The device is read again: while the question was open it may have changed.
+    device::ApplyReport report;
+    {
+        const BusyMessage busy(m_model.c.StatusBar1, "Writing the configuration...");
+        device::ConfigurationTransfer transfer(m_model, pumpUntil);
+        read = transfer.plan(*file, plan);
+        if (read && plan.refused.empty()) report = transfer.apply(plan);
+    }
+    if (!read) return tell("Load configuration", QString::fromStdString(read.message), true);
+    if (!report.outcome) return tell("Load configuration", reportText(report), true);
+    m_model.c.StatusBar1.setMessage("Loaded " + QFileInfo(path).fileName().toStdString() + ": " +
+                                    std::to_string(plan.changes.size()) +
+                                    " settings written, verified and saved");
+}
+
+}  // namespace dz::app
