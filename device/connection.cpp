@@ -8,30 +8,13 @@
 #include "device/number_format.h"
 #include "device/parse_number.h"
 #include "device/windows_ports.h"
+#include "device/line_framing.h"
 
 namespace dz::device {
 
 namespace {
 
 constexpr std::array<uint32_t, 5> BitrateTable{9600, 19200, 38400, 57600, 115200};
-
-struct Framing {
-    serial::TParity parity;
-    serial::TStopBits stopBits;
-};
-// By item of the framing group; "SL comp" and no selection are 8N1.
-Framing framingOf(int item) {
-    switch (item) {
-        case 1:
-            return {serial::TParity::even_parity, serial::TStopBits::stop1};
-        case 2:
-            return {serial::TParity::odd_parity, serial::TStopBits::stop1};
-        case 3:
-            return {serial::TParity::no_parity, serial::TStopBits::stop2};
-        default:
-            return {serial::TParity::no_parity, serial::TStopBits::stop1};
-    }
-}
 
 constexpr uint16_t kIdentityStart = 0x8000;
 constexpr uint8_t kIdentityCount = 4;
@@ -91,7 +74,7 @@ void FormMainModel::ApplyLineSettings() {
     const int bitrate = c.RadioGroupBitrate.itemIndex();
     if (bitrate >= 0 && static_cast<size_t>(bitrate) < BitrateTable.size())
         seams.port.setBaudRate(BitrateTable[static_cast<size_t>(bitrate)]);
-    const Framing framing = framingOf(c.RadioGroupSerialConfig.itemIndex());
+    const LineFraming framing = lineFramingOf(c.RadioGroupSerialConfig.itemIndex());
     seams.port.setParity(framing.parity);
     seams.port.setStopBits(framing.stopBits);
 }

@@ -1,6 +1,7 @@
 #include "device/device_link.h"
 
 #include "device/register_meanings.h"
+#include "device/line_framing.h"
 
 namespace dz::device {
 
@@ -29,23 +30,6 @@ const char* exceptionName(uint8_t code) {
     }
 }
 
-struct Framing {
-    serial::TParity parity;
-    serial::TStopBits stopBits;
-};
-Framing framingOf(uint16_t index) {
-    switch (index) {
-        case 1:
-            return {serial::TParity::even_parity, serial::TStopBits::stop1};
-        case 2:
-            return {serial::TParity::odd_parity, serial::TStopBits::stop1};
-        case 3:
-            return {serial::TParity::no_parity, serial::TStopBits::stop2};
-        default:
-            return {serial::TParity::no_parity, serial::TStopBits::stop1};
-    }
-}
-
 }  // namespace
 
 std::string LineSettings::describe() const {
@@ -70,7 +54,7 @@ void DeviceLink::attach(const LineSettings& line) {
 void DeviceLink::applyLineToPort() {
     m_port.setPort(m_line.port);
     m_port.setBaudRate(m_line.baud);
-    const Framing f = framingOf(m_line.framing);
+    const LineFraming f = lineFramingOf(m_line.framing);
     m_port.setParity(f.parity);
     m_port.setStopBits(f.stopBits);
     m_engine.NodeAddress = m_engine.NewNodeAddress = m_line.address;
