@@ -41,6 +41,11 @@ dz_install() {
 
 dz_build() {
     local dir=$1; shift
+    # A compiler cache, where the machine has one, makes rebuilds in other trees cheap.
+    if command -v ccache >/dev/null; then
+        set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@"
+        export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$DZ_ROOT}"
+    fi
     cmake -S "$DZ_ROOT" -B "$dir" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }
