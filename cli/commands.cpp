@@ -101,7 +101,9 @@ int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session
     if (!lineFromOptions(o, s, line, code)) return code;
     session = std::make_unique<Session>(line);
     if (Outcome r = session->open(); !r) return fail(s, r);
-    if (Outcome r = readIdentity(session->link(), id); !r) return fail(s, r);
+    DeviceLink& link = session->link();
+    link.setReplyDelayMs(o.replyDelayMs >= 0 ? o.replyDelayMs : kUnknownReplyDelayMs);
+    if (Outcome r = readIdentity(link, id); !r) return fail(s, r);
     return kExitDone;
 }
 

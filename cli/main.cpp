@@ -32,6 +32,12 @@ int main(int argc, char** argv) {
     app.add_option("--framing", common.framing, "data bits, parity and stop bits")
         ->default_val("8N1")
         ->check(CLI::IsMember({"8N1", "8E1", "8O1", "8N2"}));
+    app.add_option("--reply-delay", common.replyDelayMs,
+                   "the sensor's reply delay (its serial-delay setting), ms: replies are awaited "
+                   "that much longer. Default: the longest, 100, until the sensor's own is read. "
+                   "For scan: the longest a sensor on the line may be set to (a shorter one scans "
+                   "faster; default 100)")
+        ->check(CLI::Range(0, 100));
     app.add_flag("--json", common.json, "machine-readable output on standard output");
 
     auto* ports = app.add_subcommand("ports", "list the serial ports");
@@ -90,11 +96,6 @@ int main(int argc, char** argv) {
         ->default_val("all");
     scanCmd->add_flag("--all", scan.wholeBus,
                       "scan the whole bus instead of stopping at the first find");
-    scanCmd
-        ->add_option("--reply-delay", scan.replyDelayMs,
-                     "longest reply delay a sensor may be set to, ms (a shorter one scans faster)")
-        ->default_val(100)
-        ->check(CLI::Range(0, 100));
 
     for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd})
         sub->fallthrough();

@@ -174,7 +174,7 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
     plan.addresses = *addresses;
     plan.settings = scanOrder(first, bauds, framings);
     plan.wholeBus = scan.wholeBus;
-    plan.assumedReplyDelayMs = scan.replyDelayMs;
+    plan.assumedReplyDelayMs = o.replyDelayMs >= 0 ? o.replyDelayMs : kUnknownReplyDelayMs;
 
     std::string port;
     int code = kExitDone;

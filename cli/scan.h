@@ -11,7 +11,6 @@ struct ScanOptions {
     std::string bauds = "all";     // "all" or a comma-separated list
     std::string framings = "all";  // "all" or a comma-separated list
     bool wholeBus = false;
-    int replyDelayMs = 100;  // the longest reply delay a sensor may be set to
 };
 
 // Searches the port for sensors whose address and line settings are unknown, the setting of

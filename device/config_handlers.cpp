@@ -1,6 +1,8 @@
 // Handlers of the configuration controls and command buttons. Each write goes out at once when
 // the link is free and is otherwise left to the polling scheduler as a pending command, which
 // runs the same handler again later, so the value sent is the control's value at that time.
+#include <algorithm>
+
 #include "device/form_main_model.h"
 #include "device/number_format.h"
 #include "device/parse_number.h"
@@ -68,6 +70,9 @@ void FormMainModel::LabeledEditSerialDelayChange() {
     const int n = ParseFieldInteger(field.text()).value_or(SerialDelayMs);
     if (inRange("serial-delay", n)) SerialDelayMs = n;
     field.setText(formatInt(SerialDelayMs));
+    // The device may answer this very write after its new delay already; a shorter one
+    // holds once it is acknowledged.
+    engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, SerialDelayMs);
     sendOrDefer(&PendingCommands::CmdSerialDelay, kSerialDelayRegister,
                 static_cast<uint16_t>(SerialDelayMs));
 }

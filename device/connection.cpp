@@ -144,6 +144,8 @@ void FormMainModel::connectPath() {
          {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset, &c.ButtonStatsClear})
         b->setEnabled(true);
     engine.resetCounters();
+    // The reply delay the field holds: typed, put there by the finder, or last read.
+    engine.ReplyDelayMs = SerialDelayMs;
     // The next version received is new, so the family is detected afresh.
     setFwVersion(0);
     engine.ReadHoldingRegisters(kIdentityStart, kIdentityCount);
@@ -200,6 +202,9 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         // NewNodeAddress for its own write, which still goes to the device's current address.
         const auto& frame = engine.request.RequestFrame;
         engine.NodeAddress = frame[4] << 8 | frame[5];
+    } else if (reg == kSerialDelayRegister) {
+        const auto& frame = engine.request.RequestFrame;
+        engine.ReplyDelayMs = frame[4] << 8 | frame[5];
     } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
         // The device answered at the old settings and listens at the new ones from now on.
         seams.port.CloseConnection();

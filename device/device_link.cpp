@@ -1,5 +1,7 @@
 #include "device/device_link.h"
 
+#include <algorithm>
+
 #include "device/register_meanings.h"
 #include "device/line_framing.h"
 
@@ -120,6 +122,8 @@ Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& v
 }
 
 Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
+    // A new reply delay may already hold for the acknowledgement: wait for the longer one.
+    if (reg == kSerialDelayRegister) m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, value);
     m_engine.WriteSingleRegister(reg, value);
     char what[48];
     std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
@@ -127,15 +131,22 @@ Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
 }
 
 Outcome DeviceLink::writeMultiple(uint16_t start, std::span<const uint16_t> values) {
+    const size_t delayAt = kSerialDelayRegister - start;
+    const bool writesDelay = start <= kSerialDelayRegister && delayAt < values.size();
+    if (writesDelay)
+        m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, values[delayAt]);
     m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
     char what[48];
     std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,
                   static_cast<unsigned>(start + values.size() - 1));
-    return transact(what);
+    Outcome o = transact(what);
+    if (o && writesDelay) m_engine.ReplyDelayMs = values[delayAt];
+    return o;
 }
 
 void DeviceLink::DecodeRegister(uint16_t reg, uint16_t value) {
     m_values[reg] = value;
+    if (reg == kSerialDelayRegister) m_engine.ReplyDelayMs = value;
     if (m_reading) m_reading->push_back(value);
     if (m_probe && reg == kProbeStart + 1) m_probeAnswered = true;
 }
@@ -147,6 +158,8 @@ void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
         // Acknowledged from the old address; the device listens at the new one from now on.
         m_line.address = value;
         m_engine.NodeAddress = m_engine.NewNodeAddress = value;
+    } else if (reg == kSerialDelayRegister) {
+        m_engine.ReplyDelayMs = value;
     } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
         // Answered at the old settings; the device listens at the new ones from now on.
         if (reg == kBitrateRegister && bitrateOfIndex(value) != 0)

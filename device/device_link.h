@@ -71,6 +71,10 @@ class DeviceLink : public modbus::EngineClient {
     void expectProbe(bool on) { m_probe = on; }
     std::optional<bool> probeAnswered() const { return m_probeAnswered; }
 
+    // The sensor's reply delay the link waits for until it reads or writes the sensor's own
+    // (register 0x8007); see TransactionEngine::ReplyWaitMs.
+    void setReplyDelayMs(int ms) { m_engine.ReplyDelayMs = ms; }
+
     // Receive tick, for whoever owns the timer.
     void TimerRXTimer() { m_engine.TimerRXTimer(); }
     const modbus::TransactionEngine& engine() const { return m_engine; }

@@ -49,6 +49,8 @@ void useFind(FormMainModel& model, const Find& find, const std::string& portPath
         c.ComboBoxComPort.setText(portPath);
 
     c.LabeledEditNodeAddress.setText(std::to_string(find.address));
+    // Connect then waits as long as this sensor takes to answer.
+    if (find.replyDelayMs >= 0) c.LabeledEditSerialDelay.setText(std::to_string(find.replyDelayMs));
     const auto baud = std::find(std::begin(kScanBauds), std::end(kScanBauds), find.setting.baud);
     if (baud != std::end(kScanBauds))
         c.RadioGroupBitrate.setItemIndex(static_cast<int>(baud - std::begin(kScanBauds)));

@@ -14,8 +14,8 @@ namespace {
 
 constexpr uint16_t kIdentityStart = 0x8000;
 constexpr uint8_t kProbeCount = 4;
-// Serial number, firmware version, node address, bitrate, framing.
-constexpr uint8_t kIdentityCount = 7;
+// Serial number, firmware version, node address, bitrate, framing, reply delay.
+constexpr uint8_t kIdentityCount = 8;
 constexpr uint16_t kOptionsRegister = 0x9003;
 constexpr uint16_t kStatisticsProbeStart = 0x108;
 constexpr uint8_t kStatisticsProbeCount = 2;
@@ -111,7 +111,9 @@ void Finder::send(uint16_t start, uint8_t count) {
         finish(ScanEnd::PortFailed, m_portName + " takes no data any more (unplugged?)");
         return;
     }
-    m_deadlineUs = sentUs + probeTiming(setting(), m_plan.assumedReplyDelayMs, count).totalUs();
+    // A network port's round trip comes on top of the line's own time.
+    m_deadlineUs = sentUs + probeTiming(setting(), m_plan.assumedReplyDelayMs, count).totalUs() +
+                   int64_t{port.LinkDelayMs()} * 1000;
 }
 
 void Finder::nextProbe() {
@@ -242,6 +244,7 @@ void Finder::onIdentity(const Reply& reply) {
         m_current.setting.framing = Framing::N1;
         m_current.slComp = true;
     }
+    m_current.replyDelayMs = v[7];
     readOptionsOrProbe();
 }
 

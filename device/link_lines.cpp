@@ -157,6 +157,10 @@ LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
             line.text = "wrong address " + std::to_string(e.address);
             line.error = true;
             break;
+        case LinkEventKind::StaleReply:
+            line.text = "late reply to an earlier request, ignored";
+            line.error = true;
+            break;
         case LinkEventKind::Exception:
             line.text = "exception " + std::to_string(e.code) + ": " + ExceptionName(e.code);
             // The statistics probe's refusal is the device's answer, not a failure.

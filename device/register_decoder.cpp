@@ -183,6 +183,7 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
         case 0x8007:
             SerialDelayMs = value;
             c.LabeledEditSerialDelay.setText(formatInt(value));
+            engine.ReplyDelayMs = value;
             break;
         case 0x8008:
             if (QX2Rev5) {

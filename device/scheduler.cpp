@@ -246,6 +246,8 @@ void FormMainModel::serveWriteAll() {
             static_cast<uint16_t>(threshold),
         };
         const uint8_t count = HasStats ? 8 : 7;
+        // Answered after the old delay or the new one: wait for the longer.
+        engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, delay);
         engine.WriteMultipleRegisters(kConfigStart, count, std::span(words).first(count));
         TwoPhaseOwner = &PendingCommands::CmdWriteAll;
         if (HasWind)

@@ -15,6 +15,7 @@ enum class LinkEventKind : uint8_t {
     Timeout,             // an attempt ended in silence
     CrcError,            // a reply of the expected length with a bad CRC
     WrongAddress,        // a good reply from another node or for another function
+    StaleReply,          // a good reply that answers an earlier request: ignored, still waiting
     Exception,           // an exception reply with good CRC and address
     PortReopened,        // the port was closed and opened again
     WatchdogDisconnect,  // no reply was accepted for too long: the connection ended

@@ -35,8 +35,14 @@ void TransactionEngine::WriteMultipleRegisters(uint16_t start, uint8_t count,
 void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8_t count) {
     m_port.PurgeCommPort(serial::kPurgeAll);
     ReplyLength = 0;
-    SilenceBudget = kSilenceBudgetMs;
+    SilenceBudget = ReplyWaitMs();
     FailStreak = 0;
+    // The purge took what had come; a late reply to a request that went unanswered can still
+    // come while this one is awaited.
+    m_earlyRepliesStale = m_lateReplyOwed;
+    m_lateReplyOwed = false;
+    m_sinceSendMs = 0;
+    m_frameThisAttempt = false;
     m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
     ExpectedFunction = function;
     ExpectedStart = start;
@@ -49,9 +55,13 @@ void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8
 }
 
 void TransactionEngine::resend() {
-    // The same frame again: no purge, and the attempt count carries on.
+    // The same frame again: no purge, and the attempt count carries on. A late reply to an
+    // earlier attempt answers the same question, so it is taken.
     ReplyLength = 0;
-    SilenceBudget = kSilenceBudgetMs;
+    SilenceBudget = ReplyWaitMs();
+    m_earlyRepliesStale = false;
+    m_sinceSendMs = 0;
+    m_frameThisAttempt = false;
     m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
     TxState = TxAwaiting;
     ++TxCount;
@@ -59,7 +69,12 @@ void TransactionEngine::resend() {
     if (tap.listening()) reportSent();
 }
 
+int TransactionEngine::ReplyWaitMs() const {
+    return std::max(kSilenceBudgetMs, ReplyDelayMs + m_port.LinkDelayMs() + kReplyAllowanceMs);
+}
+
 void TransactionEngine::TimerRXTimer() {
+    m_sinceSendMs += kRxIntervalMs;
     // Never ask for more than the free room: a flood of bytes cannot overrun the buffer.
     const size_t room = kReplyCapacity - std::min(ReplyLength, kReplyCapacity);
     const unsigned long got =
@@ -87,6 +102,8 @@ void TransactionEngine::timeOut() {
     // before counting the second and third timeouts. Results are not looked at; a port that
     // stays shut just times out again until the watchdog disconnects.
     const bool reopen = FailStreak > 0;
+    // Nothing at all came: the reply may only be late, and still come.
+    if (ReplyLength == 0 && !m_frameThisAttempt) m_lateReplyOwed = true;
     if (reopen) {
         m_port.CloseConnection();
         m_port.OpenConnection();
@@ -119,6 +136,7 @@ void TransactionEngine::ValidateReply() {
 void TransactionEngine::judgeException() {
     // Noise or another node's exception: leave the budget alone so the attempt can time out.
     if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength) || ReplyBuffer[0] != addressByte()) return;
+    if (tooEarly()) return staleReply();
     SilenceBudget = 0;
     m_port.PurgeCommPort(serial::kPurgeAll);
     if (m_client.ExceptionAnswers(ExpectedFunction, ExpectedStart, ExpectedCount, ReplyBuffer[2])) {
@@ -150,6 +168,7 @@ void TransactionEngine::judgeNormalReply() {
         if (tap.listening()) reportReply(LinkEventKind::WrongAddress);
         return;
     }
+    if (tooEarly() || !echoMatches()) return staleReply();
     switch (ExpectedFunction) {
         case kFnReadHolding:
             decodeRegisters();
@@ -168,6 +187,33 @@ void TransactionEngine::judgeNormalReply() {
     SilenceBudget = 0;
     // Reported after the client has taken the values, so a listener sees them in place.
     if (tap.listening()) reportReply(LinkEventKind::Received);
+}
+
+bool TransactionEngine::echoMatches() const {
+    // A write's acknowledgement repeats the register and value (function 6) or the start and
+    // count (function 16) of its request: one that repeats others answers an earlier write.
+    if (ExpectedFunction != kFnWriteSingle && ExpectedFunction != kFnWriteMultiple) return true;
+    return std::equal(ReplyBuffer.begin() + 2, ReplyBuffer.begin() + 6,
+                      request.RequestFrame.begin() + 2);
+}
+
+bool TransactionEngine::tooEarly() const {
+    // The sensor waits its reply delay before it answers, so a reply complete sooner after
+    // this send is the late one owed to an earlier request. One tick of slack for a tick that
+    // came early (100 ms: a reply complete at the 19th tick or before is not this send's).
+    return m_earlyRepliesStale && m_sinceSendMs + kRxIntervalMs <= ReplyDelayMs;
+}
+
+void TransactionEngine::staleReply() {
+    // Not this request's answer: its bytes go, no counter moves, and the wait starts again, as
+    // this request's own reply is still to come.
+    if (tap.listening()) {
+        reportBytes(false);
+        reportFailure(LinkEventKind::StaleReply);
+    }
+    ReplyLength = 0;
+    SilenceBudget = ReplyWaitMs();
+    m_frameThisAttempt = true;
 }
 
 void TransactionEngine::decodeRegisters() {
@@ -218,9 +264,12 @@ void TransactionEngine::reportReply(LinkEventKind kind) const {
 
 void TransactionEngine::reportFailure(LinkEventKind kind) const {
     LinkEvent e = tapEvent(kind);
-    // A wrong address is no failed attempt: the same attempt is sent again. An exception
+    // A wrong address is no failed attempt: the same attempt is sent again; after a stale
+    // reply the same attempt goes on waiting. An exception
     // taken as an answer ends the transaction with its attempts counted as used.
-    e.attempt = kind == LinkEventKind::WrongAddress ? FailStreak + 1 : FailStreak;
+    const bool sameAttempt =
+        kind == LinkEventKind::WrongAddress || kind == LinkEventKind::StaleReply;
+    e.attempt = sameAttempt ? FailStreak + 1 : FailStreak;
     if (ReplyLength > 0) e.address = ReplyBuffer[0];
     if (kind == LinkEventKind::Exception && ReplyLength > 2) e.code = ReplyBuffer[2];
     // Over when accepted (the probe's answer) or when no attempt is left.

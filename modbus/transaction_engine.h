@@ -40,6 +40,11 @@ public:
     static constexpr int kRxIntervalMs = 5;
     static constexpr int kSilenceBudgetMs = 60;
     static constexpr size_t kReplyCapacity = 100;
+    // What the wait for a reply's first bytes allows beyond the sensor's reply delay and the
+    // link's own delay: an adapter's latency (a USB adapter holds bytes up to 16 ms), a late
+    // receive tick and the reply's first characters. 60 ms less this is the longest reply
+    // delay that the fixed budget already holds: 20 ms.
+    static constexpr int kReplyAllowanceMs = 40;
 
     TransactionEngine(serial::CommPort& port, Timer& rxTimer, EngineClient& client);
 
@@ -64,9 +69,20 @@ public:
     // Zeroes the four link counters (done by Connect).
     void resetCounters() { TxCount = ErrorCount = TimeoutCount = NakCount = 0; }
 
+    // The silence allowed from a send until the reply's first bytes: the fixed budget, or the
+    // sensor's reply delay (ReplyDelayMs) plus the link's own delay (the port's LinkDelayMs)
+    // plus kReplyAllowanceMs, whichever is longer. A sensor set to 20 ms or less on a local
+    // port keeps the fixed 60 ms; one at 100 ms gets 140. Every received chunk restores the
+    // fixed budget: the gaps within a reply do not grow with the delay before it.
+    int ReplyWaitMs() const;
+
     // State, named as the link's documentation names it; read freely, written by the owner
-    // only where noted (NodeAddress, NewNodeAddress, SilenceTicks).
+    // only where noted (NodeAddress, NewNodeAddress, SilenceTicks, ReplyDelayMs).
     int NodeAddress = 1;
+    // The reply delay of the sensor behind this link as its owner knows it (register 0x8007,
+    // milliseconds): read from the sensor, written to it, or told by the user. It lengthens
+    // the wait for a reply (ReplyWaitMs) and says how soon a reply can come at the earliest.
+    int ReplyDelayMs = 0;
     int NewNodeAddress = 1;
     RequestBuilder request;
     std::array<uint8_t, kReplyCapacity> ReplyBuffer{};
@@ -94,6 +110,9 @@ private:
     void judgeException();
     void judgeNormalReply();
     void decodeRegisters();
+    bool echoMatches() const;
+    bool tooEarly() const;
+    void staleReply();
     uint8_t addressByte() const { return static_cast<uint8_t>(NodeAddress); }
     // Reports to the tap; each is called only while someone listens.
     LinkEvent tapEvent(LinkEventKind kind) const;
@@ -105,6 +124,16 @@ private:
     serial::CommPort& m_port;
     Timer& m_rxTimer;
     EngineClient& m_client;
+    // Nominal milliseconds since the last send, counted by the receive ticks.
+    int m_sinceSendMs = 0;
+    // An attempt ended in silence: its reply may still come, late, while the next request is
+    // awaited. Consumed by the next transaction's first send.
+    bool m_lateReplyOwed = false;
+    // That first send takes no reply complete before the sensor's reply delay has passed: it
+    // can only be the late one.
+    bool m_earlyRepliesStale = false;
+    // This attempt met a stale reply: something came, so its silence owes nothing.
+    bool m_frameThisAttempt = false;
 };
 
 }  // namespace dz::modbus

@@ -49,6 +49,10 @@ public:
     // far side of the port ("Set the serial server ... to 57600 8E1"); empty for every port
     // that applies them itself, as a local port does.
     virtual std::string LineSettingsNotice() const { return {}; }
+    // How much later than on a local line a reply arrives through this port, in
+    // milliseconds: a network port's round trip, measured when it connected; 0 for a local
+    // port. The transaction engine waits that much longer for every reply.
+    virtual int LinkDelayMs() const { return 0; }
 };
 
 }  // namespace dz::serial

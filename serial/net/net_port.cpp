@@ -78,6 +78,7 @@ int NetPort::OpenConnection() {
     Connection c = connectWithin(m_address.host, m_address.port, m_connectLimitMs, m_port);
     if (c.fd < 0) return refuse(std::move(c.error));
     m_fd = c.fd;
+    m_linkDelayMs = c.handshakeMs;
     m_hungUp = false;
     m_received.clear();
     m_decoder = {};

@@ -58,6 +58,8 @@ class NetPort final : public CommPort {
     int Connected() const override { return m_connected; }
     std::string LastError() const override { return m_lastError; }
     std::string LineSettingsNotice() const override;
+    // The round trip of the TCP handshake at the last open.
+    int LinkDelayMs() const override { return m_linkDelayMs; }
 
     // Line bytes that have arrived and not been read; -1 once the server has gone.
     long BytesWaiting();
@@ -91,6 +93,7 @@ class NetPort final : public CommPort {
     ServerAddress m_address;
     int m_fd = -1;
     int m_connected = 0;
+    int m_linkDelayMs = 0;
     bool m_hungUp = false;
     std::string m_lastError;
     // Line bytes received and not yet read.

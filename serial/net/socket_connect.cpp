@@ -145,12 +145,13 @@ Connection connectWithin(const std::string& host, uint16_t port, int limitMs,
             lastError = errno;
             continue;
         }
+        const int64_t started = steadyMs();
         const int error = connectOne(fd, *a, deadline);
         if (error == 0) {
             // Each request must leave at once, not wait to be joined by the next one.
             const int on = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-            return {fd, {}};
+            return {fd, {}, static_cast<int>(steadyMs() - started)};
         }
         ::close(fd);
         // A refusal on one address says more than an unreachable other one (::1 when the

@@ -9,6 +9,8 @@ namespace dz::serial::net {
 struct Connection {
     int fd = -1;
     std::string error;
+    // Milliseconds the TCP handshake took: one round trip to the server.
+    int handshakeMs = 0;
 };
 
 // Resolves `host` and connects to `port` on its addresses in turn, all within `limitMs`.

@@ -122,6 +122,7 @@ struct Sensor {
     uint32_t serial = 230517;
     uint16_t options = 0;
     bool statistics = false;
+    uint16_t replyDelay = 1;
 
     Bytes answer(const Request& r, const LineSetting& s) const {
         if (r.address != address || !(s == setting)) return {};
@@ -132,7 +133,8 @@ struct Sensor {
                                           uint16_t(firmware),
                                           address,
                                           1,
-                                          framing};
+                                          framing,
+                                          replyDelay};
         if (r.start == 0x8000 && r.count <= block.size())
             return test::readReply(address, {block.begin(), block.begin() + r.count});
         if (r.start == 0x9003) return test::readReply(address, {options});
@@ -211,7 +213,7 @@ TEST(Finder, FindIsReadInFullThenListedAndTheFirstFindEndsTheScan) {
         tail.emplace_back(rig.sent[i].request.address, rig.sent[i].request.start,
                           rig.sent[i].request.count);
     EXPECT_EQ(tail, (std::vector<std::tuple<int, int, int>>{
-                        {2, 0x8000, 4}, {2, 0x8000, 7}, {2, 0x9003, 1}}));
+                        {2, 0x8000, 4}, {2, 0x8000, 8}, {2, 0x9003, 1}}));
     EXPECT_EQ(rig.sent.size(), 3u + 2u + 2u);
     EXPECT_FALSE(rig.port.connected);
 }
@@ -223,8 +225,8 @@ TEST(Finder, FramingIsTheOneTheSensorReports) {
     Sensor wind{9, k57600, 0x91000100};
     rig.respond = [&](const Request& r, const LineSetting& s) {
         Bytes reply = wind.answer(r, s);
-        if (r.start == 0x8000 && r.count == 7)
-            reply = test::readReply(9, {1, 0, 0x9100, 0x0100, 9, 3, 1});
+        if (r.start == 0x8000 && r.count == 8)
+            reply = test::readReply(9, {1, 0, 0x9100, 0x0100, 9, 3, 1, 1});
         return reply;
     };
     rig.run(plan({9}, {k57600}));

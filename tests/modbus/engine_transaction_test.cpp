@@ -211,10 +211,13 @@ TEST(Acknowledgement, MultipleWriteEndsTheTransactionWithoutHandingUp) {
     EXPECT_FALSE(rig.timer.active());
 }
 
-TEST(Acknowledgement, TheEchoedRegisterAndValueAreNotCompared) {
+TEST(Acknowledgement, OnlyTheEchoOfThisRegisterAndValueAcknowledges) {
+    // Another echo answers an earlier write (see engine_reply_delay_test.cpp).
     EngineRig rig;
     rig.engine.WriteSingleRegister(0x8005, 3);
     rig.arrive(writeSingleEcho(1, 0x1111, 0x2222));
+    EXPECT_TRUE(rig.client.acknowledged.empty());
+    rig.arrive(writeSingleEcho(1, 0x8005, 3));
     EXPECT_EQ(rig.client.acknowledged, (std::vector<uint16_t>{0x8005}));
 }
 

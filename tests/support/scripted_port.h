@@ -62,6 +62,7 @@ class ScriptedPort final : public serial::CommPort {
     int Connected() const override { return connected ? 1 : 0; }
     std::string LastError() const override { return lastError; }
     std::string LineSettingsNotice() const override { return lineSettingsNotice; }
+    int LinkDelayMs() const override { return linkDelayMs; }
 
     // The device's side.
     void feed(const std::vector<uint8_t>& bytes) {
@@ -86,6 +87,8 @@ class ScriptedPort final : public serial::CommPort {
     std::string lastError;
     // What a port that cannot set the far end's line (a plain TCP link) asks of the user.
     std::string lineSettingsNotice;
+    // A network port's round trip, as measured at its connect.
+    int linkDelayMs = 0;
     bool connected = false;
     int openCount = 0;
     int purgeCount = 0;

@@ -36,7 +36,7 @@ Device::Device(const DeviceConfig& config, int64_t nowMs)
     m_config = {config.address,
                 config.line.bitrateIndex,
                 config.line.framingIndex,
-                0,                          // reply delay, ms
+                config.replyDelayMs,        // reply delay, ms
                 uint16_t(leds ? 2 : 4),     // LEDs 40 minutes, or analog output 4..20 mA
                 0,                          // analog output follows the irradiance
                 1,                          // PT100 reading on

@@ -58,6 +58,7 @@ struct DeviceConfig {
     uint32_t serial = 230517;
     uint16_t options = 0;
     LineSettings line;
+    uint16_t replyDelayMs = 0;  // register 0x8007: how long the device waits before it answers
     int64_t resetMs = 1000;
 };
 

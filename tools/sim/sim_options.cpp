@@ -27,7 +27,7 @@ std::string familyNames() {
 
 bool takesValue(std::string_view option) {
     for (std::string_view known : {"--family", "--address", "--serial", "--options", "--baud",
-                                   "--framing", "--reset-ms", "--fault", "--bus"}) {
+                                   "--framing", "--reply-delay", "--reset-ms", "--fault", "--bus"}) {
         if (option == known) return true;
     }
     return false;
@@ -66,6 +66,10 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
         const auto index = framingIndex(text);
         if (!index) return bad("8N1, 8E1, 8O1, 8N2 or SL");
         d.line.framingIndex = *index;
+    } else if (option == "--reply-delay") {
+        const auto n = number(60000);
+        if (!n) return bad("milliseconds from 0 to 60000");
+        d.replyDelayMs = static_cast<uint16_t>(*n);
     } else if (option == "--reset-ms") {
         const auto n = number(60000);
         if (!n) return bad("milliseconds from 0 to 60000");
@@ -174,6 +178,8 @@ std::string helpText() {
                "  --baud N          bitrate the device listens at: 9600, 19200 (default),\n"
                "                    38400, 57600, 115200\n"
                "  --framing F       8N1 (default), 8E1, 8O1, 8N2 or SL (\"SL comp\", 8N1 on the wire)\n"
+               "  --reply-delay N   register 0x8007 at start: the device waits N ms before\n"
+               "                    each reply (default 0; the tool sets 0 to 100)\n"
                "  --reset-ms N      silence after a reset command (default 1000)\n"
                "  --bus LIST        several sensors on the one port, as on an RS-485 bus, in\n"
                "                    place of --family and --address: a comma-separated list\n"
