@@ -102,7 +102,10 @@ int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session
     session = std::make_unique<Session>(line);
     if (Outcome r = session->open(); !r) return fail(s, r);
     DeviceLink& link = session->link();
-    link.setReplyDelayMs(o.replyDelayMs >= 0 ? o.replyDelayMs : kUnknownReplyDelayMs);
+    // Without --reply-delay the longest a sensor can be set to, until the sensor's own is read.
+    link.setReplyDelayMs(o.replyDelayMs >= 0 ? o.replyDelayMs
+                                             : modbus::TransactionEngine::kLongestReplyDelayMs);
+    link.setLinkDelayMs(o.linkDelayMs);
     if (Outcome r = readIdentity(link, id); !r) return fail(s, r);
     return kExitDone;
 }

@@ -18,12 +18,11 @@ struct CommonOptions {
     std::string framing = "8N1";
     // The sensor's reply delay in ms as the user knows it (--reply-delay), or -1: unknown.
     int replyDelayMs = -1;
+    // The round trip of a network link in ms, where it is longer than its connect showed.
+    int linkDelayMs = 0;
     bool json = false;
 };
 
-// Without --reply-delay a command waits as for the longest reply delay a sensor can be set to
-// until it has read the sensor's own.
-inline constexpr int kUnknownReplyDelayMs = 100;
 
 struct WatchOptions {
     double intervalS = 1.0;

@@ -38,6 +38,10 @@ int main(int argc, char** argv) {
                    "For scan: the longest a sensor on the line may be set to (a shorter one scans "
                    "faster; default 100)")
         ->check(CLI::Range(0, 100));
+    app.add_option("--link-delay", common.linkDelayMs,
+                   "round trip of a network link to the serial server, ms, where it is longer "
+                   "than the connect measured (a relay that holds the data)")
+        ->check(CLI::Range(0, 10000));
     app.add_flag("--json", common.json, "machine-readable output on standard output");
 
     auto* ports = app.add_subcommand("ports", "list the serial ports");

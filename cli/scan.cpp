@@ -174,7 +174,8 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
     plan.addresses = *addresses;
     plan.settings = scanOrder(first, bauds, framings);
     plan.wholeBus = scan.wholeBus;
-    plan.assumedReplyDelayMs = o.replyDelayMs >= 0 ? o.replyDelayMs : kUnknownReplyDelayMs;
+    plan.assumedReplyDelayMs = o.replyDelayMs >= 0 ? o.replyDelayMs : kLongestReplyDelayMs;
+    plan.linkDelayMs = o.linkDelayMs;
 
     std::string port;
     int code = kExitDone;

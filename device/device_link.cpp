@@ -123,7 +123,8 @@ Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& v
 
 Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
     // A new reply delay may already hold for the acknowledgement: wait for the longer one.
-    if (reg == kSerialDelayRegister) m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, value);
+    if (reg == kSerialDelayRegister)
+        m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, value);
     m_engine.WriteSingleRegister(reg, value);
     char what[48];
     std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
@@ -133,8 +134,7 @@ Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
 Outcome DeviceLink::writeMultiple(uint16_t start, std::span<const uint16_t> values) {
     const size_t delayAt = kSerialDelayRegister - start;
     const bool writesDelay = start <= kSerialDelayRegister && delayAt < values.size();
-    if (writesDelay)
-        m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, values[delayAt]);
+    if (writesDelay) m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, values[delayAt]);
     m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
     char what[48];
     std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,

@@ -74,6 +74,8 @@ class DeviceLink : public modbus::EngineClient {
     // The sensor's reply delay the link waits for until it reads or writes the sensor's own
     // (register 0x8007); see TransactionEngine::ReplyWaitMs.
     void setReplyDelayMs(int ms) { m_engine.ReplyDelayMs = ms; }
+    // A network relay's delay that the port's own measurement does not see.
+    void setLinkDelayMs(int ms) { m_engine.LinkDelayMs = ms; }
 
     // Receive tick, for whoever owns the timer.
     void TimerRXTimer() { m_engine.TimerRXTimer(); }

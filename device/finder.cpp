@@ -112,8 +112,9 @@ void Finder::send(uint16_t start, uint8_t count) {
         return;
     }
     // A network port's round trip comes on top of the line's own time.
+    const int linkMs = std::max(m_plan.linkDelayMs, port.LinkDelayMs());
     m_deadlineUs = sentUs + probeTiming(setting(), m_plan.assumedReplyDelayMs, count).totalUs() +
-                   int64_t{port.LinkDelayMs()} * 1000;
+                   int64_t{linkMs} * 1000;
 }
 
 void Finder::nextProbe() {

@@ -23,7 +23,7 @@ struct Find {
     bool slComp = false;  // the sensor is set to "SL comp" (8N1 on the wire)
     uint32_t serial = 0;
     uint32_t firmware = 0;
-    int replyDelayMs = -1;  // its reply delay, register 0x8007 (confirmed finds only)
+    int replyDelayMs = -1;      // its reply delay, register 0x8007 (confirmed finds only)
     std::string family;         // words, for a sensor; what it is, for another Modbus device
     uint8_t exceptionCode = 0;  // the code another Modbus device answered with
     bool confirmed = false;     // the second, full read was answered too

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modbus/transaction_engine.h"
 #include "serial/comm_port.h"
 
 namespace dz::device {
@@ -50,7 +51,7 @@ struct ProbeTiming {
 };
 
 // A sensor's reply delay register holds at most 100 ms.
-inline constexpr int kLongestReplyDelayMs = 100;
+inline constexpr int kLongestReplyDelayMs = modbus::TransactionEngine::kLongestReplyDelayMs;
 inline constexpr int64_t kOsMarginUs = 10000;
 
 // A read of `replyRegisters` registers (request 8 bytes, reply 5 + 2 per register).
@@ -64,6 +65,9 @@ struct ScanPlan {
     std::vector<LineSetting> settings;
     bool wholeBus = false;
     int assumedReplyDelayMs = kLongestReplyDelayMs;
+    // A network link's round trip as the user knows it; the port's measured one counts if
+    // longer. Not in the time estimates.
+    int linkDelayMs = 0;
 
     size_t probeCount() const { return addresses.size() * settings.size(); }
     // The time of every probe from probe number `next` on (0: the whole scan), as if nobody

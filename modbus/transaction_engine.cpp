@@ -41,6 +41,7 @@ void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8
     // come while this one is awaited.
     m_earlyRepliesStale = m_lateReplyOwed;
     m_lateReplyOwed = false;
+    m_silentThisTransaction = false;
     m_sinceSendMs = 0;
     m_frameThisAttempt = false;
     m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
@@ -70,7 +71,8 @@ void TransactionEngine::resend() {
 }
 
 int TransactionEngine::ReplyWaitMs() const {
-    return std::max(kSilenceBudgetMs, ReplyDelayMs + m_port.LinkDelayMs() + kReplyAllowanceMs);
+    const int delay = m_slowReplies ? std::max(ReplyDelayMs, kLongestReplyDelayMs) : ReplyDelayMs;
+    return std::max(kSilenceBudgetMs, delay + linkDelayMs() + kReplyAllowanceMs);
 }
 
 void TransactionEngine::TimerRXTimer() {
@@ -103,7 +105,7 @@ void TransactionEngine::timeOut() {
     // stays shut just times out again until the watchdog disconnects.
     const bool reopen = FailStreak > 0;
     // Nothing at all came: the reply may only be late, and still come.
-    if (ReplyLength == 0 && !m_frameThisAttempt) m_lateReplyOwed = true;
+    if (ReplyLength == 0 && !m_frameThisAttempt) m_lateReplyOwed = m_silentThisTransaction = true;
     if (reopen) {
         m_port.CloseConnection();
         m_port.OpenConnection();
@@ -137,6 +139,7 @@ void TransactionEngine::judgeException() {
     // Noise or another node's exception: leave the budget alone so the attempt can time out.
     if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength) || ReplyBuffer[0] != addressByte()) return;
     if (tooEarly()) return staleReply();
+    noteReplyTime();
     SilenceBudget = 0;
     m_port.PurgeCommPort(serial::kPurgeAll);
     if (m_client.ExceptionAnswers(ExpectedFunction, ExpectedStart, ExpectedCount, ReplyBuffer[2])) {
@@ -169,6 +172,7 @@ void TransactionEngine::judgeNormalReply() {
         return;
     }
     if (tooEarly() || !echoMatches()) return staleReply();
+    noteReplyTime();
     switch (ExpectedFunction) {
         case kFnReadHolding:
             decodeRegisters();
@@ -198,10 +202,10 @@ bool TransactionEngine::echoMatches() const {
 }
 
 bool TransactionEngine::tooEarly() const {
-    // The sensor waits its reply delay before it answers, so a reply complete sooner after
-    // this send is the late one owed to an earlier request. One tick of slack for a tick that
-    // came early (100 ms: a reply complete at the 19th tick or before is not this send's).
-    return m_earlyRepliesStale && m_sinceSendMs + kRxIntervalMs <= ReplyDelayMs;
+    // The sensor waits its reply delay before it answers, and the link adds its own, so a
+    // reply complete sooner after this send is the late one owed to an earlier request. One
+    // tick of slack for a tick that came early (100 ms: complete at the 19th tick or before).
+    return m_earlyRepliesStale && m_sinceSendMs + kRxIntervalMs <= ReplyDelayMs + linkDelayMs();
 }
 
 void TransactionEngine::staleReply() {
@@ -214,6 +218,17 @@ void TransactionEngine::staleReply() {
     ReplyLength = 0;
     SilenceBudget = ReplyWaitMs();
     m_frameThisAttempt = true;
+}
+
+void TransactionEngine::noteReplyTime() {
+    // A reply heard after an attempt that heard nothing may be that attempt's, late: the device
+    // or the link is slower than the link was told (a sensor's delay nobody typed in). A first
+    // attempt answered within what the fixed budget holds shows a fast one again.
+    if (m_silentThisTransaction)
+        m_slowReplies = true;
+    else if (FailStreak == 0 && !m_frameThisAttempt &&
+             m_sinceSendMs + kReplyAllowanceMs <= kSilenceBudgetMs)
+        m_slowReplies = false;
 }
 
 void TransactionEngine::decodeRegisters() {
@@ -265,8 +280,8 @@ void TransactionEngine::reportReply(LinkEventKind kind) const {
 void TransactionEngine::reportFailure(LinkEventKind kind) const {
     LinkEvent e = tapEvent(kind);
     // A wrong address is no failed attempt: the same attempt is sent again; after a stale
-    // reply the same attempt goes on waiting. An exception
-    // taken as an answer ends the transaction with its attempts counted as used.
+    // reply the same attempt goes on waiting. An exception taken as an answer ends the
+    // transaction with its attempts counted as used.
     const bool sameAttempt =
         kind == LinkEventKind::WrongAddress || kind == LinkEventKind::StaleReply;
     e.attempt = sameAttempt ? FailStreak + 1 : FailStreak;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
     // receive tick and the reply's first characters. 60 ms less this is the longest reply
     // delay that the fixed budget already holds: 20 ms.
     static constexpr int kReplyAllowanceMs = 40;
+    // The longest reply delay the tool sets a sensor to (register 0x8007).
+    static constexpr int kLongestReplyDelayMs = 100;
 
     TransactionEngine(serial::CommPort& port, Timer& rxTimer, EngineClient& client);
 
@@ -66,23 +69,32 @@ public:
     // the next send operation overwrites them.
     void stopReceiving() { m_rxTimer.stop(); }
 
-    // Zeroes the four link counters (done by Connect).
-    void resetCounters() { TxCount = ErrorCount = TimeoutCount = NakCount = 0; }
+    // Zeroes the four link counters and forgets what the replies' timing showed of the device
+    // (done by Connect).
+    void resetCounters() {
+        TxCount = ErrorCount = TimeoutCount = NakCount = 0;
+        m_slowReplies = false;
+    }
 
     // The silence allowed from a send until the reply's first bytes: the fixed budget, or the
-    // sensor's reply delay (ReplyDelayMs) plus the link's own delay (the port's LinkDelayMs)
-    // plus kReplyAllowanceMs, whichever is longer. A sensor set to 20 ms or less on a local
+    // sensor's reply delay (ReplyDelayMs) plus the link's own delay (linkDelayMs) plus
+    // kReplyAllowanceMs, whichever is longer. A sensor set to 20 ms or less on a local
     // port keeps the fixed 60 ms; one at 100 ms gets 140. Every received chunk restores the
-    // fixed budget: the gaps within a reply do not grow with the delay before it.
+    // fixed budget: the gaps within a reply do not grow with the delay before it. A device
+    // that answered only after an attempt had heard nothing is given the longest reply delay
+    // (kLongestReplyDelayMs) until a first attempt is answered within 20 ms again.
     int ReplyWaitMs() const;
 
     // State, named as the link's documentation names it; read freely, written by the owner
-    // only where noted (NodeAddress, NewNodeAddress, SilenceTicks, ReplyDelayMs).
+    // only where noted (NodeAddress, NewNodeAddress, SilenceTicks, ReplyDelayMs, LinkDelayMs).
     int NodeAddress = 1;
     // The reply delay of the sensor behind this link as its owner knows it (register 0x8007,
     // milliseconds): read from the sensor, written to it, or told by the user. It lengthens
     // the wait for a reply (ReplyWaitMs) and says how soon a reply can come at the earliest.
     int ReplyDelayMs = 0;
+    // The link's own delay as the owner knows it (a network relay that the port's measurement
+    // at connect does not see); the port's own figure counts where it is longer.
+    int LinkDelayMs = 0;
     int NewNodeAddress = 1;
     RequestBuilder request;
     std::array<uint8_t, kReplyCapacity> ReplyBuffer{};
@@ -110,9 +122,11 @@ private:
     void judgeException();
     void judgeNormalReply();
     void decodeRegisters();
+    int linkDelayMs() const { return std::max(LinkDelayMs, m_port.LinkDelayMs()); }
     bool echoMatches() const;
     bool tooEarly() const;
     void staleReply();
+    void noteReplyTime();
     uint8_t addressByte() const { return static_cast<uint8_t>(NodeAddress); }
     // Reports to the tap; each is called only while someone listens.
     LinkEvent tapEvent(LinkEventKind kind) const;
@@ -134,6 +148,10 @@ private:
     bool m_earlyRepliesStale = false;
     // This attempt met a stale reply: something came, so its silence owes nothing.
     bool m_frameThisAttempt = false;
+    // An attempt of this transaction heard nothing at all.
+    bool m_silentThisTransaction = false;
+    // Replies came later than the link was told: waits allow the longest reply delay.
+    bool m_slowReplies = false;
 };
 
 }  // namespace dz::modbus

@@ -287,6 +287,40 @@ TEST_F(LinkTest, SilentDeviceIsDroppedByTheWatchdog) {
     EXPECT_TRUE(text(model().c.LabeledEditSerialNumber).isEmpty());
 }
 
+// A sensor at the longest reply delay the tool sets, 100 ms: the serial delay typed before
+// Connect is what the link waits for, and every request is answered at its first attempt.
+TEST_F(LinkTest, ASensorAt100MsIsReadWhenTheSerialDelayFieldSaysSo) {
+    SimProcess sim({"--family", "qx2rev5", "--options", "0xB0", "--reply-delay", "100"});
+    ASSERT_FALSE(sim.ptyPath().empty()) << "the simulator did not start";
+    open();
+    QLineEdit* delay = field(model().c.LabeledEditSerialDelay);
+    delay->selectAll();
+    QTest::keyClicks(delay, "100");
+    ASSERT_EQ(model().SerialDelayMs, 100);
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(connectButton()->isChecked()) << whyNotOpen(sim);
+
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    ASSERT_TRUE(waitFor([&] { return !text(model().c.LabeledEditReadings0).isEmpty(); }));
+    // Three more seconds of polling: identity, options, live block and statistics.
+    const int txAtStart = counter(0);
+    ASSERT_TRUE(waitFor([&] { return counter(0) >= txAtStart + 15; }, 20000));
+    EXPECT_TRUE(connectButton()->isChecked());
+    EXPECT_EQ(counter(1), 0);
+    EXPECT_EQ(counter(3), 0);
+    // Each reply comes 100 ms after its request and is awaited for 140: a time-out here would
+    // take a simulator held up for 40 ms by a loaded machine. The fixed 60 ms timed out every
+    // first attempt, as many time-outs as requests.
+    EXPECT_LE(counter(2) * 20, counter(0)) << "time-outs " << counter(2) << " of " << counter(0);
+    EXPECT_EQ(text(model().c.LabeledEditSerialDelay), "100");
+    // What the user sees, kept where DAZADERI_SHOT_DIR names a folder.
+    if (const QString dir = qEnvironmentVariable("DAZADERI_SHOT_DIR"); !dir.isEmpty())
+        window->grab().save(dir + "/reply-delay-100ms.png");
+}
+
 // While a reply is awaited, what changes on the screen is painted with the next receive tick
 // (one repaint per read instead of two), never in the same moment it changed.
 TEST_F(LinkTest, WhileAReplyIsAwaitedChangesArePaintedWithTheNextReceiveTick) {

@@ -51,6 +51,24 @@ TEST(UseFind, UnlistedPortIsTypedAndSLCompOnlyWhereOffered) {
     EXPECT_EQ(m.c.RadioGroupSerialConfig.itemIndex(), 0) << "8N1, not the last item 8N2";
 }
 
+TEST(UseFind, TheSensorsReplyDelayIsWhatConnectWaitsFor) {
+    test::ModelRig rig;
+    FormMainModel& m = rig.start();
+    Find f = sensorAt(5, {19200, Framing::N1});
+    f.replyDelayMs = 100;
+    useFind(m, f, "/dev/ttyUSB0");
+    EXPECT_EQ(m.c.LabeledEditSerialDelay.text(), "100");
+    rig.connect();
+    EXPECT_EQ(m.engine.ReplyWaitMs(), 140);
+    EXPECT_EQ(rig.port.written.size(), 1u) << "only the identity read: nothing was written";
+
+    // A find that was not read in full leaves the field as it was.
+    rig.connect();  // the button is toggled: this disconnects
+    ASSERT_FALSE(m.connected());
+    useFind(m, sensorAt(6, {19200, Framing::N1}), "/dev/ttyUSB0");
+    EXPECT_EQ(m.c.LabeledEditSerialDelay.text(), "100");
+}
+
 TEST(UseFind, NothingChangesWhileConnected) {
     test::ModelRig rig;
     FormMainModel& m = rig.start();

@@ -218,6 +218,26 @@ TEST(Finder, FindIsReadInFullThenListedAndTheFirstFindEndsTheScan) {
     EXPECT_FALSE(rig.port.connected);
 }
 
+TEST(Finder, AFindCarriesTheSensorsReplyDelay) {
+    Rig rig;
+    Sensor slow{4, k19200, 0x80000300};
+    slow.replyDelay = 100;
+    rig.respond = [&](const Request& r, const LineSetting& s) { return slow.answer(r, s); };
+    rig.run(plan({4}, {k19200}));
+    ASSERT_EQ(rig.finds.size(), 1u);
+    EXPECT_TRUE(rig.finds[0].confirmed);
+    EXPECT_EQ(rig.finds[0].replyDelayMs, 100);
+}
+
+TEST(Finder, ANetworkPortsRoundTripLengthensEveryWait) {
+    Rig rig;
+    rig.port.linkDelayMs = 300;
+    const int64_t started = rig.now;
+    rig.run(plan({1, 2}, {k19200}));
+    ASSERT_EQ(rig.sent.size(), 2u);
+    EXPECT_EQ(rig.sent[1].atUs - started, probeTiming(k19200, 100).totalUs() + 300'000);
+}
+
 TEST(Finder, FramingIsTheOneTheSensorReports) {
     // Heard at 8N1 although it listens at 8E1 (a parity bit that happened to look like a stop
     // bit): the register says how to reach it.

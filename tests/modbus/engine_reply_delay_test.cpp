@@ -54,6 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"link_100ms", 1, 100, 141}, WaitCase{"link_300ms_delay_100", 100, 300, 440}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReplyWait, TheOwnersWordOnTheLinkCountsWhereItIsLonger) {
+    // A relay that holds the data but not the connection: its delay is told, not measured.
+    EngineRig rig;
+    rig.engine.LinkDelayMs = 300;
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 340);
+    rig.port.linkDelayMs = 400;
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 440);
+}
+
 TEST(ReplyWait, AReplyAfterTheSensorsDelayIsTakenCleanly) {
     // A sensor at 100 ms: its reply completes at the 21st tick, well past the fixed 60 ms.
     EngineRig rig;
@@ -92,6 +101,43 @@ TEST(ReplyWait, WithoutTheDelayTheSameSensorTimesOutEveryAttempt) {
     rig.engine.ReadHoldingRegisters(0x0100, 3);
     rig.ticks(20);
     EXPECT_EQ(rig.engine.TimeoutCount, 1u);
+}
+
+TEST(ReplyWait, ASensorSlowerThanToldCostsOneTimeOutThenWaitsForTheLongestDelay) {
+    // Nobody said the sensor waits 100 ms: the first attempt times out at 60 ms, its reply
+    // lands 40 ms into the re-send and answers it (the same question).
+    EngineRig rig;
+    rig.engine.ReadHoldingRegisters(0x8000, 4);
+    rig.ticks(12);
+    ASSERT_EQ(rig.engine.TimeoutCount, 1u);
+    rig.ticks(7);
+    rig.arrive(readReply(1, {1, 2, 3, 4}));
+    ASSERT_EQ(rig.engine.TxState, TxIdle);
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 140);
+
+    // From now on a reply after 100 ms is taken at the first attempt.
+    rig.engine.ReadHoldingRegisters(0x0100, 3);
+    rig.ticks(20);
+    rig.arrive(readReply(1, {10, 20, 30}));
+    EXPECT_EQ(rig.engine.TxState, TxIdle);
+    EXPECT_EQ(rig.engine.TimeoutCount, 1u);
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 140);
+
+    // A first attempt answered within 20 ms shows a fast device: the fixed budget is back.
+    rig.engine.ReadHoldingRegisters(0x0100, 3);
+    rig.ticks(3);
+    rig.arrive(readReply(1, {10, 20, 30}));
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 60);
+}
+
+TEST(ReplyWait, ConnectForgetsWhatTheLastDeviceShowed) {
+    EngineRig rig;
+    rig.engine.ReadHoldingRegisters(0x8000, 4);
+    rig.ticks(20);
+    rig.arrive(readReply(1, {1, 2, 3, 4}));
+    ASSERT_EQ(rig.engine.ReplyWaitMs(), 140);
+    rig.engine.resetCounters();
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 60);
 }
 
 // ---- Acknowledgements that answer another write ----
@@ -219,6 +265,28 @@ TEST(LateReply, AReSentFrameTakesTheEarlierAttemptsReply) {
     rig.arrive(readReply(1, {1, 2, 3, 4}));
     EXPECT_EQ(rig.engine.TxState, TxIdle);
     EXPECT_EQ(rig.client.decoded.size(), 4u);
+}
+
+TEST(LateReply, OverANetworkLinkTheRoundTripIsPartOfTheEarliestTime) {
+    // A sensor at 1 ms behind a link of 300 ms: a request given up leaves its reply on the
+    // way, and it lands 100 ms into the next request, which cannot be answered before 301.
+    EngineRig rig;
+    rig.engine.ReplyDelayMs = 1;
+    rig.port.linkDelayMs = 300;
+    rig.engine.ReadHoldingRegisters(0x8000, 4);
+    rig.ticks(3 * 69);  // three silent attempts of 341 ms
+    ASSERT_EQ(rig.engine.TimeoutCount, 3u);
+    ASSERT_FALSE(rig.engine.BusBusy());
+
+    rig.engine.ReadHoldingRegisters(0x0100, 4);
+    rig.ticks(19);
+    rig.arrive(readReply(1, {0x8315, 0x0003, 0x9005, 0x0102}));
+    EXPECT_TRUE(rig.client.decoded.empty());
+    rig.ticks(40);
+    rig.arrive(readReply(1, {500, 2150, 0x0040, 1200}));
+    ASSERT_EQ(rig.client.decoded.size(), 4u);
+    EXPECT_EQ(rig.client.decoded[0].value, 500);
+    EXPECT_EQ(rig.engine.TimeoutCount, 3u);
 }
 
 TEST(LateReply, AnEarlyExceptionIsStaleAsWell) {

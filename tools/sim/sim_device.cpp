@@ -36,11 +36,11 @@ Device::Device(const DeviceConfig& config, int64_t nowMs)
     m_config = {config.address,
                 config.line.bitrateIndex,
                 config.line.framingIndex,
-                config.replyDelayMs,        // reply delay, ms
-                uint16_t(leds ? 2 : 4),     // LEDs 40 minutes, or analog output 4..20 mA
-                0,                          // analog output follows the irradiance
-                1,                          // PT100 reading on
-                200};                       // energy threshold, W/m2
+                config.replyDelayMs,     // reply delay, ms
+                uint16_t(leds ? 2 : 4),  // LEDs 40 minutes, or analog output 4..20 mA
+                0,                       // analog output follows the irradiance
+                1,                       // PT100 reading on
+                200};                    // energy threshold, W/m2
     m_savedConfig = m_config;
     m_windK = 1434;  // 0.7 m/s per pulse in units of 2^-11
     m_savedWindK = m_windK;

@@ -26,8 +26,9 @@ std::string familyNames() {
 }
 
 bool takesValue(std::string_view option) {
-    for (std::string_view known : {"--family", "--address", "--serial", "--options", "--baud",
-                                   "--framing", "--reply-delay", "--reset-ms", "--fault", "--bus"}) {
+    for (std::string_view known :
+         {"--family", "--address", "--serial", "--options", "--baud", "--framing", "--reply-delay",
+          "--reset-ms", "--fault", "--bus"}) {
         if (option == known) return true;
     }
     return false;
