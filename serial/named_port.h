@@ -52,6 +52,7 @@ class NamedPort final : public CommPort {
     int Connected() const override { return m_active->Connected(); }
     std::string LastError() const override;
     std::string LineSettingsNotice() const override { return m_active->LineSettingsNotice(); }
+    int LinkDelayMs() const override { return m_active->LinkDelayMs(); }
 
   private:
     CommPort& choose();

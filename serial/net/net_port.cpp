@@ -108,6 +108,7 @@ std::string NetPort::negotiate(int64_t deadline) {
     m_options.requestLocal(kOptionComPort, out);
     m_options.requestLocal(kOptionBinary, out);
     m_options.requestRemote(kOptionBinary, out);
+    const int64_t asked = steadyMs();
     if (!sendAll(out.data(), out.size(), deadline))
         return m_port + ": the server closed the connection";
 
@@ -115,6 +116,9 @@ std::string NetPort::negotiate(int64_t deadline) {
         if (!pumpUntil(deadline)) break;
     }
     const Options::State comPort = m_options.local(kOptionComPort);
+    // The server's first answer came back through whatever relays the data takes: a round
+    // trip that the TCP handshake with the nearest of them may not show.
+    m_linkDelayMs = std::max(m_linkDelayMs, static_cast<int>(steadyMs() - asked));
     if (comPort == Options::State::No) {
         return m_port + " does not let the client set its line (no RFC 2217 Com Port " +
                "Control): use tcp:// and set the server's line settings there";

@@ -58,7 +58,8 @@ class NetPort final : public CommPort {
     int Connected() const override { return m_connected; }
     std::string LastError() const override { return m_lastError; }
     std::string LineSettingsNotice() const override;
-    // The round trip of the TCP handshake at the last open.
+    // The round trip measured at the last open: the TCP handshake's, or over rfc2217:// the
+    // Telnet agreement's where that took longer.
     int LinkDelayMs() const override { return m_linkDelayMs; }
 
     // Line bytes that have arrived and not been read; -1 once the server has gone.

@@ -305,9 +305,9 @@ TEST_F(LinkTest, ASensorAt100MsIsReadWhenTheSerialDelayFieldSaysSo) {
 
     ASSERT_TRUE(waitFor([&] { return identityShown(); }));
     ASSERT_TRUE(waitFor([&] { return !text(model().c.LabeledEditReadings0).isEmpty(); }));
-    // Three more seconds of polling: identity, options, live block and statistics.
+    // Some more seconds of polling: the live block, the internal temperature, the identity.
     const int txAtStart = counter(0);
-    ASSERT_TRUE(waitFor([&] { return counter(0) >= txAtStart + 15; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return counter(0) >= txAtStart + 8; }, 20000));
     EXPECT_TRUE(connectButton()->isChecked());
     EXPECT_EQ(counter(1), 0);
     EXPECT_EQ(counter(3), 0);

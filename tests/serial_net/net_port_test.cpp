@@ -210,9 +210,10 @@ TEST(NetPortOpen, AServerThatNeverAnswersTimesOut) {
 // An RFC 2217 server played by the test: what it sends at once after accepting, and what
 // the client sent it.
 struct TelnetServer {
-    explicit TelnetServer(Bytes script) {
-        thread = std::thread([this, script = std::move(script)] {
+    explicit TelnetServer(Bytes script, std::chrono::milliseconds answerAfter = {}) {
+        thread = std::thread([this, script = std::move(script), answerAfter] {
             if (!server.accept()) return;
+            std::this_thread::sleep_for(answerAfter);
             server.send(script);
             received = server.receive(SIZE_MAX, 5000);  // until the client closes
         });
@@ -266,6 +267,27 @@ TEST(NetPortRfc2217, SetsTheLineAndEscapesTheCommandByteBothWays) {
     EXPECT_NE(std::search(got.begin(), got.end(), setLine.begin(), setLine.end()), got.end());
     const Bytes will{telnet::kIac, telnet::kWill, telnet::kOptionComPort};
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 3), will);
+}
+
+TEST(NetPortRfc2217, TheAgreementsRoundTripIsTheLinksDelay) {
+    // A relay that accepts at once and passes the data on 150 ms later: the TCP handshake
+    // does not show it, the server's first answer does.
+    TelnetServer s(join({kAgreeComPort, kConfirms9600}), std::chrono::milliseconds(150));
+    serial::NamedPort port;  // as the window and the command line open it
+    port.setPort(s.server.url("rfc2217"));
+    port.setBaudRate(9600);
+    ASSERT_NE(port.OpenConnection(), 0) << port.LastError();
+    EXPECT_GE(port.LinkDelayMs(), 140);
+    EXPECT_LT(port.LinkDelayMs(), 2000);
+    port.CloseConnection();
+    s.thread.join();
+
+    // A plain link to a server next door: next to nothing.
+    LocalServer plain;
+    NetPort tcp;
+    tcp.setPort(plain.url());
+    ASSERT_NE(tcp.OpenConnection(), 0) << tcp.LastError();
+    EXPECT_LT(tcp.LinkDelayMs(), 140);
 }
 
 TEST(NetPortRfc2217, AServerWithoutComPortControlIsRefusedWithAHint) {
