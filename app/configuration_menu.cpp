@@ -70,7 +70,18 @@ QString reportText(const device::ApplyReport& r) {
     if (!r.written.empty()) text += "\n\nWritten and verified: " + list(r.written);
     if (!r.failed.empty()) text += "\nFailed: " + QString::fromStdString(r.failed);
     if (!r.notWritten.empty()) text += "\nNot written: " + list(r.notWritten);
+    if (!r.nowListens.empty())
+        text += "\nThe device now listens at " + QString::fromStdString(r.nowListens) + ".";
+    if (!r.mayListen.empty())
+        text += "\nIf the device took the last change, it now listens at " +
+                QString::fromStdString(r.mayListen) + ".";
     return text;
+}
+
+QString lines(const std::vector<std::string>& items) {
+    QStringList out;
+    for (const auto& i : items) out << QString::fromStdString(i);
+    return out.join("\n");
 }
 
 }  // namespace
@@ -142,12 +153,30 @@ void ConfigurationMenu::saveTo(const QString& path) {
 }
 
 void ConfigurationMenu::loadFrom(const QString& path) {
+    // Its kind and size before a byte is read: a device or a huge file is never read whole.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return tell("Load configuration", path + " is not a regular file.", true);
+    if (info.size() > static_cast<qint64>(device::kBackupMaxBytes))
+        return tell("Load configuration",
+                    QString::fromStdString(device::backupTooLarge(
+                        path.toStdString(), static_cast<uint64_t>(info.size()))) +
+                        ".",
+                    true);
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return tell("Load configuration", "Cannot read " + path + ".", true);
     std::string why;
-    const auto file = device::parseBackup(in.readAll().toStdString(), why);
+    const auto file = device::parseBackup(
+        in.read(static_cast<qint64>(device::kBackupMaxBytes) + 1).toStdString(), why);
     if (!file) return tell("Load configuration", path + ": " + QString::fromStdString(why), true);
+    if (!file->disagreements.empty())
+        tell("Load configuration",
+             QFileInfo(path).fileName() +
+                 ": the settings by name disagree with the registers; "
+                 "the registers are what is loaded.\n\n" +
+                 lines(file->disagreements),
+             true);
 
     device::RestorePlan plan;
     device::Outcome read;
@@ -161,6 +190,12 @@ void ConfigurationMenu::loadFrom(const QString& path) {
         return tell("Load configuration",
                     QString::fromStdString(plan.refused) +
                         ". Its settings do not fit this device; nothing was written.",
+                    true);
+    if (!plan.unfit.empty())
+        return tell("Load configuration",
+                    QFileInfo(path).fileName() +
+                        " holds values this device does not take; nothing was written.\n\n" +
+                        lines(plan.unfit),
                     true);
     if (plan.changes.empty())
         return tell("Load configuration",
@@ -182,9 +217,14 @@ void ConfigurationMenu::loadFrom(const QString& path) {
         const BusyMessage busy(m_model.c.StatusBar1, "Writing the configuration...");
         device::ConfigurationTransfer transfer(m_model, pumpUntil);
         read = transfer.plan(*file, plan);
-        if (read && plan.refused.empty()) report = transfer.apply(plan);
+        if (read && plan.refused.empty() && plan.unfit.empty()) report = transfer.apply(plan);
     }
     if (!read) return tell("Load configuration", QString::fromStdString(read.message), true);
+    if (!plan.refused.empty() || !plan.unfit.empty())
+        return tell("Load configuration",
+                    "The device changed while the question was open and no longer takes this "
+                    "file; nothing was written.",
+                    true);
     if (!report.outcome) return tell("Load configuration", reportText(report), true);
     m_model.c.StatusBar1.setMessage("Loaded " + QFileInfo(path).fileName().toStdString() + ": " +
                                     std::to_string(plan.changes.size()) +

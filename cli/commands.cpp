@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/configuration_file.h"
 #include "cli/local_clock.h"
 #include "cli/open_port.h"
 #include "cli/output.h"
@@ -144,6 +145,35 @@ void printReport(const ApplyReport& r, Streams s) {
         for (const auto& w : r.notWritten) s.err << " " << w;
         s.err << "\n";
     }
+    if (!r.nowListens.empty()) s.err << "  the device now listens at " << r.nowListens << "\n";
+    if (!r.mayListen.empty())
+        s.err << "  if the device took the last change, it now listens at " << r.mayListen << "\n";
+    if (r.outcome.failure == Failure::AddressTaken)
+        s.err << "use --force to write the address anyway\n";
+}
+
+// The exit status of a failed apply: a refused address is the user's choice to make again.
+int reportFailure(const ApplyReport& r, Streams s) {
+    printReport(r, s);
+    return r.outcome.failure == Failure::AddressTaken ? kExitUsage : kExitDevice;
+}
+
+// Values of a file this device would not take; false, after naming each, when there are any
+// (settings the device does not have are skipped when forced).
+bool fileValuesFit(const std::string& file, const Features& f, const Configuration& wanted,
+                   bool force, Streams s) {
+    const ValueCheck check = checkValues(f, wanted);
+    if (check.unfit.empty() && (check.absent.empty() || force)) {
+        for (const auto& a : check.absent)
+            s.err << "dazaderi-cli: skipping " << a << " (--force)\n";
+        return true;
+    }
+    s.err << "dazaderi-cli: " << file
+          << " holds values this device does not take; nothing was written:\n";
+    for (const auto& u : check.unfit) s.err << "  " << u << "\n";
+    for (const auto& a : check.absent) s.err << "  " << a << "\n";
+    if (check.unfit.empty()) s.err << "use --force to restore the other settings anyway\n";
+    return false;
 }
 
 }  // namespace
@@ -184,7 +214,7 @@ int runGet(const CommonOptions& o, const std::vector<std::string>& names, Stream
 }
 
 int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, bool save,
-           bool dryRun, Streams s) {
+           bool dryRun, bool force, Streams s) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
@@ -215,17 +245,14 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
         for (const Change& c : changes) s.out << changeText(c, before) << "  (dry run)\n";
         return kExitDone;
     }
-    const ApplyReport report = applyChanges(session->link(), changes, save);
+    const ApplyReport report = applyChanges(session->link(), changes, save, force);
     for (const Change& c : changes) {
         const std::string done =
             std::string(c.setting->key) + "=" + settingText(*c.setting, c.value);
         if (std::find(report.written.begin(), report.written.end(), done) != report.written.end())
             s.out << changeText(c, before) << "  verified\n";
     }
-    if (!report.outcome) {
-        printReport(report, s);
-        return kExitDevice;
-    }
+    if (!report.outcome) return reportFailure(report, s);
     if (save) s.out << "saved\n";
     if (session->link().line().address != o.address || session->link().line().baud != o.baud)
         s.out << "the device now answers at " << session->link().line().describe() << "\n";
@@ -296,13 +323,13 @@ int runBackup(const CommonOptions& o, const std::string& file, bool calibration,
 
 int runRestore(const CommonOptions& o, const std::string& file, bool calibration, bool dryRun,
                bool force, Streams s) {
-    std::ifstream in(file);
-    if (!in) return usage(s, "cannot read " + file);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     std::string why;
-    const auto b = parseBackup(text.str(), why);
+    if (!readConfigurationFile(file, text, why)) return usage(s, why);
+    const auto b = parseBackup(text, why);
     if (!b) return usage(s, file + ": " + why);
+    for (const std::string& d : b->disagreements)
+        s.err << "dazaderi-cli: " << file << ": " << d << "\n";
     if (calibration && !b->calibration)
         return usage(s, file + " holds no calibration words; restore without --calibration");
 
@@ -313,37 +340,61 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
         if (!force) return usage(s, why + "; use --force to restore it anyway");
         s.err << "dazaderi-cli: " << why << "; restoring anyway (--force)\n";
     }
+    if (!fileValuesFit(file, id.features, b->configuration, force, s)) return kExitUsage;
+    if (calibration && !hasCalibrationBlock(id.features))
+        return usage(s, "a " + familyName(id.features) + " device has no calibration words");
     Configuration now;
     if (Outcome r = readConfiguration(session->link(), id.features, now); !r) return fail(s, r);
     const auto changes = inApplyOrder(differences(id.features, now, b->configuration));
     std::optional<NvImageWords> deviceWords;
     bool calibrationDiffers = false;
     if (calibration) {
-        if (!hasCalibrationBlock(id.features))
-            return usage(s, "a " + familyName(id.features) + " device has no calibration words");
         NvImageWords words{};
         if (Outcome r = readCalibration(session->link(), words); !r) return fail(s, r);
         deviceWords = words;
         calibrationDiffers = words != *b->calibration;
     }
-    printDifferences(changes, now, deviceWords, calibration ? b->calibration : std::nullopt, o.json,
-                     s.out);
-    if (dryRun || (changes.empty() && !calibrationDiffers)) return kExitDone;
+    const auto fileWords = calibration ? b->calibration : std::nullopt;
+    // With --json the one document goes out last, with what was done; messages go to stderr.
+    nlohmann::ordered_json doc;
+    if (o.json) {
+        doc["dry_run"] = dryRun;
+        doc.update(differencesJson(changes, now, deviceWords, fileWords));
+    } else {
+        printDifferences(changes, now, deviceWords, fileWords, dryRun, s.out);
+    }
+    std::ostream& said = o.json ? s.err : s.out;
+    const auto finish = [&](int code) {
+        if (o.json) s.out << doc.dump(2) << "\n";
+        return code;
+    };
+    if (dryRun || (changes.empty() && !calibrationDiffers)) return finish(kExitDone);
     if (calibrationDiffers) {
-        if (Outcome r = writeCalibration(session->link(), *b->calibration); !r) {
+        const Outcome r = writeCalibration(session->link(), *b->calibration);
+        doc["calibration_stored"] = static_cast<bool>(r);
+        if (!r) {
+            doc["error"] = r.message;
             s.err << "dazaderi-cli: " << r.message << "\n  not written: every setting\n";
-            return kExitDevice;
+            return finish(kExitDevice);
         }
-        s.out << "calibration written, verified and stored\n";
+        said << "calibration written, verified and stored\n";
     }
-    const ApplyReport report = applyChanges(session->link(), changes, true);
+    const std::string wasAt = session->link().line().describe();
+    const ApplyReport report = applyChanges(session->link(), changes, true, force);
+    doc["written"] = report.written;
+    if (!report.nowListens.empty()) doc["now_listens"] = report.nowListens;
     if (!report.outcome) {
-        printReport(report, s);
-        return kExitDevice;
+        doc["error"] = report.outcome.message;
+        if (!report.failed.empty()) doc["failed"] = report.failed;
+        doc["not_written"] = report.notWritten;
+        if (!report.mayListen.empty()) doc["may_listen"] = report.mayListen;
+        return finish(reportFailure(report, s));
     }
-    s.out << "restored " << changes.size() << " setting" << (changes.size() == 1 ? "" : "s")
-          << ", verified and saved\n";
-    return kExitDone;
+    said << "restored " << changes.size() << " setting" << (changes.size() == 1 ? "" : "s")
+         << ", verified and saved\n";
+    if (!report.nowListens.empty() && report.nowListens != wasAt)
+        said << "the device now answers at " << report.nowListens << "\n";
+    return finish(kExitDone);
 }
 
 bool stopRequested() {

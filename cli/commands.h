@@ -39,10 +39,13 @@ struct Streams {
 int runPorts(const CommonOptions& o, Streams s);
 int runInfo(const CommonOptions& o, Streams s);
 int runGet(const CommonOptions& o, const std::vector<std::string>& names, Streams s);
+// `force`: write an address even where another device answers.
 int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, bool save,
-           bool dryRun, Streams s);
+           bool dryRun, bool force, Streams s);
 int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s);
 int runBackup(const CommonOptions& o, const std::string& file, bool calibration, Streams s);
+// `force`: a file of another family (its settings this device lacks skipped), and an address
+// where another device answers.
 int runRestore(const CommonOptions& o, const std::string& file, bool calibration, bool dryRun,
                bool force, Streams s);
 

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
         ->required();
     set->add_flag("--save", save, "make the settings permanent");
     set->add_flag("--dry-run", dryRun, "only show what would change");
+    bool force = false;
+    set->add_flag("--force", force, "write an address even where another device answers");
 
     WatchOptions watch;
     auto* watchCmd = app.add_subcommand("watch", "readings and status once per interval");
@@ -79,13 +81,14 @@ int main(int argc, char** argv) {
     backup->add_option("FILE", file, "file to write")->required();
     backup->add_flag("--calibration", calibration, "also the sixteen non-volatile words");
 
-    bool force = false;
     auto* restore =
         app.add_subcommand("restore", "write a backup's settings back, verified and saved");
     restore->add_option("FILE", file, "file to read")->required();
     restore->add_flag("--calibration", calibration, "also the sixteen non-volatile words");
     restore->add_flag("--dry-run", dryRun, "only show what differs");
-    restore->add_flag("--force", force, "restore a file from another family");
+    restore->add_flag("--force", force,
+                      "restore a file from another family, or onto an address another device "
+                      "answers at");
 
     ScanOptions scan;
     auto* scanCmd = app.add_subcommand(
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
     if (*ports) return runPorts(common, s);
     if (*info) return runInfo(common, s);
     if (*get) return runGet(common, names, s);
-    if (*set) return runSet(common, assignments, save, dryRun, s);
+    if (*set) return runSet(common, assignments, save, dryRun, force, s);
     if (*watchCmd) return runWatch(common, watch, s);
     if (*backup) return runBackup(common, file, calibration, s);
     if (*restore) return runRestore(common, file, calibration, dryRun, force, s);

@@ -168,42 +168,45 @@ void printWatchLine(const Features& f, const RegisterValues& live, const std::st
     out << std::endl;
 }
 
+ordered_json differencesJson(const std::vector<Change>& changes, const Configuration& before,
+                             const std::optional<NvImageWords>& deviceWords,
+                             const std::optional<NvImageWords>& fileWords) {
+    ordered_json j;
+    ordered_json list = ordered_json::array();
+    for (const Change& c : changes) {
+        const auto was = before.find(c.setting->key);
+        list.push_back({{"name", c.setting->key},
+                        {"device", was == before.end() ? "" : settingText(*c.setting, was->second)},
+                        {"file", settingText(*c.setting, c.value)}});
+    }
+    j["settings"] = list;
+    ordered_json words = ordered_json::array();
+    if (deviceWords && fileWords)
+        for (size_t i = 0; i < deviceWords->size(); ++i)
+            if ((*deviceWords)[i] != (*fileWords)[i])
+                words.push_back(
+                    {{"word", i}, {"device", (*deviceWords)[i]}, {"file", (*fileWords)[i]}});
+    j["calibration"] = words;
+    return j;
+}
+
 void printDifferences(const std::vector<Change>& changes, const Configuration& before,
                       const std::optional<NvImageWords>& deviceWords,
-                      const std::optional<NvImageWords>& fileWords, bool json, std::ostream& out) {
-    if (json) {
-        ordered_json j;
-        ordered_json list = ordered_json::array();
-        for (const Change& c : changes) {
-            const auto was = before.find(c.setting->key);
-            list.push_back(
-                {{"name", c.setting->key},
-                 {"device", was == before.end() ? "" : settingText(*c.setting, was->second)},
-                 {"file", settingText(*c.setting, c.value)}});
-        }
-        j["settings"] = list;
-        ordered_json words = ordered_json::array();
-        if (deviceWords && fileWords)
-            for (size_t i = 0; i < deviceWords->size(); ++i)
-                if ((*deviceWords)[i] != (*fileWords)[i])
-                    words.push_back(
-                        {{"word", i}, {"device", (*deviceWords)[i]}, {"file", (*fileWords)[i]}});
-        j["calibration"] = words;
-        out << j.dump(2) << "\n";
-        return;
-    }
+                      const std::optional<NvImageWords>& fileWords, bool dryRun,
+                      std::ostream& out) {
+    const char* const mark = dryRun ? "  (dry run)\n" : "\n";
     bool any = false;
     for (const Change& c : changes) {
-        out << changeText(c, before) << "\n";
+        out << changeText(c, before) << mark;
         any = true;
     }
     if (deviceWords && fileWords) {
         for (size_t i = 0; i < deviceWords->size(); ++i) {
             if ((*deviceWords)[i] == (*fileWords)[i]) continue;
             char buf[64];
-            std::snprintf(buf, sizeof buf, "calibration word %zu (0x%04zX): 0x%04X -> 0x%04X\n", i,
+            std::snprintf(buf, sizeof buf, "calibration word %zu (0x%04zX): 0x%04X -> 0x%04X", i,
                           0x9000 + i, (*deviceWords)[i], (*fileWords)[i]);
-            out << buf;
+            out << buf << mark;
             any = true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 // What the commands print: plain text for people, or JSON with --json.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,10 +22,16 @@ void printSettings(const std::vector<const device::SettingMeaning*>& settings,
                    const device::Configuration& config, bool json, std::ostream& out);
 void printWatchLine(const device::Features& f, const device::RegisterValues& live,
                     const std::string& time, bool json, std::ostream& out);
+// What a restore would change, one line each ("  (dry run)" after each when nothing is written).
 void printDifferences(const std::vector<device::Change>& changes,
                       const device::Configuration& before,
                       const std::optional<device::NvImageWords>& deviceWords,
-                      const std::optional<device::NvImageWords>& fileWords, bool json,
+                      const std::optional<device::NvImageWords>& fileWords, bool dryRun,
                       std::ostream& out);
+// The same as the members "settings" and "calibration" of restore's one JSON document.
+nlohmann::ordered_json differencesJson(const std::vector<device::Change>& changes,
+                                       const device::Configuration& before,
+                                       const std::optional<device::NvImageWords>& deviceWords,
+                                       const std::optional<device::NvImageWords>& fileWords);
 
 }  // namespace dz::cli

@@ -1,6 +1,7 @@
 #include "device/commissioning.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace dz::device {
 
@@ -51,6 +52,46 @@ Outcome proveLine(DeviceLink& link, const Change& c) {
     return {Failure::Verify, std::string(c.setting->key) + " reads back " +
                                  settingText(*c.setting, now) + " after writing " +
                                  settingText(*c.setting, c.value)};
+}
+
+// "address 5 at 19200 8N1 on ..." where the device listens if it took the line setting `c`.
+std::string wouldListen(const DeviceLink& link, const Change& c) {
+    LineSettings line = link.line();
+    if (c.setting->reg == kNodeAddressRegister) line.address = c.value;
+    if (c.setting->reg == kBitrateRegister && bitrateOfIndex(c.value) != 0)
+        line.baud = bitrateOfIndex(c.value);
+    if (c.setting->reg == kSerialConfigRegister) line.framing = c.value;
+    return line.describe();
+}
+
+// Before a device is moved onto `address`: one identity read there. Whatever answers,
+// even with an exception or a damaged reply, holds the address; two devices on one address
+// answer over each other and neither can be reached until one is power-cycled.
+Outcome addressFree(DeviceLink& link, uint16_t address) {
+    const LineSettings home = link.line();
+    LineSettings there = home;
+    there.address = address;
+    link.attach(there);
+    std::vector<uint16_t> v;
+    const Outcome o = link.read(kSerialNumberRegister, kIdentityCount, v);
+    link.attach(home);
+    if (o.failure == Failure::NoAnswer) return {};
+    if (o.failure == Failure::Port) return o;
+    std::string who;
+    if (o) {
+        const uint32_t fw = static_cast<uint32_t>(v[2]) << 16 | v[3];
+        who = "a " + familyName(featuresOfFirmware(fw)) + " device, serial number " +
+              std::to_string(static_cast<uint32_t>(v[1]) << 16 | v[0]) + ", firmware " +
+              firmwareText(fw) + ",";
+    } else if (o.failure == Failure::Exception) {
+        who = "a device (it refused the identity read with exception " +
+              std::to_string(o.exceptionCode) + ")";
+    } else {
+        who = "something (its replies to the identity read were damaged)";
+    }
+    return {Failure::AddressTaken, "address " + std::to_string(address) + " is taken: " + who +
+                                       " answers there at " + there.describe() +
+                                       "; nothing was written"};
 }
 
 }  // namespace
@@ -131,13 +172,47 @@ Outcome readCalibration(DeviceLink& link, NvImageWords& words) {
 }
 
 Outcome writeCalibration(DeviceLink& link, const NvImageWords& words) {
-    if (Outcome o = link.writeMultiple(kNvFirstRegister, words); !o) return o;
+    const char* const mayBeIn =
+        "; the sixteen calibration words may already be in the device, not stored";
+    if (Outcome o = link.writeMultiple(kNvFirstRegister, words); !o) {
+        // An exception is the device's refusal of the whole write; silence or a damaged reply
+        // leaves open whether it took the words.
+        if (o.failure != Failure::Exception) o.message += mayBeIn;
+        return o;
+    }
     NvImageWords back{};
-    if (Outcome o = readCalibration(link, back); !o) return o;
+    if (Outcome o = readCalibration(link, back); !o) {
+        o.message += mayBeIn;
+        return o;
+    }
     if (back != words)
         return {Failure::Verify, "the calibration words read back differ from those written at " +
-                                     link.line().describe() + "; nothing was stored"};
-    return link.writeSingle(kNvStoreRegister, kNvStoreValue);
+                                     link.line().describe() +
+                                     "; some may be in the device, none was stored"};
+    Outcome o = link.writeSingle(kNvStoreRegister, kNvStoreValue);
+    if (!o)
+        o.message +=
+            "; the sixteen calibration words are in the device (read back equal) but "
+            "may not be stored";
+    return o;
+}
+
+ValueCheck checkValues(const Features& f, const Configuration& wanted) {
+    ValueCheck out;
+    for (const SettingMeaning& s : settingMeanings()) {
+        const auto it = wanted.find(s.key);
+        if (it == wanted.end()) continue;
+        const std::string named = std::string(s.key) + "=" + settingText(s, it->second);
+        char reg[8];
+        std::snprintf(reg, sizeof reg, "0x%04X", s.reg);
+        if (!s.applies(f))
+            out.absent.push_back(named + " (this " + familyName(f) + " device has no " + s.key +
+                                 ")");
+        else if (!settingTakes(s, it->second, f))
+            out.unfit.push_back(named + " (register " + reg +
+                                "; possible: " + settingChoices(s, f) + ")");
+    }
+    return out;
 }
 
 std::vector<Change> inApplyOrder(std::vector<Change> changes) {
@@ -147,13 +222,31 @@ std::vector<Change> inApplyOrder(std::vector<Change> changes) {
     return changes;
 }
 
-ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool save) {
+ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool save,
+                         bool takeOccupiedAddress) {
     ApplyReport report;
     changes = inApplyOrder(std::move(changes));
+    for (const Change& c : changes) {
+        if (takeOccupiedAddress || c.setting->reg != kNodeAddressRegister ||
+            c.value == link.line().address)
+            continue;
+        if (Outcome o = addressFree(link, c.value); !o) {
+            report.outcome = o;
+            for (const Change& n : changes) report.notWritten.push_back(named(n));
+            if (save) report.notWritten.push_back("save");
+            return report;
+        }
+    }
     size_t i = 0;
     for (; i < changes.size(); ++i) {
         const Change& c = changes[i];
         Outcome o = link.writeSingle(c.setting->reg, c.value);
+        if (c.setting->lineSetting) {
+            if (o)
+                report.nowListens = link.line().describe();
+            else if (o.failure == Failure::NoAnswer || o.failure == Failure::BadReply)
+                report.mayListen = wouldListen(link, c);
+        }
         if (o) {
             // The address is read back at the new address, a line setting at the new settings.
             o = c.setting->lineSetting && c.setting->reg != kNodeAddressRegister

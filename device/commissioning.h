@@ -46,17 +46,35 @@ struct ApplyReport {
     std::string failed;  // written or not, it did not hold
     std::vector<std::string> notWritten;
     Outcome outcome;
+    // Where the device listens after an address or line setting it took, even when what
+    // followed failed ("address 5 at 19200 8N1 on /dev/ttyUSB0"); empty when it did not move.
+    std::string nowListens;
+    // Set instead when such a write got no clean answer: where it listens if it took it.
+    std::string mayListen;
 };
+
+// What in a file of settings this device would not take, one line each, before anything is
+// written: values outside a setting's range or list ("serial-delay=5000 (register 0x8007;
+// possible: 0..100)"), and settings this device does not have.
+struct ValueCheck {
+    std::vector<std::string> unfit;
+    std::vector<std::string> absent;
+};
+ValueCheck checkValues(const Features& f, const Configuration& wanted);
 
 // The order changes are made in: every other setting first, then the address, the framing and
 // the bitrate, so that the device stays reachable as long as possible.
 std::vector<Change> inApplyOrder(std::vector<Change> changes);
 
 // Writes each change and reads it back (at the new address, or after reopening at the new
-// line settings, where the change moved the device), then saves when asked.
-ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool save);
+// line settings, where the change moved the device), then saves when asked. A new address
+// is asked first (one identity read there): when another device answers, nothing is written
+// and the outcome is Failure::AddressTaken naming it, unless `takeOccupiedAddress`.
+ApplyReport applyChanges(DeviceLink& link, std::vector<Change> changes, bool save,
+                         bool takeOccupiedAddress = false);
 
-// Writes the calibration words, reads them back and stores them in the device.
+// Writes the calibration words, reads them back and stores them in the device. A failure
+// after the words went out says that they may be in the device, not stored.
 Outcome writeCalibration(DeviceLink& link, const NvImageWords& words);
 
 // The settings whose register values differ between the device and `wanted`.

@@ -59,15 +59,22 @@ Outcome ConfigurationTransfer::plan(const Backup& file, RestorePlan& plan) {
         plan.refused = why;
         return {};
     }
+    const ValueCheck check = checkValues(plan.device.features, file.configuration);
+    plan.unfit = check.unfit;
+    plan.unfit.insert(plan.unfit.end(), check.absent.begin(), check.absent.end());
+    if (!plan.unfit.empty()) return {};
     if (Outcome o = readConfiguration(m_link, plan.device.features, plan.now); !o) return o;
     plan.changes = inApplyOrder(differences(plan.device.features, plan.now, file.configuration));
     return {};
 }
 
 ApplyReport ConfigurationTransfer::apply(const RestorePlan& plan) {
-    if (!m_ready) {
+    if (!m_ready || !plan.unfit.empty()) {
         ApplyReport r;
-        r.outcome = m_ready;
+        r.outcome = m_ready ? Outcome{Failure::Verify,
+                                      "the file holds values this device does "
+                                      "not take; nothing was written"}
+                            : m_ready;
         return r;
     }
     return applyChanges(m_link, plan.changes, true);

@@ -20,6 +20,9 @@ struct RestorePlan {
     Configuration now;            // what the device holds
     std::vector<Change> changes;  // what the file would change, in the order it is written
     std::string refused;          // set when the file belongs to another family
+    // Values of the file this device would not take, or settings it does not have: the load
+    // writes nothing while there are any.
+    std::vector<std::string> unfit;
 };
 
 class ConfigurationTransfer {
@@ -37,9 +40,10 @@ class ConfigurationTransfer {
     // Who the device is and its settings, as `dazaderi-cli backup` reads them.
     Outcome readBackup(Backup& b);
     // What loading `file` would change; `plan.refused` says why a file of another family is
-    // not loaded.
+    // not loaded, `plan.unfit` which of its values the device would not take.
     Outcome plan(const Backup& file, RestorePlan& plan);
-    // Writes the changes, each read back, line settings last, then saves.
+    // Writes the changes, each read back, line settings last, then saves; a new address only
+    // where nothing else answers.
     ApplyReport apply(const RestorePlan& plan);
 
     DeviceLink& link() { return m_link; }

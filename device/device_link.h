@@ -30,7 +30,7 @@ struct LineSettings {
 };
 
 // What went wrong, for the exit status and the message.
-enum class Failure : uint8_t { None, Port, NoAnswer, Exception, BadReply, Verify };
+enum class Failure : uint8_t { None, Port, NoAnswer, Exception, BadReply, Verify, AddressTaken };
 
 struct Outcome {
     Failure failure = Failure::None;

@@ -354,6 +354,17 @@ std::string settingChoices(const SettingMeaning& s, const Features& f) {
     return {};
 }
 
+bool settingTakes(const SettingMeaning& s, uint16_t raw, const Features& f) {
+    switch (s.kind) {
+        case SettingKind::Integer:
+        case SettingKind::WindConstant:
+            return raw >= s.min && raw <= s.max;
+        case SettingKind::List:
+            return raw < itemsOffered(s, f);
+    }
+    return false;
+}
+
 uint32_t bitrateOfIndex(uint16_t index) {
     return index < std::size(kBitrates) ? kBitrates[index] : 0;
 }

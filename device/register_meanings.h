@@ -181,6 +181,9 @@ std::optional<uint16_t> settingRegisterValue(const SettingMeaning& s, std::strin
 std::string settingText(const SettingMeaning& s, uint16_t raw);
 // Every value the setting takes, for messages ("1..247", "9.6|19.2|...").
 std::string settingChoices(const SettingMeaning& s, const Features& f);
+// Whether a register value is one the setting takes on this device: inside its range, or one
+// of the list items the device offers.
+bool settingTakes(const SettingMeaning& s, uint16_t raw, const Features& f);
 
 // The line settings that register values name.
 uint32_t bitrateOfIndex(uint16_t index);  // 0 past the list

@@ -187,6 +187,33 @@ TEST_F(ConfigurationMenuTest, ANewBitrateInTheFileMovesTheWindowWithTheDevice) {
     EXPECT_EQ(get.out.toStdString(), "bitrate=57.6\n") << get.err.toStdString();
 }
 
+TEST_F(ConfigurationMenuTest, AFileValueTheFieldWouldRefuseIsNamedAndNothingIsWritten) {
+    SimProcess sim({"--family", "qx2", "--options", "0x30"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    const QString file = dir.path() + "/qx2.json";
+    choose(file);
+    menu().saveAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return statusSays("Saved the configuration"); }));
+    auto json = readJson(file);
+    json["settings"]["energy-threshold"] = "65000";
+    json["registers"]["0x800B"] = 65000;
+    std::ofstream(file.toStdString()) << json.dump(2);
+
+    answerNextModal(true);
+    menu().loadAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return !message.isEmpty(); })) << model().c.StatusBar1.message();
+    EXPECT_TRUE(message.contains("energy-threshold=65000 (register 0x800B; possible: 0..2000)"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("nothing was written")) << message.toStdString();
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_FALSE(statusSays("Loaded"));
+    EXPECT_TRUE(model().connected());
+
+    ASSERT_NO_FATAL_FAILURE(disconnect());
+    const CliRun get = cli(sim.ptyPath(), {"get", "energy-threshold"});
+    EXPECT_EQ(get.out.toStdString(), "energy-threshold=200\n") << get.err.toStdString();
+}
+
 TEST_F(ConfigurationMenuTest, AFileOfAnotherFamilyIsRefused) {
     SimProcess tilt({"--family", "vk5"});
     const QString file = dir.path() + "/vk5.json";

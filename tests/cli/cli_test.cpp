@@ -243,7 +243,9 @@ TEST(CliBackup, ChangeThreeRestoreEqual) {
     const int writes = dev.writesSeen();
     r = dev.run({"restore", file, "--dry-run"});
     ASSERT_EQ(r.exitCode, 0) << describe(r);
-    EXPECT_EQ(r.out, "serial-delay: 20 -> 0\npt100: off -> on\nwind-k: 2.00000000 -> 0.70019531\n");
+    EXPECT_EQ(r.out,
+              "serial-delay: 20 -> 0  (dry run)\npt100: off -> on  (dry run)\n"
+              "wind-k: 2.00000000 -> 0.70019531  (dry run)\n");
     EXPECT_EQ(dev.writesSeen(), writes) << "a dry run wrote to the device";
 
     r = dev.run({"restore", file});
@@ -271,12 +273,198 @@ TEST(CliBackup, OtherFamilyRefused) {
 TEST(CliBackup, NotABackupIsAUsageError) {
     TempDir dir;
     const std::string file = dir.path() + "/x.json";
-    for (const char* text : {"not json", "{\"format\":\"other\"}",
-                             "{\"format\":\"dazaderi-configuration\",\"version\":99}"}) {
+    const std::string head = R"({"format":"dazaderi-configuration","version":1,)";
+    for (const std::string& text :
+         {std::string("not json"), std::string("{\"format\":\"other\"}"),
+          std::string("{\"format\":\"dazaderi-configuration\",\"version\":99}"),
+          head + R"("device":5})", head + R"("device":null})", head + R"("device":[]})",
+          head + R"("device":{"serial":1,"firmware_registers":"0x96000100"},"registers":[]})",
+          // a file far larger than any configuration file
+          head + R"("x":")" + std::string(200000, 'x') + "\"}"}) {
         std::ofstream(file) << text;
         const auto r = cli({"--port", "/dev/null", "restore", file});
-        EXPECT_EQ(r.exitCode, 2) << text << "\n" << describe(r);
+        EXPECT_EQ(r.exitCode, 2) << text.substr(0, 100) << "\n" << describe(r);
+        EXPECT_EQ(r.err.rfind("dazaderi-cli: ", 0), 0u) << describe(r);
     }
+    // Not regular files: refused at once, before anything is read from them.
+    const std::string fifo = dir.path() + "/fifo";
+    ASSERT_EQ(runProgram({"mkfifo", fifo}, kLimitMs).exitCode, 0);
+    for (const std::string& path : {std::string("/dev/zero"), dir.path(), fifo}) {
+        const auto r = cli({"--port", "/dev/null", "restore", path, "--dry-run"});
+        EXPECT_EQ(r.exitCode, 2) << path << "\n" << describe(r);
+        EXPECT_NE(r.err.find(path + " is not a regular file"), std::string::npos) << r.err;
+    }
+}
+
+// ---- what restore writes: only values the device takes, onto a free address ----
+
+// A backup of `dev` with registers changed by hand.
+std::string editedBackup(Device& dev, const TempDir& dir,
+                         const std::vector<std::pair<std::string, unsigned>>& registers) {
+    const std::string file = dir.path() + "/edited.json";
+    EXPECT_EQ(dev.run({"backup", file}).exitCode, 0);
+    std::ifstream in(file);
+    auto j = nlohmann::json::parse(in);
+    j.erase("settings");
+    for (const auto& [reg, value] : registers) j["registers"][reg] = value;
+    std::ofstream(file) << j.dump(2);
+    return file;
+}
+
+TEST(CliRestore, ValuesTheDeviceDoesNotTakeAreNamedAndNothingIsWritten) {
+    const struct {
+        const char* family;
+        const char* options;
+        std::vector<std::pair<std::string, unsigned>> registers;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"vk5",
+         "0",
+         {{"0x8004", 248}, {"0x8005", 9}, {"0x8006", 7}, {"0x8007", 5000}},
+         {"address=248 (register 0x8004; possible: 1..247)",
+          "bitrate=9 (register 0x8005; possible: 9.6|19.2|38.4|57.6|115.2)",
+          "framing=7 (register 0x8006; possible: 8N1|8E1|8O1|8N2)",
+          "serial-delay=5000 (register 0x8007; possible: 0..100)"}},
+        {"vk5", "0", {{"0x8004", 0}}, {"address=0 (register 0x8004; possible: 1..247)"}},
+        {"vk5", "0", {{"0x8004", 65535}}, {"address=65535 (register 0x8004; possible: 1..247)"}},
+        // a framing this family does not have
+        {"vk5",
+         "0",
+         {{"0x8006", 4}},
+         {"framing=SL comp (register 0x8006; possible: 8N1|8E1|8O1|8N2)"}},
+        {"qx2",
+         "0x30",
+         {{"0x800B", 65000}},
+         {"energy-threshold=65000 (register 0x800B; possible: 0..2000)"}},
+    };
+    for (const auto& c : cases) {
+        Device dev({"--family", c.family, "--options", c.options});
+        TempDir dir;
+        const std::string file = editedBackup(dev, dir, c.registers);
+        for (const char* dry : {"--dry-run", ""}) {
+            std::vector<std::string> args{"restore", file};
+            if (*dry) args.push_back(dry);
+            const auto r = dev.run(args);
+            EXPECT_EQ(r.exitCode, 2) << describe(r);
+            EXPECT_NE(r.err.find("holds values this device does not take; nothing was written"),
+                      std::string::npos)
+                << r.err;
+            for (const auto& n : c.named)
+                EXPECT_NE(r.err.find("  " + n + "\n"), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "") << describe(r);
+        }
+        EXPECT_EQ(dev.writesSeen(), 0) << c.family;
+    }
+}
+
+TEST(CliRestore, SettingsThatDisagreeWithTheRegistersAreNamed) {
+    Device dev({"--family", "vk5"});
+    TempDir dir;
+    const std::string file = dir.path() + "/vk5.json";
+    ASSERT_EQ(dev.run({"backup", file}).exitCode, 0);
+    std::ifstream in(file);
+    auto j = nlohmann::json::parse(in);
+    j["settings"]["serial-delay"] = "20";  // edited by name only
+    std::ofstream(file) << j.dump(2);
+    const auto r = dev.run({"restore", file, "--dry-run"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "nothing differs\n");
+    EXPECT_NE(r.err.find(": \"settings\" has serial-delay=20 but \"registers\" has 0x8007=0 "
+                         "(serial-delay=0); restore uses \"registers\""),
+              std::string::npos)
+        << r.err;
+}
+
+TEST(CliRestore, JsonIsOneDocumentAndMessagesGoToStandardError) {
+    Device dev({"--family", "vk5"});
+    TempDir dir;
+    const std::string file = dir.path() + "/vk5.json";
+    ASSERT_EQ(dev.run({"backup", file}).exitCode, 0);
+    ASSERT_EQ(dev.run({"set", "serial-delay=9", "pt100=off"}).exitCode, 0);
+
+    auto r = dev.run({"--json", "restore", file, "--dry-run"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    auto j = json(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["dry_run"], true);
+    EXPECT_EQ(j["settings"].size(), 2u);
+    EXPECT_FALSE(j.contains("written"));
+
+    r = dev.run({"--json", "restore", file});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    j = json(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["dry_run"], false);
+    EXPECT_EQ(j["written"], nlohmann::json::parse(R"(["serial-delay=0","pt100=on","save"])"));
+    EXPECT_NE(r.err.find("restored 2 settings, verified and saved"), std::string::npos) << r.err;
+}
+
+TEST(CliRestore, ACalibrationWriteCutOffSaysTheWordsMayBeInTheDevice) {
+    Device dev({"--family", "qx2", "--options", "0x30", "--fault", "exception=0x97FF:4"});
+    TempDir dir;
+    const std::string file = dir.path() + "/qx2.json";
+    ASSERT_EQ(dev.run({"backup", file, "--calibration"}).exitCode, 0);
+    std::ifstream in(file);
+    auto j = nlohmann::json::parse(in);
+    j["calibration"][0] = "0x1234";
+    std::ofstream(file) << j.dump(2);
+    const auto r = dev.run({"restore", file, "--calibration"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("the sixteen calibration words are in the device (read back equal) but "
+                         "may not be stored"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("not written: every setting"), std::string::npos) << r.err;
+}
+
+// ---- a new address where another sensor answers ----
+
+TEST(CliAddress, SetOntoAnOccupiedAddressIsRefusedUnlessForced) {
+    Device bus({"--bus", "qx2@1,vk5@5"});
+    ASSERT_TRUE(bus.sim.started());
+    auto r = bus.run({"set", "address=5", "--save"});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("address 5 is taken: a VK5 tilt device, serial number 230518, "
+                         "firmware 96."),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("not written: address=5 save"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
+    EXPECT_EQ(bus.writesSeen(), 0);
+    // Both still answer where they were.
+    EXPECT_EQ(bus.run({"get", "address"}).out, "address=1\n");
+    EXPECT_EQ(bus.run({"--address", "5", "get", "address"}).out, "address=5\n");
+
+    // A free address is asked once (three attempts) and then taken.
+    r = bus.run({"set", "address=7"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("now answers at address 7"), std::string::npos) << r.out;
+
+    // Forced, it is written. Whether the read-back then comes through the two answering at
+    // once depends on their timing; either way the program says where the sensor went.
+    r = bus.run({"--address", "7", "set", "address=5", "--force"});
+    EXPECT_NE(r.exitCode, 2) << describe(r);
+    EXPECT_NE(bus.sim.errText().find("RX 07 06 80 04 00 05"), std::string::npos);
+    EXPECT_NE((r.out + r.err).find("at address 5 at 19200 8N1 on " + bus.port()), std::string::npos)
+        << describe(r);
+}
+
+TEST(CliAddress, RestoreOntoASecondSensorKeepsItOffTheFirstsAddress) {
+    Device bus({"--bus", "qx2@1,qx2@5"});
+    ASSERT_TRUE(bus.sim.started());
+    TempDir dir;
+    const std::string file = dir.path() + "/first.json";
+    ASSERT_EQ(bus.run({"backup", file}).exitCode, 0);
+    auto r = bus.run({"--address", "5", "restore", file, "--dry-run"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "address: 5 -> 1  (dry run)\n");
+    r = bus.run({"--address", "5", "restore", file});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("address 1 is taken: a QX2 device, serial number 230517"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(bus.run({"--address", "5", "get", "address"}).out, "address=5\n");
+    EXPECT_EQ(bus.run({"get", "address"}).out, "address=1\n");
 }
 
 // ---- failures: exit 1 with what happened, where, and what to try ----

@@ -27,6 +27,7 @@ struct Bench {
     bool silent = false;
     uint16_t stubborn = 0;  // a register whose writes are acknowledged but not kept
     uint16_t refused = 0;   // a register whose reads get exception 2
+    uint8_t neighbour = 0;  // another device's address: it answers reads with these registers
     size_t answered = 0;
     int ticks = 0;
     DeviceLink link{port, rxTimer, [this](const std::function<bool()>& done, int limitMs) {
@@ -52,9 +53,15 @@ struct Bench {
     void serve() {
         if (port.written.size() == answered) return;
         const std::vector<uint8_t> req = port.written[answered++];
-        if (silent || req[0] != address) return;
         const uint16_t start = static_cast<uint16_t>(req[2] << 8 | req[3]);
         const uint16_t second = static_cast<uint16_t>(req[4] << 8 | req[5]);
+        if (neighbour != 0 && req[0] == neighbour && req[1] == 3 && req[0] != address) {
+            std::vector<uint16_t> values;
+            for (uint16_t k = 0; k < second; ++k) values.push_back(regs[start + k]);
+            port.feed(readReply(neighbour, values));
+            return;
+        }
+        if (silent || req[0] != address) return;
         if (req[1] == 3 && refused >= start && refused < start + second) {
             port.feed(exceptionReply(address, 3, 2));
             return;
@@ -96,17 +103,105 @@ TEST(Commissioning, LineSettingsGoLastAndAreProvedWhereTheDeviceNowListens) {
         b.link, {change("bitrate", 3), change("address", 7), change("serial-delay", 12)}, true);
     ASSERT_TRUE(report.outcome) << report.outcome.message;
     EXPECT_EQ(b.wire(), (std::vector<std::string>{
-                            "1 6 8007 12", "1 3 8007 1",  // written, read back
-                            "1 6 8004 7", "7 3 8004 1",   // read back at the new address
-                            "7 6 8005 3", "7 3 8004 3",   // proved at the new bitrate
-                            "7 6 8100 1",                 // saved
+                            // nothing answers at the new address: three attempts
+                            "7 3 8000 4", "7 3 8000 4", "7 3 8000 4", "1 6 8007 12",
+                            "1 3 8007 1",                // written, read back
+                            "1 6 8004 7", "7 3 8004 1",  // read back at the new address
+                            "7 6 8005 3", "7 3 8004 3",  // proved at the new bitrate
+                            "7 6 8100 1",                // saved
                         }));
-    // The port was reopened at 57600 after the bitrate was acknowledged at 19200.
-    ASSERT_EQ(b.port.openedWith.size(), 2u);
-    EXPECT_EQ(b.port.openedWith[1].baudRate, 57600u);
+    // The engine reopened the port between the unanswered attempts at 7, still at 19200, and
+    // the link reopened it at 57600 after the bitrate was acknowledged at 19200.
+    ASSERT_EQ(b.port.openedWith.size(), 4u);
+    EXPECT_EQ(b.port.openedWith[2].baudRate, 19200u);
+    EXPECT_EQ(b.port.openedWith[3].baudRate, 57600u);
     EXPECT_EQ(b.link.line().describe(), "address 7 at 57600 8N1 on /dev/ttyTEST");
     EXPECT_EQ(report.written,
               (std::vector<std::string>{"serial-delay=12", "address=7", "bitrate=57.6", "save"}));
+    EXPECT_EQ(report.nowListens, "address 7 at 57600 8N1 on /dev/ttyTEST");
+}
+
+TEST(Commissioning, AnAddressAnotherDeviceAnswersAtIsRefusedBeforeAnyWrite) {
+    Bench b(0x96000100);
+    b.neighbour = 5;
+    b.open();
+    const std::vector<Change> changes{change("address", 5), change("serial-delay", 12)};
+    auto report = applyChanges(b.link, changes, true);
+    EXPECT_EQ(report.outcome.failure, Failure::AddressTaken);
+    EXPECT_EQ(report.outcome.message,
+              "address 5 is taken: a VK5 tilt device, serial number 12345, firmware 96.00-01.00, "
+              "answers there at address 5 at 19200 8N1 on /dev/ttyTEST; nothing was written");
+    EXPECT_EQ(b.wire(), (std::vector<std::string>{"5 3 8000 4"}));
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_EQ(report.notWritten,
+              (std::vector<std::string>{"serial-delay=12", "address=5", "save"}));
+    EXPECT_EQ(b.link.line().address, 1);
+    EXPECT_TRUE(report.nowListens.empty());
+
+    // Forced, the device is moved there and the report says where it listens.
+    report = applyChanges(b.link, changes, false, true);
+    ASSERT_TRUE(report.outcome) << report.outcome.message;
+    EXPECT_EQ(b.wire().at(1), "1 6 8007 12");
+    EXPECT_EQ(report.nowListens, "address 5 at 19200 8N1 on /dev/ttyTEST");
+
+    // Writing the address the device already has asks nobody.
+    const size_t sent = b.port.written.size();
+    ASSERT_TRUE(applyChanges(b.link, {change("address", 5)}, false).outcome);
+    EXPECT_EQ(b.wire().at(sent), "5 6 8004 5");
+}
+
+TEST(Commissioning, AMovedDeviceThatFailsItsReadBackStillSaysWhereItListens) {
+    Bench b(0x96000100);
+    b.stubborn = 0x8004;  // acknowledged from 1 and listening at 9, but reads back 1
+    b.open();
+    const auto report = applyChanges(b.link, {change("address", 9), change("bitrate", 3)}, true);
+    EXPECT_EQ(report.outcome.failure, Failure::Verify);
+    EXPECT_EQ(report.failed, "address=9");
+    EXPECT_EQ(report.nowListens, "address 9 at 19200 8N1 on /dev/ttyTEST");
+    EXPECT_EQ(report.notWritten, (std::vector<std::string>{"bitrate=57.6", "save"}));
+}
+
+TEST(Commissioning, FileValuesAreHeldAgainstTheRegisterTable) {
+    Features qx2 = featuresOfFirmware(0x90040000);  // no statistics, no SL comp
+    Features qx2Stats = qx2;
+    qx2Stats.hasStats = true;
+    const struct {
+        const Features* f;
+        const char* key;
+        uint16_t value;
+        const char* unfit;   // empty: taken
+        const char* absent;  // empty: the device has it
+    } cases[] = {
+        {&qx2, "address", 0, "address=0 (register 0x8004; possible: 1..247)", ""},
+        {&qx2, "address", 248, "address=248 (register 0x8004; possible: 1..247)", ""},
+        {&qx2, "address", 65535, "address=65535 (register 0x8004; possible: 1..247)", ""},
+        {&qx2, "address", 247, "", ""},
+        {&qx2, "bitrate", 9, "bitrate=9 (register 0x8005; possible: 9.6|19.2|38.4|57.6|115.2)", ""},
+        {&qx2, "bitrate", 4, "", ""},
+        {&qx2, "framing", 7, "framing=7 (register 0x8006; possible: 8N1|8E1|8O1|8N2)", ""},
+        {&qx2, "framing", 4, "framing=SL comp (register 0x8006; possible: 8N1|8E1|8O1|8N2)", ""},
+        {&qx2, "serial-delay", 5000, "serial-delay=5000 (register 0x8007; possible: 0..100)", ""},
+        {&qx2, "serial-delay", 100, "", ""},
+        {&qx2Stats, "energy-threshold", 65000,
+         "energy-threshold=65000 (register 0x800B; possible: 0..2000)", ""},
+        {&qx2Stats, "energy-threshold", 2000, "", ""},
+        {&qx2, "energy-threshold", 300, "",
+         "energy-threshold=300 (this QX2 device has no energy-threshold)"},
+        {&qx2, "analog-mode", 1, "", "analog-mode=0 ÷ 10 V (this QX2 device has no analog-mode)"},
+    };
+    for (const auto& c : cases) {
+        const ValueCheck check = checkValues(*c.f, {{c.key, c.value}});
+        const std::string unfit = check.unfit.empty() ? "" : check.unfit.at(0);
+        const std::string absent = check.absent.empty() ? "" : check.absent.at(0);
+        EXPECT_EQ(unfit, c.unfit) << c.key << "=" << c.value;
+        EXPECT_EQ(absent, c.absent) << c.key << "=" << c.value;
+        EXPECT_LE(check.unfit.size() + check.absent.size(), 1u);
+    }
+    // Each bad value of one file is named, in register order.
+    const auto all = checkValues(qx2, {{"serial-delay", 5000}, {"address", 0}, {"bitrate", 2}});
+    EXPECT_EQ(all.unfit, (std::vector<std::string>{"address=0 (register 0x8004; possible: 1..247)",
+                                                   "serial-delay=5000 (register 0x8007; possible: "
+                                                   "0..100)"}));
 }
 
 TEST(Commissioning, AValueNotKeptStopsTheRestAndSaysWhatWasWritten) {
@@ -210,6 +305,46 @@ TEST(ConfigurationFile, RoundTripAndRefusals) {
         EXPECT_NE(error.find(r.error), std::string::npos) << r.text << ": " << error;
     }
 
+    // A member of the wrong type is a refusal with a reason, never an exception.
+    const std::string top = R"({"format":"dazaderi-configuration","version":1,)";
+    const struct {
+        std::string text;
+        const char* error;
+    } malformed[] = {
+        {top + R"("device":5})", "without the device's firmware"},
+        {top + R"("device":null})", "without the device's firmware"},
+        {top + R"("device":[]})", "without the device's firmware"},
+        {top + R"("device":"x"})", "without the device's firmware"},
+        {top + R"("device":{"serial":{},"firmware_registers":[1]}})",
+         "without the device's firmware"},
+        {top + R"("device":{"serial":-1,"firmware_registers":"0x96000100"}})",
+         "without the device's firmware"},
+        {top + R"("device":{"serial":1099511627776,"firmware_registers":"0x96000100"}})",
+         "without the device's firmware"},
+        {top + R"("device":{"serial":1,"firmware_registers":"0x96000100 "}})",
+         "without the device's firmware"},
+        {R"({"format":5,"version":1})", "not a configuration file"},
+        {R"({"format":"dazaderi-configuration","version":{}})", "version not supported"},
+        {R"({"format":"dazaderi-configuration","version":null})", "version not supported"},
+        {head + R"("registers":[]})", "\"registers\" is not an object"},
+        {head + R"("registers":null})", "\"registers\" is not an object"},
+        {head + R"("registers":{"0x8004":"-1"}})", "16-bit value"},
+        {head + R"("registers":{"0x8004":1.5}})", "16-bit value"},
+        {head + R"("registers":{"0x8004":null}})", "16-bit value"},
+        {head + R"("registers":{"0x8004":1,"32772":2}})", "0x8004 appears twice"},
+        {head + R"("settings":[],"registers":{}})", "\"settings\" is not an object"},
+        {head + R"("registers":{},"calibration":null})", "sixteen words"},
+        {head + R"("registers":{},"calibration":{"0":1}})", "sixteen words"},
+        {head + R"("registers":{},"calibration":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,[]]})",
+         "calibration word 15"},
+        {std::string(kBackupMaxBytes + 1, ' '), "a configuration file is at most"},
+    };
+    for (const auto& r : malformed) {
+        error.clear();
+        EXPECT_FALSE(parseBackup(r.text, error)) << r.text.substr(0, 200);
+        EXPECT_NE(error.find(r.error), std::string::npos) << r.text.substr(0, 200) << ": " << error;
+    }
+
     // 0x8008 is the LED time on a QX2 rev. 5 and the analog output mode elsewhere.
     const auto leds = parseBackup(
         R"({"format":"dazaderi-configuration","version":1,"device":{"serial":1,)"
@@ -218,6 +353,29 @@ TEST(ConfigurationFile, RoundTripAndRefusals) {
     ASSERT_TRUE(leds) << error;
     EXPECT_EQ(leds->configuration.count("leds"), 1u);
     EXPECT_EQ(leds->configuration.count("analog-mode"), 0u);
+}
+
+TEST(ConfigurationFile, SettingsThatSayOtherThanTheRegistersAreNamed) {
+    std::string error;
+    const auto b = parseBackup(
+        R"({"format":"dazaderi-configuration","version":1,)"
+        R"("device":{"serial":1,"firmware_registers":"0x96000100"},)"
+        R"("settings":{"address":"1","bitrate":"57600","serial-delay":"20","pt100":"off",)"
+        R"("colour":"blue"},)"
+        R"("registers":{"0x8004":1,"0x8005":3,"0x8007":0}})",
+        error);
+    ASSERT_TRUE(b) << error;
+    // The registers are what counts; "57600" is another way of writing 57.6.
+    EXPECT_EQ(b->configuration,
+              (Configuration{{"address", 1}, {"bitrate", 3}, {"serial-delay", 0}}));
+    EXPECT_EQ(b->disagreements,
+              (std::vector<std::string>{
+                  R"("settings" has serial-delay=20 but "registers" has 0x8007=0 )"
+                  R"((serial-delay=0); restore uses "registers")",
+                  R"("settings" has pt100=off but "registers" has no 0x800A for it; restore )"
+                  R"(uses "registers" and leaves pt100 as the device has it)",
+                  R"("settings" has colour=blue, which is no setting; restore uses "registers")",
+              }));
 }
 
 }  // namespace
