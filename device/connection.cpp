@@ -133,6 +133,9 @@ void FormMainModel::connectPath() {
     if (!port.Connected()) {
         // Who holds the port, or what else kept it shut: the user's next step depends on it.
         c.StatusBar1.setMessage(port.LastError());
+        // Nothing was sent on this connection; the counters of the one before are no more.
+        engine.resetCounters();
+        ShowLinkCounters();
         ReleaseConnection();
         return;
     }

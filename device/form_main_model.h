@@ -33,6 +33,9 @@ struct Seams {
     std::function<std::string()> clock;                 // local time "hh:nn:ss"
     std::function<std::vector<PortEntry>()> listPorts;  // the system's serial ports
     VersionInfo version;
+    // A clock that never jumps, in milliseconds. Without one the silence watchdog counts
+    // polling ticks only.
+    std::function<int64_t()> nowMs;
 };
 
 // The main window without widgets: every control as a model, and all the state of a
@@ -206,6 +209,9 @@ class FormMainModel : public modbus::EngineClient {
         return {engine.TxCount, engine.ErrorCount, engine.TimeoutCount, engine.NakCount};
     }
     std::array<uint32_t, 4> ShownLinkCounters{};
+    // When the silence the watchdog measures began: the first polling tick after the last
+    // accepted reply, Connect or Reset (they set SilenceTicks to 0).
+    int64_t SilenceSinceMs = 0;
 
     // Last accepted values of three entry fields.
     int SerialDelayMs = 1;
@@ -249,6 +255,8 @@ class FormMainModel : public modbus::EngineClient {
     void connectPath();
     void disconnectPath();
     // Scheduler (scheduler.cpp).
+    bool silenceLimitReached();
+    int idleTicksBeforeSilenceLimit() const;
     void cyclicTick();
     void commandSlot();
     void serveFirstPending();

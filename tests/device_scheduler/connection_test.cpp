@@ -228,11 +228,15 @@ TEST(Connect, EveryFramingAndBitrateOpensAsSelected) {
     }
 }
 
-TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
+// The counters of the connection before belong to it; a connect that failed sent nothing.
+TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAtZero) {
     ModelRig rig;
     auto& m = rig.start();
     m.engine.TxCount = 7;
-    m.c.StatusBar1.setPanel(0, "TxCount: 7");
+    m.engine.ErrorCount = 1;
+    m.engine.TimeoutCount = 30;
+    m.engine.NakCount = 2;
+    m.ShowLinkCounters();
     rig.port.openSucceeds = false;
     rig.connect();
     EXPECT_FALSE(m.connected());
@@ -241,8 +245,11 @@ TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
     EXPECT_FALSE(m.c.ButtonRead.enabled());
     EXPECT_TRUE(rig.port.written.empty());
     EXPECT_FALSE(rig.pollingTimer.active());
-    EXPECT_EQ(m.engine.TxCount, 7u);
-    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 7");
+    EXPECT_EQ(m.LinkCounters(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(3), "NAKs: 0");
 }
 
 TEST(Connect, AFailedOpenSaysWhyInTheStatusBarUntilAConnectTakes) {
