@@ -100,6 +100,9 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
           [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
       m_isSimulator(std::move(world.isSimulator)) {
     serial::UseToolPortSettings(m_port.serialPort());
+    // A network server whose host has gone would hold the window for the connect's time limit
+    // at every open and at every reopen after a time-out.
+    m_port.setOpensInBackground(true);
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
                       std::move(world.listPorts), std::move(world.version),

@@ -129,6 +129,11 @@ class FormMainModel : public modbus::EngineClient {
     std::string PortPath;
     // The ports behind the list's items, in the same order.
     std::vector<PortEntry> PortEntries;
+    // The port opens in the background (a network server) and the button waits for it; the
+    // polling ticks look for the outcome.
+    bool Connecting = false;
+    // The reopen at new line settings is still under way in the background.
+    bool LineReopenPending = false;
 
     // Family and feature flags.
     bool FamilyQX2 = false;
@@ -253,6 +258,12 @@ class FormMainModel : public modbus::EngineClient {
 
     // Connection (connection.cpp).
     void connectPath();
+    // The rest of the connect path once the port's open has ended, well or not.
+    void connectOpened();
+    // A polling tick while a background open is under way.
+    void awaitOpen();
+    // After the reopen at new line settings has ended.
+    void lineReopened();
     void disconnectPath();
     // Scheduler (scheduler.cpp).
     bool silenceLimitReached();

@@ -40,6 +40,12 @@ constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
 }  // namespace
 
 void FormMainModel::TimerPollingTimer() {
+    if (Connecting) return awaitOpen();
+    if (LineReopenPending && !seams.port.Opening()) {
+        LineReopenPending = false;
+        lineReopened();
+        if (!connected()) return;
+    }
     // A borrower owns the bus and answers for a silent device itself; the time it takes is
     // no silence of the window's.
     if (TransferRunning) {
@@ -92,7 +98,7 @@ int FormMainModel::IdlePollingTicksAhead() const {
     // The cyclic read, the internal temperature, the identity block and every pending command
     // make a tick busy; so does the tick that ends a silent connection, and one that would show
     // link counters that moved since the last tick.
-    if (TransferRunning) return 0;
+    if (TransferRunning || Connecting || LineReopenPending) return 0;
     if (ExtraReadingDue || InfoCountdown == 0 || pending.any()) return 0;
     if (LinkCounters() != ShownLinkCounters) return 0;
     return std::max(0, std::min(PollCountdown, idleTicksBeforeSilenceLimit()));
