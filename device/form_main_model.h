@@ -35,7 +35,7 @@ struct Seams {
     VersionInfo version;
     // A clock that never jumps, in milliseconds. Without one the silence watchdog counts
     // polling ticks only.
-    std::function<int64_t()> nowMs;
+    std::function<int64_t()> nowMs = {};
 };
 
 // The main window without widgets: every control as a model, and all the state of a
