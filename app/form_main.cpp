@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -99,9 +100,18 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
           [this] { return m_model ? m_model->IdlePollingTicksAhead() : 0; }),
       m_isSimulator(std::move(world.isSimulator)) {
     serial::UseToolPortSettings(m_port.serialPort());
+    // A network server whose host has gone would hold the window for the connect's time limit
+    // at every open and at every reopen after a time-out.
+    m_port.setOpensInBackground(true);
     m_model = std::make_unique<device::FormMainModel>(
         device::Seams{m_port, m_timerRX, m_timerPolling, std::move(world.clock),
-                      std::move(world.listPorts), std::move(world.version)});
+                      std::move(world.listPorts), std::move(world.version),
+                      [] {
+                          using namespace std::chrono;
+                          return static_cast<int64_t>(
+                              duration_cast<milliseconds>(steady_clock::now().time_since_epoch())
+                                  .count());
+                      }});
     // Time stamps for the views that watch the link; read only while one of them is open.
     m_model->engine.tap.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     setObjectName("FormMain");

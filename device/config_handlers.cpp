@@ -40,8 +40,8 @@ bool notReadExactly(FormMainModel& m, bool exact, bool PendingCommands::*flag) {
 
 bool FormMainModel::sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint16_t value) {
     // Nothing goes to a closed port: a retry's reopen would otherwise open it behind the
-    // window's back.
-    if (!connected()) return false;
+    // window's back. Nor to one still opening: the identity read comes first.
+    if (!connected() || Connecting) return false;
     if (engine.BusBusy()) {
         pending.*flag = true;
         return false;
@@ -57,7 +57,7 @@ void FormMainModel::LabeledEditNodeAddressChange() {
     if (inRange("address", n)) engine.NewNodeAddress = n;
     // A rewritten text runs this handler again, nested, before the lines below.
     field.setText(formatInt(engine.NewNodeAddress));
-    if (!connected()) {
+    if (!connected() || Connecting) {
         engine.NodeAddress = engine.NewNodeAddress;
         return;
     }

@@ -130,9 +130,33 @@ void FormMainModel::connectPath() {
     port.setPort(OpenedPortName());
     ApplyLineSettings();
     port.OpenConnection();
+    if (port.Opening()) {
+        // A network server may take seconds to answer, or never: the window goes on, and the
+        // polling ticks look for the outcome. Pressing the button again gives up.
+        Connecting = true;
+        c.SpeedButtonConnect.setCaption("Cancel");
+        c.ComboBoxComPort.setEnabled(false);
+        c.StatusBar1.setMessage("Connecting to " + OpenedPortName() + "...");
+        seams.pollingTimer.start();
+        return;
+    }
+    connectOpened();
+}
+
+void FormMainModel::awaitOpen() {
+    if (seams.port.Opening()) return;
+    Connecting = false;
+    connectOpened();
+}
+
+void FormMainModel::connectOpened() {
+    serial::CommPort& port = seams.port;
     if (!port.Connected()) {
         // Who holds the port, or what else kept it shut: the user's next step depends on it.
         c.StatusBar1.setMessage(port.LastError());
+        // Nothing was sent on this connection; the counters of the one before are no more.
+        engine.resetCounters();
+        ShowLinkCounters();
         ReleaseConnection();
         return;
     }
@@ -166,8 +190,11 @@ void FormMainModel::connectPath() {
 void FormMainModel::disconnectPath() {
     seams.rxTimer.stop();
     seams.pollingTimer.stop();
+    Connecting = false;
+    LineReopenPending = false;
     seams.port.PurgeCommPort(serial::kPurgeAll);
-    if (seams.port.Connected()) seams.port.CloseConnection();
+    // An open still under way is given up with the connection.
+    if (seams.port.Connected() || seams.port.Opening()) seams.port.CloseConnection();
     NvImageReadSinceConnect = false;
 
     c.SpeedButtonConnect.setCaption("Connect");
@@ -210,22 +237,28 @@ void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {
         seams.port.CloseConnection();
         ApplyLineSettings();
         seams.port.OpenConnection();
-        if (engine.tap.listening()) {
-            modbus::LinkEvent e;
-            e.kind = modbus::LinkEventKind::PortReopened;
-            e.reopened = seams.port.Connected() != 0;
-            engine.tap.report(e);
-        }
-        if (!seams.port.Connected()) {
-            c.StatusBar1.setMessage(seams.port.LastError());
-            ReleaseConnection();
-            return;
-        }
-        // A port that cannot carry the change to the far end of the line (a plain TCP link to
-        // a serial server) leaves it to the user; the device listens at the new settings now.
-        const std::string notice = seams.port.LineSettingsNotice();
-        if (!notice.empty()) c.StatusBar1.setMessage(notice);
+        // A network server's reopen ends on a later polling tick.
+        LineReopenPending = seams.port.Opening();
+        if (!LineReopenPending) lineReopened();
     }
+}
+
+void FormMainModel::lineReopened() {
+    if (engine.tap.listening()) {
+        modbus::LinkEvent e;
+        e.kind = modbus::LinkEventKind::PortReopened;
+        e.reopened = seams.port.Connected() != 0;
+        engine.tap.report(e);
+    }
+    if (!seams.port.Connected()) {
+        c.StatusBar1.setMessage(seams.port.LastError());
+        ReleaseConnection();
+        return;
+    }
+    // A port that cannot carry the change to the far end of the line (a plain TCP link to
+    // a serial server) leaves it to the user; the device listens at the new settings now.
+    const std::string notice = seams.port.LineSettingsNotice();
+    if (!notice.empty()) c.StatusBar1.setMessage(notice);
 }
 
 }  // namespace dz::device

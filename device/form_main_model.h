@@ -33,6 +33,9 @@ struct Seams {
     std::function<std::string()> clock;                 // local time "hh:nn:ss"
     std::function<std::vector<PortEntry>()> listPorts;  // the system's serial ports
     VersionInfo version;
+    // A clock that never jumps, in milliseconds. Without one the silence watchdog counts
+    // polling ticks only.
+    std::function<int64_t()> nowMs = {};
 };
 
 // The main window without widgets: every control as a model, and all the state of a
@@ -126,6 +129,11 @@ class FormMainModel : public modbus::EngineClient {
     std::string PortPath;
     // The ports behind the list's items, in the same order.
     std::vector<PortEntry> PortEntries;
+    // The port opens in the background (a network server) and the button waits for it; the
+    // polling ticks look for the outcome.
+    bool Connecting = false;
+    // The reopen at new line settings is still under way in the background.
+    bool LineReopenPending = false;
 
     // Family and feature flags.
     bool FamilyQX2 = false;
@@ -206,6 +214,9 @@ class FormMainModel : public modbus::EngineClient {
         return {engine.TxCount, engine.ErrorCount, engine.TimeoutCount, engine.NakCount};
     }
     std::array<uint32_t, 4> ShownLinkCounters{};
+    // When the silence the watchdog measures began: the first polling tick after the last
+    // accepted reply, Connect or Reset (they set SilenceTicks to 0).
+    int64_t SilenceSinceMs = 0;
 
     // Last accepted values of three entry fields.
     int SerialDelayMs = 1;
@@ -247,8 +258,16 @@ class FormMainModel : public modbus::EngineClient {
 
     // Connection (connection.cpp).
     void connectPath();
+    // The rest of the connect path once the port's open has ended, well or not.
+    void connectOpened();
+    // A polling tick while a background open is under way.
+    void awaitOpen();
+    // After the reopen at new line settings has ended.
+    void lineReopened();
     void disconnectPath();
     // Scheduler (scheduler.cpp).
+    bool silenceLimitReached();
+    int idleTicksBeforeSilenceLimit() const;
     void cyclicTick();
     void commandSlot();
     void serveFirstPending();

@@ -23,8 +23,11 @@ constexpr uint16_t kAccelStart = kNvFirstRegister + kNvAccelConfigWord;
 // Command slots between two cyclic reads, and cyclic reads between two identity reads.
 constexpr int kSlotsPerCycle = 9;
 constexpr int kCyclesPerIdentity = 9;
-// A tick that finds this many silent ticks behind it ends the connection.
+// A tick that finds this many silent ticks behind it ends the connection; so does one that
+// comes this long after the silence began, however few ticks came in between.
 constexpr int kSilenceLimit = 59;
+constexpr int64_t kSilenceLimitMs = 6000;
+constexpr int64_t kPollingPeriodMs = 100;
 
 // The commands that write NvImage words into the device's block.
 constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
@@ -37,14 +40,24 @@ constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
 }  // namespace
 
 void FormMainModel::TimerPollingTimer() {
-    // A borrower owns the bus and answers for a silent device itself.
-    if (TransferRunning) return ShowLinkCounters();
+    if (Connecting) return awaitOpen();
+    if (LineReopenPending && !seams.port.Opening()) {
+        LineReopenPending = false;
+        lineReopened();
+        if (!connected()) return;
+    }
+    // A borrower owns the bus and answers for a silent device itself; the time it takes is
+    // no silence of the window's.
+    if (TransferRunning) {
+        if (seams.nowMs) SilenceSinceMs = seams.nowMs() - engine.SilenceTicks * kPollingPeriodMs;
+        return ShowLinkCounters();
+    }
     if (PollCountdown > 0 && !ExtraReadingDue)
         commandSlot();
     else
         cyclicTick();
 
-    if (engine.SilenceTicks < kSilenceLimit) {
+    if (!silenceLimitReached()) {
         ++engine.SilenceTicks;
     } else {
         if (engine.tap.listening()) {
@@ -54,19 +67,41 @@ void FormMainModel::TimerPollingTimer() {
             engine.tap.report(e);
         }
         ReleaseConnection();
+        c.StatusBar1.setMessage("no reply for 6 s: disconnected");
     }
 
     ShowLinkCounters();
+}
+
+bool FormMainModel::silenceLimitReached() {
+    if (engine.SilenceTicks >= kSilenceLimit) return true;
+    if (!seams.nowMs) return false;
+    // Ticks come late on a loaded machine or behind a window that was held up; the six
+    // seconds are the device's, not the timer's.
+    const int64_t now = seams.nowMs();
+    if (engine.SilenceTicks == 0) SilenceSinceMs = now;
+    return now - SilenceSinceMs >= kSilenceLimitMs;
+}
+
+int FormMainModel::idleTicksBeforeSilenceLimit() const {
+    int ticks = kSilenceLimit - engine.SilenceTicks;
+    // Until the next tick has taken the time, the silence has only just begun.
+    if (seams.nowMs && engine.SilenceTicks > 0) {
+        const int64_t left = SilenceSinceMs + kSilenceLimitMs - seams.nowMs();
+        if (left <= 0) return 0;
+        ticks = static_cast<int>(std::min<int64_t>(ticks, (left - 1) / kPollingPeriodMs));
+    }
+    return ticks;
 }
 
 int FormMainModel::IdlePollingTicksAhead() const {
     // The cyclic read, the internal temperature, the identity block and every pending command
     // make a tick busy; so does the tick that ends a silent connection, and one that would show
     // link counters that moved since the last tick.
-    if (TransferRunning) return 0;
+    if (TransferRunning || Connecting || LineReopenPending) return 0;
     if (ExtraReadingDue || InfoCountdown == 0 || pending.any()) return 0;
     if (LinkCounters() != ShownLinkCounters) return 0;
-    return std::max(0, std::min(PollCountdown, kSilenceLimit - engine.SilenceTicks));
+    return std::max(0, std::min(PollCountdown, idleTicksBeforeSilenceLimit()));
 }
 
 void FormMainModel::cyclicTick() {

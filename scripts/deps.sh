@@ -6,6 +6,8 @@ dz_packages_build=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev 
                    dbus-daemon at-spi2-core python3-pyatspi
                    ser2net)
 dz_packages_gui=(xauth imagemagick)
+# The vanishing-host measurement: network namespaces and a veth pair.
+dz_packages_netbench=(iproute2)
 dz_packages_fuzz=(clang libclang-rt-14-dev)
 # The Windows build of the core and its tests under wine (scripts/test --windows); python3 plays
 # the device at the other end of the tests' COM ports.

@@ -28,8 +28,12 @@ public:
     virtual void setParity(TParity parity) = 0;
     virtual void setStopBits(TStopBits stopBits) = 0;
 
-    // Non-zero on success; on failure Connected() is left as it was.
+    // Non-zero on success; on failure Connected() is left as it was. A port that opens in the
+    // background returns 0 and is Opening() until the outcome is known.
     virtual int OpenConnection() = 0;
+    // An open still under way in the background; once false, Connected() and LastError() tell
+    // how it ended. Ports that open before OpenConnection returns are never opening.
+    virtual bool Opening() { return false; }
     // Always 1, also when the port was never opened.
     virtual int CloseConnection() = 0;
     // Non-zero on success; harmless (0) while closed.

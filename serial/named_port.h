@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "serial/comm_port.h"
 #include "serial/zcomm.h"
+
+#ifndef _WIN32
+#include "serial/background_open.h"
+#endif
 
 namespace dz::serial {
 
@@ -39,23 +44,28 @@ class NamedPort final : public CommPort {
     ZComm& serialPort() { return m_serial; }
     // Whether the port opened last is a network port.
     bool isNetwork() const;
+    // Network ports open on a thread of their own from now on: OpenConnection returns at once
+    // and Opening() is true until the outcome is known. Meanwhile reads give nothing and
+    // writes wait, as in a transmit buffer, for the connection (a purge drops them). The
+    // window asks for this; a program that may wait keeps the plain open.
+    void setOpensInBackground(bool on) { m_background = on; }
 
     int OpenConnection() override;
     int CloseConnection() override;
-    int PurgeCommPort(unsigned long flags) override { return m_active->PurgeCommPort(flags); }
-    unsigned long ReadComm(unsigned char* buffer, long count) override {
-        return m_active->ReadComm(buffer, count);
-    }
-    int WriteComm(const unsigned char* buffer, long count) override {
-        return m_active->WriteComm(buffer, count);
-    }
+    int PurgeCommPort(unsigned long flags) override;
+    unsigned long ReadComm(unsigned char* buffer, long count) override;
+    int WriteComm(const unsigned char* buffer, long count) override;
     int Connected() const override { return m_active->Connected(); }
+    bool Opening() override;
     std::string LastError() const override;
     std::string LineSettingsNotice() const override { return m_active->LineSettingsNotice(); }
     int LinkDelayMs() const override { return m_active->LinkDelayMs(); }
 
   private:
     CommPort& choose();
+    int openInBackground();
+    // Takes the outcome of a finished background open; true while it is still under way.
+    bool settleOpening();
 
     std::string m_name;
     uint32_t m_baudRate = 9600;
@@ -66,7 +76,11 @@ class NamedPort final : public CommPort {
 #ifndef _WIN32
     // Made at the first network name; the Windows build has none.
     std::unique_ptr<net::NetPort> m_net;
+    std::unique_ptr<BackgroundOpen> m_opening;
+    // Written while the background open was under way, sent once it has connected.
+    std::vector<unsigned char> m_held;
 #endif
+    bool m_background = false;
     CommPort* m_active = &m_serial;
     // Set when the name asks for a kind of port this build has not got.
     std::string m_refusal;

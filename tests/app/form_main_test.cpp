@@ -517,7 +517,13 @@ TEST_F(StartTest, ATypedServerThatRefusesIsNamedInTheStatusBar) {
     QTest::keyClicks(combo->lineEdit(), QString::fromStdString(url));
     auto* connect = widget<QPushButton>("SpeedButtonConnect");
     QTest::mouseClick(connect, Qt::LeftButton);
-    EXPECT_FALSE(connect->isChecked());
+    // The server is reached in the background; the window says so and goes on.
+    EXPECT_TRUE(connect->isChecked());
+    EXPECT_EQ(connect->text(), "Cancel");
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              "Connecting to " + url + "...");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !connect->isChecked(); }, 5000));
+    EXPECT_EQ(connect->text(), "Connect");
     EXPECT_EQ(window->port().Port(), url);
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
               url + " refused the connection: no server listens on that port");

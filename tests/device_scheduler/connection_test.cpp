@@ -228,11 +228,15 @@ TEST(Connect, EveryFramingAndBitrateOpensAsSelected) {
     }
 }
 
-TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
+// The counters of the connection before belong to it; a connect that failed sent nothing.
+TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAtZero) {
     ModelRig rig;
     auto& m = rig.start();
     m.engine.TxCount = 7;
-    m.c.StatusBar1.setPanel(0, "TxCount: 7");
+    m.engine.ErrorCount = 1;
+    m.engine.TimeoutCount = 30;
+    m.engine.NakCount = 2;
+    m.ShowLinkCounters();
     rig.port.openSucceeds = false;
     rig.connect();
     EXPECT_FALSE(m.connected());
@@ -241,8 +245,121 @@ TEST(Connect, FailedOpenLeavesTheButtonUpAndTheCountersAlone) {
     EXPECT_FALSE(m.c.ButtonRead.enabled());
     EXPECT_TRUE(rig.port.written.empty());
     EXPECT_FALSE(rig.pollingTimer.active());
-    EXPECT_EQ(m.engine.TxCount, 7u);
-    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 7");
+    EXPECT_EQ(m.LinkCounters(), (std::array<uint32_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
+    EXPECT_EQ(m.c.StatusBar1.panel(3), "NAKs: 0");
+}
+
+// A network server's port opens in the background: the window goes on, and the polling ticks
+// look for the outcome.
+struct BackgroundConnect : ::testing::Test {
+    ModelRig rig;
+    device::FormMainModel& m = start();
+    device::FormMainModel& start() {
+        rig.ports = {{"tcp://192.0.2.7:4001", "tcp://192.0.2.7:4001"}};
+        rig.port.opensInBackground = true;
+        return rig.start();
+    }
+};
+
+TEST_F(BackgroundConnect, TheWindowWaitsOnItsTicksThenConnects) {
+    m.engine.TimeoutCount = 30;
+    rig.connect();
+    EXPECT_TRUE(rig.port.opening);
+    EXPECT_TRUE(m.connected()) << "the button stays down while the server is reached";
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Cancel");
+    EXPECT_FALSE(m.c.ComboBoxComPort.enabled());
+    EXPECT_FALSE(m.c.ButtonRead.enabled());
+    EXPECT_EQ(m.c.StatusBar1.message(), "Connecting to tcp://192.0.2.7:4001...");
+    EXPECT_TRUE(rig.pollingTimer.active());
+    EXPECT_FALSE(rig.rxTimer.active());
+    EXPECT_EQ(m.IdlePollingTicksAhead(), 0);
+    for (int tick = 0; tick < 100; ++tick) rig.pollTick();  // ten seconds and more: no watchdog
+    // Settings changed meanwhile wait like any made while disconnected.
+    m.c.LabeledEditSerialDelay.setText("40");
+    m.c.LabeledEditNodeAddress.setText("5");
+    EXPECT_EQ(m.engine.NodeAddress, 5);
+    EXPECT_TRUE(rig.port.written.empty());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Cancel");
+
+    rig.port.finishOpening();
+    rig.pollTick();
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Disconnect");
+    EXPECT_TRUE(m.c.ButtonRead.enabled());
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
+    ASSERT_EQ(rig.port.written.size(), 1u);
+    EXPECT_EQ(rig.last(), hex(readRequest(5, 0x8000, 4)));
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 1");
+    EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
+    EXPECT_EQ(m.PollCountdown, 2);
+    rig.answerIdentity(0x80000300);
+    EXPECT_EQ(m.engine.TxState, modbus::TxIdle);
+}
+
+TEST_F(BackgroundConnect, AFailedOpenSaysWhyAndShowsZeroCounters) {
+    m.engine.TxCount = 12;
+    m.ShowLinkCounters();
+    rig.connect();
+    rig.pollTick();
+    rig.port.openSucceeds = false;
+    rig.port.openFailure = "tcp://192.0.2.7:4001 did not answer within 3 s";
+    rig.port.finishOpening();
+    rig.pollTick();
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_TRUE(m.c.ComboBoxComPort.enabled());
+    EXPECT_EQ(m.c.StatusBar1.message(), "tcp://192.0.2.7:4001 did not answer within 3 s");
+    EXPECT_EQ(m.c.StatusBar1.panel(0), "TxCount: 0");
+    EXPECT_FALSE(rig.pollingTimer.active());
+    EXPECT_TRUE(rig.port.written.empty());
+}
+
+TEST_F(BackgroundConnect, PressingTheButtonAgainGivesUp) {
+    rig.connect();
+    rig.pollTick();
+    rig.connect();  // the button comes up
+    EXPECT_FALSE(rig.port.opening) << "the open under way is dropped";
+    EXPECT_EQ(rig.port.calls.back(), "close");
+    EXPECT_FALSE(m.connected());
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
+    EXPECT_TRUE(m.c.ComboBoxComPort.enabled());
+    EXPECT_FALSE(rig.pollingTimer.active());
+    EXPECT_TRUE(rig.port.written.empty());
+}
+
+// The reopen at new line settings runs in the background too; a failure ends the connection
+// when it is known, as a failed reopen at once does.
+TEST_F(BackgroundConnect, TheReopenAtNewLineSettingsEndsOnALaterTick) {
+    for (const bool reopens : {true, false}) {
+        SCOPED_TRACE(reopens);
+        rig.connect();
+        rig.port.finishOpening();
+        rig.pollTick();
+        rig.answerIdentity(0x80000300);
+        ASSERT_EQ(m.c.SpeedButtonConnect.caption(), "Disconnect");
+        m.c.RadioGroupBitrate.setItemIndex(4);
+        rig.answer(writeSingleEcho(1, 0x8005, 4));
+        EXPECT_TRUE(rig.port.opening);
+        EXPECT_TRUE(m.connected());
+        rig.pollTick();
+        EXPECT_TRUE(m.connected());
+        rig.port.openSucceeds = reopens;
+        rig.port.openFailure = "tcp://192.0.2.7:4001 refused the connection";
+        rig.port.finishOpening();
+        rig.pollTick();
+        EXPECT_EQ(m.connected(), reopens);
+        if (reopens) {
+            EXPECT_EQ(rig.port.openedWith.back().baudRate, 115200u);
+            m.c.SpeedButtonConnect.press();  // disconnect for the next round
+            m.c.RadioGroupBitrate.setItemIndex(0);
+        } else {
+            EXPECT_EQ(m.c.StatusBar1.message(), "tcp://192.0.2.7:4001 refused the connection");
+            EXPECT_FALSE(rig.pollingTimer.active());
+        }
+        rig.port.openSucceeds = true;
+    }
 }
 
 TEST(Connect, AFailedOpenSaysWhyInTheStatusBarUntilAConnectTakes) {

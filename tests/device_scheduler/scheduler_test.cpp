@@ -530,6 +530,98 @@ TEST(Watchdog, SixtiethSilentTickDisconnects) {
     EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Connect");
 }
 
+TEST(Watchdog, SaysWhyItEnded) {
+    ModelRig rig;
+    auto& m = rig.start();
+    FakeDevice dev(kPlainFw);
+    connectTo(rig, dev);
+    for (int tick = 1; tick <= 59; ++tick) rig.pollTick();
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
+    rig.pollTick();
+    ASSERT_FALSE(m.connected());
+    EXPECT_EQ(m.c.StatusBar1.message(), "no reply for 6 s: disconnected");
+    rig.connect();
+    EXPECT_EQ(m.c.StatusBar1.message(), "") << "a new connection clears the reason";
+}
+
+// Ticks that come late (a loaded machine, a window that was held up) do not stretch the six
+// seconds: the watchdog ends the connection at the first tick 6 s after the silence began,
+// or at the sixtieth tick, whichever comes first.
+TEST(Watchdog, EndsSixSecondsAfterTheLastReplyHoweverFewTicksCame) {
+    struct Case {
+        int64_t stepMs;   // time between two ticks
+        int endingTick;   // the tick after the first silent one that ends the connection
+    };
+    for (const Case& c : {Case{100, 59}, Case{99, 59}, Case{101, 59}, Case{1000, 6},
+                          Case{3000, 2}, Case{5999, 2}, Case{6000, 1}, Case{35000, 1}}) {
+        SCOPED_TRACE(c.stepMs);
+        ModelRig rig;
+        auto& m = rig.start();
+        FakeDevice dev(kPlainFw);
+        connectTo(rig, dev);
+        rig.pollTick();  // the first tick after the reply: the silence begins here
+        for (int tick = 1; tick < c.endingTick; ++tick) {
+            rig.nowMs += c.stepMs;
+            rig.pollTick();
+            ASSERT_TRUE(m.connected()) << tick;
+        }
+        rig.nowMs += c.stepMs;
+        rig.pollTick();
+        EXPECT_FALSE(m.connected());
+        EXPECT_FALSE(rig.pollingTimer.active());
+        EXPECT_EQ(m.c.StatusBar1.message(), "no reply for 6 s: disconnected");
+    }
+}
+
+TEST(Watchdog, AReplyRestartsTheSixSeconds) {
+    ModelRig rig;
+    auto& m = rig.start();
+    FakeDevice dev(kPlainFw);
+    connectTo(rig, dev);
+    rig.pollTick();
+    for (int second = 1; second <= 5; ++second) {
+        rig.nowMs += 1000;
+        rig.pollTick();
+        rig.letRequestFail();
+    }
+    ASSERT_TRUE(m.connected());
+    // The device answers again: the next request's reply is accepted.
+    for (int tick = 0; tick < 20 && m.engine.SilenceTicks != 0; ++tick) {
+        const size_t mark = rig.sentCount();
+        rig.pollTick();
+        if (rig.sentCount() != mark) rig.answer(dev.replyTo(rig.port.lastWritten()));
+    }
+    ASSERT_EQ(m.engine.SilenceTicks, 0);
+    rig.pollTick();
+    for (int second = 1; second <= 5; ++second) {
+        rig.nowMs += 1000;
+        rig.pollTick();
+        rig.letRequestFail();
+        ASSERT_TRUE(m.connected()) << second;
+    }
+    rig.nowMs += 1000;
+    rig.pollTick();
+    EXPECT_FALSE(m.connected());
+}
+
+// The heartbeat may sleep through ticks that only count; the one that ends a silent
+// connection by the clock is not among them.
+TEST(Watchdog, TheTickThatEndsBySixSecondsIsNeverSleptThrough) {
+    ModelRig rig;
+    auto& m = rig.start();
+    FakeDevice dev(kPlainFw);
+    connectTo(rig, dev);
+    runTicks(rig, dev, 25);  // past the first cycles: nothing pending, identity read done
+    rig.pollTick();          // silence from here
+    rig.letRequestFail();
+    rig.pollTick();
+    ASSERT_GT(m.IdlePollingTicksAhead(), 2);
+    rig.nowMs += 5750;
+    EXPECT_EQ(m.IdlePollingTicksAhead(), 2);
+    rig.nowMs += 250;
+    EXPECT_EQ(m.IdlePollingTicksAhead(), 0);
+}
+
 TEST(Watchdog, ResetRestartsTheCount) {
     ModelRig rig;
     auto& m = rig.start();

@@ -55,6 +55,8 @@ struct ModelRig {
     ManualTimer rxTimer;
     ManualTimer pollingTimer;
     std::string clockText = "12:34:56";
+    // The monotonic clock the model reads, moved on by hand.
+    int64_t nowMs = 1000000;
     std::vector<device::PortEntry> ports{{"/dev/ttyUSB0", "/dev/ttyUSB0"}};
     device::VersionInfo version{"/usr/bin/dazaderi", std::string("DAzaderi"),
                                 std::string("2.7.0.0")};
@@ -68,7 +70,7 @@ struct ModelRig {
         model = std::make_unique<device::FormMainModel>(
             device::Seams{port, rxTimer, pollingSeam ? *pollingSeam : pollingTimer,
                           [this] { return clockText; },
-                          [this] { return ports; }, version});
+                          [this] { return ports; }, version, [this] { return nowMs; }});
         model->initialise(kFullHeight);
         return *model;
     }

@@ -23,6 +23,11 @@ class ScriptedPort final : public serial::CommPort {
     int OpenConnection() override {
         calls.push_back("open");
         ++openCount;
+        if (opensInBackground) {
+            // Ended by the test with finishOpening().
+            opening = true;
+            return 0;
+        }
         if (!openSucceeds) {
             lastError = openFailure;
             return 0;
@@ -35,6 +40,7 @@ class ScriptedPort final : public serial::CommPort {
     int CloseConnection() override {
         calls.push_back("close");
         connected = false;
+        opening = false;
         return 1;
     }
     int PurgeCommPort(unsigned long flags) override {
@@ -60,6 +66,18 @@ class ScriptedPort final : public serial::CommPort {
         return connected ? 1 : 0;
     }
     int Connected() const override { return connected ? 1 : 0; }
+    bool Opening() override { return opening; }
+    // The background open under way ends as openSucceeds says.
+    void finishOpening() {
+        opening = false;
+        if (!openSucceeds) {
+            lastError = openFailure;
+            return;
+        }
+        lastError.clear();
+        connected = true;
+        openedWith.push_back({baudRate, parity, stopBits});
+    }
     std::string LastError() const override { return lastError; }
     std::string LineSettingsNotice() const override { return lineSettingsNotice; }
     int LinkDelayMs() const override { return linkDelayMs; }
@@ -83,6 +101,10 @@ class ScriptedPort final : public serial::CommPort {
     serial::TParity parity = serial::TParity::no_parity;
     serial::TStopBits stopBits = serial::TStopBits::stop1;
     bool openSucceeds = true;
+    // Opens as a network port in the background does: OpenConnection returns at once and the
+    // port is opening until the test ends it.
+    bool opensInBackground = false;
+    bool opening = false;
     std::string openFailure = "the port would not open";  // LastError after a refused open
     std::string lastError;
     // What a port that cannot set the far end's line (a plain TCP link) asks of the user.
