@@ -62,13 +62,9 @@ class NamedPort final : public CommPort {
     TStopBits m_stopBits = TStopBits::stop1;
     Dispatcher m_dispatcher;
     ZComm m_serial;
-#ifndef _WIN32
-    // Made at the first network name; the Windows build has none.
+    // Made at the first network name.
     std::unique_ptr<net::NetPort> m_net;
-#endif
     CommPort* m_active = &m_serial;
-    // Set when the name asks for a kind of port this build has not got.
-    std::string m_refusal;
 };
 
 }  // namespace dz::serial
