@@ -10,9 +10,9 @@ dz_packages_gui=(xauth imagemagick)
 dz_packages_netbench=(iproute2)
 dz_packages_fuzz=(clang libclang-rt-14-dev)
 # The Windows build of the core and its tests under wine (scripts/test --windows); python3 plays
-# the device at the other end of the tests' COM ports.
+# the device at the other end of the tests' COM ports, and behind ser2net for the network ports.
 dz_packages_windows=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
-                     wine wine64 python3 libcli11-dev nlohmann-json3-dev)
+                     wine wine64 python3 libcli11-dev nlohmann-json3-dev ser2net)
 # Qt for Windows from Debian's source package (scripts/windows-qt).
 dz_packages_windows_qt=(dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
                         gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)

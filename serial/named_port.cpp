@@ -1,10 +1,7 @@
 #include "serial/named_port.h"
 
-#include "serial/net/port_name.h"
-
-#ifndef _WIN32
 #include "serial/net/net_port.h"
-#endif
+#include "serial/net/port_name.h"
 
 namespace dz::serial {
 
@@ -25,9 +22,7 @@ NamedPort::~NamedPort() {
 void NamedPort::setDispatcher(Dispatcher dispatcher) {
     m_dispatcher = std::move(dispatcher);
     m_serial.setDispatcher(m_dispatcher);
-#ifndef _WIN32
     if (m_net) m_net->setDispatcher(m_dispatcher);
-#endif
 }
 
 bool NamedPort::isNetwork() const {
@@ -36,32 +31,20 @@ bool NamedPort::isNetwork() const {
 
 CommPort& NamedPort::choose() {
     if (!networkName(m_name)) return m_serial;
-#ifdef _WIN32
-    return m_serial;
-#else
     if (!m_net) {
         m_net = std::make_unique<net::NetPort>();
         m_net->setDispatcher(m_dispatcher);
     }
     return *m_net;
-#endif
 }
 
 int NamedPort::OpenConnection() {
     m_refusal.clear();
-#ifdef _WIN32
-    if (networkName(m_name)) {
-        m_refusal = m_name + ": network serial servers are not reached from this build";
-        return 0;
-    }
-#endif
     CommPort& port = choose();
     // A port left open by the other kind would keep its device or connection for nothing.
     if (&port != m_active) m_active->CloseConnection();
     m_active = &port;
-#ifndef _WIN32
     if (m_background && &port != &m_serial && !port.Connected()) return openInBackground();
-#endif
     port.setPort(m_name);
     port.setBaudRate(m_baudRate);
     port.setParity(m_parity);
@@ -71,15 +54,12 @@ int NamedPort::OpenConnection() {
 
 int NamedPort::CloseConnection() {
     m_serial.CloseConnection();
-#ifndef _WIN32
     m_opening.reset();
     m_held.clear();
     if (m_net) m_net->CloseConnection();
-#endif
     return 1;
 }
 
-#ifndef _WIN32
 int NamedPort::openInBackground() {
     m_opening.reset();
     m_held.clear();
@@ -133,23 +113,6 @@ int NamedPort::WriteComm(const unsigned char* buffer, long count) {
     }
     return m_active->WriteComm(buffer, count);
 }
-#else
-bool NamedPort::Opening() {
-    return false;
-}
-
-int NamedPort::PurgeCommPort(unsigned long flags) {
-    return m_active->PurgeCommPort(flags);
-}
-
-unsigned long NamedPort::ReadComm(unsigned char* buffer, long count) {
-    return m_active->ReadComm(buffer, count);
-}
-
-int NamedPort::WriteComm(const unsigned char* buffer, long count) {
-    return m_active->WriteComm(buffer, count);
-}
-#endif
 
 std::string NamedPort::LastError() const {
     return m_refusal.empty() ? m_active->LastError() : m_refusal;

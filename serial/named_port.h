@@ -8,9 +8,7 @@
 #include "serial/comm_port.h"
 #include "serial/zcomm.h"
 
-#ifndef _WIN32
 #include "serial/background_open.h"
-#endif
 
 namespace dz::serial {
 
@@ -73,16 +71,14 @@ class NamedPort final : public CommPort {
     TStopBits m_stopBits = TStopBits::stop1;
     Dispatcher m_dispatcher;
     ZComm m_serial;
-#ifndef _WIN32
-    // Made at the first network name; the Windows build has none.
+    // Made at the first network name.
     std::unique_ptr<net::NetPort> m_net;
     std::unique_ptr<BackgroundOpen> m_opening;
     // Written while the background open was under way, sent once it has connected.
     std::vector<unsigned char> m_held;
-#endif
     bool m_background = false;
     CommPort* m_active = &m_serial;
-    // Set when the name asks for a kind of port this build has not got.
+    // Why the last background open failed.
     std::string m_refusal;
 };
 

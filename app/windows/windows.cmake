@@ -32,6 +32,22 @@ set_target_properties(dazaderi PROPERTIES WIN32_EXECUTABLE ON)
 # What goes beside dazaderi.exe, by folder: the Qt libraries, the platform plugin and the native
 # style, and the compiler's runtime that both link.
 set(_dlls $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>)
+# Qt Charts, where the Qt has it, for the Trend view. Unlike Qt's base it is not under the LGPL:
+# its only free licence is the GPL version 3, which the notice and the installer say.
+set(DAZADERI_QT_CHARTS_NOTICE "")
+set(DAZADERI_QT_LICENCE_SUMMARY "the Qt toolkit under the GNU LGPL version 3")
+if(TARGET Qt6::Charts)
+  list(APPEND _dlls $<TARGET_FILE:Qt6::Charts>)
+  set(DAZADERI_QT_CHARTS_NOTICE "\
+Qt6Charts.dll, which draws the Trend view, is Qt Charts ${Qt6_VERSION}, Copyright (C) The Qt
+Company Ltd. and other contributors, used under the terms of the GNU General Public License
+version 3 (GPL-3.0), whose text follows; Qt Charts is not offered under the LGPL. It was built,
+with no changes of ours, from Debian's source package qt6-charts of the same Qt version.
+
+")
+  set(DAZADERI_QT_LICENCE_SUMMARY
+      "the Qt toolkit under the GNU LGPL version 3 and Qt Charts under the GNU GPL version 3")
+endif()
 foreach(_runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_runtime}
                   OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)

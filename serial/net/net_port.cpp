@@ -1,18 +1,11 @@
 #include "serial/net/net_port.h"
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <thread>
 
 #include "serial/net/socket_connect.h"
-#include "serial/net/socket_events.h"
 #include "serial/zcomm_codes.h"
-#include "serial/zcomm_thread.h"
 
 namespace dz::serial::net {
 
@@ -67,7 +60,7 @@ int NetPort::refuse(std::string why) {
 }
 
 int NetPort::OpenConnection() {
-    if (m_fd >= 0) return refuse(m_port + ": the port is connected already");
+    if (m_fd != kNoSocket) return refuse(m_port + ": the port is connected already");
     const auto address = parseServerAddress(m_port);
     if (!address) {
         return refuse(m_port + " is no server address: write tcp://HOST:PORT or " +
@@ -76,7 +69,7 @@ int NetPort::OpenConnection() {
     m_address = *address;
     const int64_t deadline = steadyMs() + m_connectLimitMs;
     Connection c = connectWithin(m_address.host, m_address.port, m_connectLimitMs, m_port);
-    if (c.fd < 0) return refuse(std::move(c.error));
+    if (c.fd == kNoSocket) return refuse(std::move(c.error));
     m_fd = c.fd;
     m_linkDelayMs = c.handshakeMs;
     m_hungUp = false;
@@ -164,24 +157,21 @@ std::string NetPort::negotiate(int64_t deadline) {
 bool NetPort::pumpUntil(int64_t deadline) {
     const int64_t left = deadline - steadyMs();
     if (left <= 0 || m_hungUp) return false;
-    pollfd p{m_fd, POLLIN, 0};
-    const int r = ::poll(&p, 1, static_cast<int>(left));
-    if (r < 0 && errno != EINTR) return false;
+    if (!waitReadable(m_fd, static_cast<int>(left))) return false;
     return pump();
 }
 
 bool NetPort::pump() {
-    if (m_fd < 0 || m_hungUp) return false;
+    if (m_fd == kNoSocket || m_hungUp) return false;
     uint8_t buffer[4096];
     while (m_received.size() < kReceiveLimit) {
-        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n > 0) {
-            take(buffer, static_cast<size_t>(n));
+        const Transfer t = receiveSome(m_fd, buffer, sizeof buffer);
+        if (t.state == SocketState::Ok) {
+            take(buffer, t.count);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        // 0: the server closed its end; an error: the connection broke (reset by the peer).
+        if (t.state == SocketState::WouldBlock) break;
+        // The server closed its end, or the connection broke (reset by the peer).
         m_hungUp = true;
         return false;
     }
@@ -207,18 +197,18 @@ void NetPort::take(const uint8_t* bytes, size_t count) {
         // that carries Modbus frames.
     }
     // Small and rare: sent at once, and a failure shows on the next read or write.
-    if (!reply.empty()) ::send(m_fd, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (!reply.empty()) sendSome(m_fd, reply.data(), reply.size());
 }
 
 long NetPort::BytesWaiting() {
-    if (m_fd < 0) return 0;
+    if (m_fd == kNoSocket) return 0;
     pump();
     if (m_received.empty() && m_hungUp) return -1;
     return static_cast<long>(m_received.size());
 }
 
 unsigned long NetPort::ReadComm(unsigned char* buffer, long count) {
-    if (m_fd < 0 || count <= 0 || buffer == nullptr) return 0;
+    if (m_fd == kNoSocket || count <= 0 || buffer == nullptr) return 0;
     pump();
     const size_t n = std::min(static_cast<size_t>(count), m_received.size());
     std::copy_n(m_received.begin(), n, buffer);
@@ -229,20 +219,18 @@ unsigned long NetPort::ReadComm(unsigned char* buffer, long count) {
 bool NetPort::sendAll(const uint8_t* data, size_t count, int64_t deadline) {
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::send(m_fd, data + done, count - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
+        const Transfer t = sendSome(m_fd, data + done, count - done);
+        if (t.state == SocketState::Ok) {
+            done += t.count;
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (t.state == SocketState::WouldBlock) {
             const int64_t left = deadline - steadyMs();
             if (left <= 0) return false;
-            pollfd p{m_fd, POLLOUT, 0};
-            ::poll(&p, 1, static_cast<int>(left));
+            waitWritable(m_fd, static_cast<int>(left));
             continue;
         }
-        // EPIPE, ECONNRESET: the server has gone.
+        // The server has gone.
         m_hungUp = true;
         return false;
     }
@@ -259,7 +247,7 @@ double NetPort::lineMs(size_t count) const {
 }
 
 int NetPort::WriteComm(const unsigned char* buffer, long count) {
-    if (m_fd < 0 || m_hungUp || count < 0 || (count > 0 && buffer == nullptr)) return 0;
+    if (m_fd == kNoSocket || m_hungUp || count < 0 || (count > 0 && buffer == nullptr)) return 0;
     const int64_t start = steadyMs();
     const auto n = static_cast<size_t>(count);
     bool sent;
@@ -281,7 +269,7 @@ int NetPort::WriteComm(const unsigned char* buffer, long count) {
 }
 
 int NetPort::PurgeCommPort(unsigned long flags) {
-    if (m_fd < 0) return 0;
+    if (m_fd == kNoSocket) return 0;
     // Nothing waits on our side to be sent (a write hands everything to the network before it
     // returns); receiving, the bytes already here go, Telnet commands among them still count.
     if (flags & (kPurgeRxAbort | kPurgeRxClear)) {
@@ -293,16 +281,15 @@ int NetPort::PurgeCommPort(unsigned long flags) {
 
 int NetPort::CloseConnection() {
     m_connected = 0;
-    if (m_fd < 0) return 1;
-    m_thread.reset();  // stops and joins the event thread before its socket goes
-    m_link.reset();
+    if (m_fd == kNoSocket) return 1;
+    m_watch.reset();  // stops and joins the event thread before its socket goes
     releaseSocket();
     return 1;
 }
 
 void NetPort::releaseSocket() {
-    ::close(m_fd);
-    m_fd = -1;
+    closeSocket(m_fd);
+    m_fd = kNoSocket;
     m_received.clear();
 }
 
@@ -313,26 +300,18 @@ std::string NetPort::LineSettingsNotice() const {
 }
 
 unsigned long NetPort::NotificationsPosted() const {
-    return m_link ? m_link->posted.load() : 0;
+    return m_watch ? m_watch->posted() : 0;
 }
 
 bool NetPort::startEventThread() {
-    m_link = EventLink::create(socketEventSys(), m_fd);
-    if (!m_link) return false;
     std::weak_ptr<NetPort*> self = m_self;
-    auto notification = [self, link = m_link] {
+    m_watch = SocketWatch::start(m_fd, m_dispatcher, [self] {
         if (const auto alive = self.lock()) {
             NetPort& port = **alive;
             if (port.m_connected && port.m_onDataAvailable) port.m_onDataAvailable(port);
         }
-        link->acknowledge();
-    };
-    m_thread = CommThread::start(m_link, m_dispatcher, std::move(notification));
-    if (!m_thread) {
-        m_link.reset();
-        return false;
-    }
-    return true;
+    });
+    return m_watch != nullptr;
 }
 
 }  // namespace dz::serial::net

@@ -9,12 +9,8 @@
 #include "serial/comm_port.h"
 #include "serial/dispatcher.h"
 #include "serial/net/port_name.h"
+#include "serial/net/socket_io.h"
 #include "serial/net/telnet.h"
-
-namespace dz::serial {
-class CommThread;
-struct EventLink;
-}  // namespace dz::serial
 
 namespace dz::serial::net {
 
@@ -92,7 +88,7 @@ class NetPort final : public CommPort {
     DataHandler m_onDataAvailable;
 
     ServerAddress m_address;
-    int m_fd = -1;
+    SocketFd m_fd = kNoSocket;
     int m_connected = 0;
     int m_linkDelayMs = 0;
     bool m_hungUp = false;
@@ -103,8 +99,7 @@ class NetPort final : public CommPort {
     telnet::Options m_options;
     std::vector<telnet::SettingAnswer> m_answers;
 
-    std::shared_ptr<EventLink> m_link;
-    std::unique_ptr<CommThread> m_thread;
+    std::unique_ptr<SocketWatch> m_watch;
     std::shared_ptr<NetPort*> m_self;
 };
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "serial/net/socket_fd.h"
+
 namespace dz::serial::net {
 
-// A connected, non-blocking TCP socket with TCP_NODELAY, or -1 and why not.
+// A connected, non-blocking TCP socket with TCP_NODELAY, or kNoSocket and why not.
 struct Connection {
-    int fd = -1;
+    SocketFd fd = kNoSocket;
     std::string error;
     // Milliseconds the TCP handshake took: one round trip to the server.
     int handshakeMs = 0;

@@ -2,7 +2,6 @@
 #include "serial/net/net_port.h"
 
 #include <gtest/gtest.h>
-#include <netinet/tcp.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -103,12 +102,11 @@ TEST(NetPortTcp, RequestsLeaveAtOnce) {
     LocalServer server;
     const serial::net::Connection c =
         serial::net::connectWithin("127.0.0.1", server.port(), 3000, server.url());
-    ASSERT_GE(c.fd, 0) << c.error;
+    ASSERT_NE(c.fd, kNoSocket) << c.error;
     int on = 0;
-    socklen_t size = sizeof on;
-    ASSERT_EQ(::getsockopt(c.fd, IPPROTO_TCP, TCP_NODELAY, &on, &size), 0);
+    ASSERT_TRUE(readNoDelay(c.fd, on));
     EXPECT_NE(on, 0);
-    ::close(c.fd);
+    closeRaw(c.fd);
 }
 
 // The server going away is an unplugged adapter: reads and writes give 0, the event thread
@@ -188,10 +186,10 @@ TEST(NetPortOpen, SaysWhyItCouldNotConnect) {
 TEST(NetPortOpen, AServerThatNeverAnswersTimesOut) {
     // A listener that never accepts, its queue full: the next handshake goes unanswered.
     LocalServer server(0);
-    std::vector<int> fillers;
+    std::vector<SocketFd> fillers;
     for (int i = 0; i < 8; ++i) {
         const auto c = serial::net::connectWithin("127.0.0.1", server.port(), 100, "filler");
-        if (c.fd < 0) break;
+        if (c.fd == kNoSocket) break;
         fillers.push_back(c.fd);
     }
     NetPort port;
@@ -203,7 +201,7 @@ TEST(NetPortOpen, AServerThatNeverAnswersTimesOut) {
     EXPECT_EQ(port.LastError(), server.url() + " did not answer within 300 ms");
     EXPECT_GE(took, std::chrono::milliseconds(290));
     EXPECT_LT(took, std::chrono::milliseconds(2500));
-    for (int fd : fillers) ::close(fd);
+    for (SocketFd fd : fillers) closeRaw(fd);
     EXPECT_EQ(NetPort::kConnectLimitMs, 3000);
 }
 
