@@ -161,6 +161,7 @@ Connection connectWithin(const std::string& host, uint16_t port, int limitMs,
         // Not handed to programs this one starts, as a POSIX socket opened close-on-exec.
         SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
         u_long nonBlocking = 1;
+        const int64_t started = steadyMs();
         const int error = ::ioctlsocket(s, FIONBIO, &nonBlocking) == 0 ? connectOne(s, *a, deadline)
                                                                        : WSAGetLastError();
         if (error == 0) {
@@ -168,7 +169,7 @@ Connection connectWithin(const std::string& host, uint16_t port, int limitMs,
             const BOOL on = TRUE;
             ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on),
                          sizeof on);
-            return {static_cast<SocketFd>(s), {}};
+            return {static_cast<SocketFd>(s), {}, static_cast<int>(steadyMs() - started)};
         }
         ::closesocket(s);
         // A refusal on one address says more than an unreachable other one (::1 when the
