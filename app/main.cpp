@@ -4,7 +4,13 @@
 // the build asks for it, so main needs exactly that signature.
 #include <QtGui/qwindowdefs.h>
 
-// The command line is not read: the tool starts each run with its design values.
-int main(int /*argc*/, char** /*argv*/) {
+#include <iostream>
+
+#include "app/command_line.h"
+
+// Only --help and --version are read: the tool starts each run with its design values.
+int main(int argc, char** argv) {
+    if (const auto answered = dz::app::answerCommandLine(argc, argv, std::cout, std::cerr))
+        return *answered;
     return dz::app::runProgram();
 }

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Commission, read, back up and restore a sensor on a Modbus RTU line.",
                  "dazaderi-cli"};
     app.require_subcommand(1);
+    app.set_help_all_flag("--help-all", "every command's options too");
+    app.set_version_flag("--version", "dazaderi-cli " DAZADERI_VERSION, "the version and exit");
     app.fallthrough();
     CommonOptions common;
     app.add_option("--port", common.port,
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "dazaderi-cli: " << e.what() << "\nRun with --help for more information.\n";

@@ -4,6 +4,7 @@
 
 #include "device/register_meanings.h"
 #include "device/line_framing.h"
+#include "serial/open_refusals.h"
 
 namespace dz::device {
 
@@ -68,6 +69,9 @@ Outcome DeviceLink::open(const LineSettings& line) {
     applyLineToPort();
     if (m_port.OpenConnection() && m_port.Connected()) return {};
     const std::string why = m_port.LastError();
+    // A refused permission names the port and the way to the right; the advice below is for
+    // the other failures.
+    if (serial::isNoPermission(why)) return {Failure::Port, why};
     return {Failure::Port,
             "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
                 "; check the port name (dazaderi-cli ports lists them) and close any other "

@@ -21,6 +21,10 @@ dz_packages_windows_app=(librsvg2-bin imagemagick nsis libcli11-dev nlohmann-jso
 # Its smoke test under wine (scripts/windows-smoke).
 dz_packages_windows_smoke=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
 
+# The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps (dpkg-dev)
+# and file for the dependencies; help2man makes the manual pages; lintian and appstreamcli check.
+dz_packages_package=(dpkg-dev file help2man lintian appstream)
+
 dz_missing() {
     local missing=() p
     for p in "$@"; do

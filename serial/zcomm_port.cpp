@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+#include "serial/open_refusals.h"
 #include "serial/posix/termios_mapping.h"
 #include "serial/zcomm.h"
 
@@ -48,6 +49,9 @@ int ZComm::openExclusive() {
         releaseLock();
         // EBUSY: TIOCEXCL of a holder that /proc did not show us.
         if (opened.error == EBUSY) return refuse(inUseBy({}));
+        // The device's mode and group keep this user out: the way in is the user's to take.
+        if (opened.error == EACCES || opened.error == EPERM)
+            return refuse(noPermissionText(m_port, m_sys.accessGroup(m_port)));
         return refuse(m_port + ": " + std::strerror(opened.error));
     }
     const int fd = static_cast<int>(opened.value);

@@ -1,6 +1,7 @@
 #include "serial/posix/sys.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <vector>
 
 namespace dz::serial::posix {
 
@@ -129,6 +131,25 @@ std::optional<PortHolder> Sys::doOtherHolder(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return std::nullopt;
     return findOtherHolder(st.st_rdev, ::getpid());
+}
+
+std::string Sys::doAccessGroup(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    if ((st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
+    // Group entries can be long (all the members are listed); the buffer grows until one fits.
+    std::vector<char> buffer(1024);
+    group entry{};
+    group* found = nullptr;
+    int error = 0;
+    while ((error = ::getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found)) ==
+               ERANGE &&
+           buffer.size() < (1u << 20)) {
+        buffer.resize(buffer.size() * 2);
+    }
+    // The group of root grants nothing a user could be given.
+    if (error != 0 || found == nullptr || st.st_gid == 0) return {};
+    return found->gr_name;
 }
 
 LockClaim Sys::doClaimLockFile(const std::string& path) {

@@ -71,6 +71,9 @@ class Sys {
     LockClaim claimLockFile(const std::string& path) { return doClaimLockFile(path); }
     // Gives back a lock file that claimLockFile took.
     void releaseLockFile(const std::string& lockPath) { doReleaseLockFile(lockPath); }
+    // The group whose members may read and write what `path` leads to (dialout for the
+    // serial devices of a Debian system); empty when no group may, or the path leads nowhere.
+    std::string accessGroup(const std::string& path) { return doAccessGroup(path); }
 
   protected:
     virtual SysResult doOpen(const char* path, int flags);
@@ -91,6 +94,7 @@ class Sys {
     virtual std::optional<PortHolder> doOtherHolder(const std::string& path);
     virtual LockClaim doClaimLockFile(const std::string& path);
     virtual void doReleaseLockFile(const std::string& lockPath);
+    virtual std::string doAccessGroup(const std::string& path);
     virtual void doSetCurrentThreadName(const char* name);
     virtual void doLowerCurrentThreadPriority();
 

@@ -1,24 +1,9 @@
 // Opening, configuring and closing a Windows COM port, and the calls that act on the open line.
 #include "serial/win32/dcb_mapping.h"
+#include "serial/win32/open_failure.h"
 #include "serial/zcomm.h"
 
 namespace dz::serial {
-
-namespace {
-
-// The system's own words for an error, without the line break it ends them with.
-std::string systemMessage(unsigned long error) {
-    char text[256] = {};
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, error, 0, text, sizeof text, nullptr);
-    std::string message(text, n);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
-                                message.back() == ' ' || message.back() == '.'))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(error) : message;
-}
-
-}  // namespace
 
 int ZComm::openExclusive() {
     if (m_port.empty()) {
@@ -34,18 +19,7 @@ int ZComm::openExclusive() {
     win32::Handle handle = nullptr;
     const win32::SysResult opened = m_sys.createFile(m_port.c_str(), handle);
     if (!opened.ok()) {
-        switch (opened.error) {
-            case ERROR_ACCESS_DENIED:
-            case ERROR_SHARING_VIOLATION:
-                m_lastError = m_port + " is in use by another program";
-                break;
-            case ERROR_FILE_NOT_FOUND:
-            case ERROR_PATH_NOT_FOUND:
-                m_lastError = m_port + ": no such port";
-                break;
-            default:
-                m_lastError = m_port + ": " + systemMessage(opened.error);
-        }
+        m_lastError = win32::openFailureText(m_port, opened.error);
         return -1;
     }
     m_handle = handle;

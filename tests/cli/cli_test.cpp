@@ -1,5 +1,7 @@
 // dazaderi-cli end to end: the program against dazaderi-sim on a pty, as a script runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -512,6 +514,28 @@ TEST(CliUsage, BadArgumentsExitTwo) {
     const auto help = cli({"set", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--save"), std::string::npos) << help.out;
+}
+
+TEST(CliUsage, VersionIsTheProjects) {
+    const auto r = cli({"--version"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "dazaderi-cli " DAZADERI_VERSION "\n");
+}
+
+TEST(CliOpen, APortThisUserMayNotOpenSaysHowToGetTheRight) {
+    // Root opens whatever the mode says; as root the port layer's tests show the same words.
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens whatever the mode says";
+    Device dev({"--family", "vk5"});
+    ASSERT_TRUE(dev.sim.started());
+    ASSERT_EQ(::chmod(dev.port().c_str(), 0), 0);
+    const auto r = dev.run({"info"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("no permission to open " + dev.port() +
+                         ": ask the administrator for read and write access to it"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("close any other program"), std::string::npos)
+        << "no advice that cannot help: " << r.err;
 }
 
 TEST(CliPorts, ListsTheSimulatorsPort) {

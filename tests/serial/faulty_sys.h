@@ -15,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "serial/posix/sys.h"
 
@@ -63,9 +64,16 @@ class FaultySys : public serial::posix::Sys {
     // Every tcsetattr on the port fails with EINVAL and changes nothing, as a driver that
     // refuses the whole request does.
     void refuseLineSettings() { m_refuseSettings = true; }
+    // Every open fails with `error` (EACCES, EPERM ...), as the kernel refuses a device whose
+    // mode keeps this user out; `group` is then the group the device lets in ("" for none).
+    void refuseOpens(int error, std::string group) {
+        m_openError = error;
+        m_accessGroup = std::move(group);
+    }
 
   protected:
     serial::posix::SysResult doOpen(const char* path, int flags) override {
+        if (m_openError != 0) return {-1, m_openError};
         auto r = Sys::doOpen(path, flags);
         if (r.ok()) m_port = static_cast<int>(r.value);
         return r;
@@ -118,6 +126,9 @@ class FaultySys : public serial::posix::Sys {
             Sys::doSleepMs(ms);
         }
     }
+    std::string doAccessGroup(const std::string& path) override {
+        return m_openError != 0 ? m_accessGroup : Sys::doAccessGroup(path);
+    }
     std::optional<serial::posix::PortHolder> doOtherHolder(const std::string& path) override {
         if (m_hideOthers) return std::nullopt;
         return Sys::doOtherHolder(path);
@@ -164,6 +175,8 @@ class FaultySys : public serial::posix::Sys {
     std::atomic<bool> m_hideOthers{false};
     std::atomic<bool> m_uart{false};
     std::atomic<bool> m_refuseSettings{false};
+    int m_openError = 0;
+    std::string m_accessGroup;
 };
 
 }  // namespace dz::test

@@ -1,6 +1,7 @@
 // Opening and closing on real pseudo-terminals: what the device sees, what may not be opened,
 // exclusive access against this and other processes, and no leaks across many connections.
 #include <fcntl.h>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 
 #include "faulty_sys.h"
 #include "pty_fixture.h"
+#include "serial/open_refusals.h"
 #include "serial/posix/termios_mapping.h"
 
 using namespace dz::serial;
@@ -275,6 +277,86 @@ TEST_F(SerialOpenRefused, LongDevicePathsAreAccepted) {
     comm.setPort(link);
     EXPECT_NE(comm.OpenConnection(), 0);
     EXPECT_EQ(comm.Connected(), 1);
+}
+
+// ---- A device this user may not open.
+
+TEST(SerialOpenForbidden, TheRefusalSaysHowToGetTheRight) {
+    const struct {
+        const char* what;
+        int error;
+        const char* group;
+        const char* advice;
+    } cases[] = {
+        {"a device of the dialout group", EACCES, "dialout",
+         "add yourself to the dialout group (sudo adduser $USER dialout) and log in again"},
+        {"a device of another group", EACCES, "uucp",
+         "add yourself to the uucp group (sudo adduser $USER uucp) and log in again"},
+        {"a device no group may use", EACCES, "",
+         "ask the administrator for read and write access to it"},
+        {"an operation not permitted", EPERM, "dialout",
+         "add yourself to the dialout group (sudo adduser $USER dialout) and log in again"},
+    };
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const std::string lock =
+        posix::defaultSys().lockDirectory() + "/" + posix::lockFileName(pty.slavePath());
+    for (const auto& c : cases) {
+        FaultySys sys;
+        sys.refuseOpens(c.error, c.group);
+        ZComm comm{sys};
+        comm.setPort(pty.slavePath());
+        const size_t fdsBefore = openDescriptors();
+        EXPECT_EQ(comm.OpenConnection(), 0) << c.what;
+        EXPECT_EQ(comm.Connected(), 0) << c.what;
+        EXPECT_EQ(comm.LastError(), "no permission to open " + pty.slavePath() + ": " + c.advice)
+            << c.what;
+        EXPECT_TRUE(isNoPermission(comm.LastError())) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(lock)) << c.what << ": the lock file is given back";
+        EXPECT_EQ(openDescriptors(), fdsBefore) << c.what;
+    }
+    // The other refusals keep their own advice.
+    EXPECT_FALSE(isNoPermission(pty.slavePath() + " is in use by another program"));
+    EXPECT_FALSE(isNoPermission(pty.slavePath() + ": No such file or directory"));
+}
+
+TEST_F(SerialOpenRefused, TheGroupThatMayUseADeviceIsNamedOnlyWhenItMayReadAndWrite) {
+    // A file of a group other than root's, as /dev/ttyUSB0 is of dialout: the test's own group,
+    // or dialout when the test runs as root (whose group grants nothing to give).
+    const std::string path = m_dir + "/regular";
+    gid_t gid = ::getegid();
+    if (gid == 0) {
+        const group* dialout = ::getgrnam("dialout");
+        if (dialout == nullptr) GTEST_SKIP() << "running as root on a system without dialout";
+        gid = dialout->gr_gid;
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), gid), 0);
+    }
+    const group* g = ::getgrgid(gid);
+    ASSERT_NE(g, nullptr);
+    const std::string name = g->gr_name;
+    const struct {
+        mode_t mode;
+        std::string group;
+    } cases[] = {
+        {0660, name}, {0666, name}, {0620, ""}, {0640, ""}, {0600, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        EXPECT_EQ(posix::defaultSys().accessGroup(path), c.group) << std::oct << c.mode;
+    }
+    EXPECT_EQ(posix::defaultSys().accessGroup(m_dir + "/no_such_device"), "");
+}
+
+TEST(SerialOpenForbidden, AKernelRefusalIsTranslated) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens whatever the mode says";
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    ASSERT_EQ(::chmod(pty.slavePath().c_str(), 0), 0);
+    ZComm comm;
+    comm.setPort(pty.slavePath());
+    EXPECT_EQ(comm.OpenConnection(), 0);
+    EXPECT_EQ(comm.LastError(), "no permission to open " + pty.slavePath() +
+                                    ": ask the administrator for read and write access to it");
 }
 
 // ---- Exclusive access.

@@ -120,8 +120,10 @@ TEST_F(ComPort, NamesOfNoPortFailSayWhyAndLeaveConnectedZero) {
         const char* why;
     } cases[] = {
         {"", "No port chosen"},
-        {"COM0", "COM0: no such port"},
-        {"\\\\.\\COM99", "\\\\.\\COM99: no such port"},
+        {"COM0", "COM0: no such port: plug in the adapter, and install its driver if Device "
+                 "Manager shows no COM port for it"},
+        {"\\\\.\\COM99", "\\\\.\\COM99: no such port: plug in the adapter, and install its "
+                         "driver if Device Manager shows no COM port for it"},
         {"C:\\windows\\win.ini", "C:\\windows\\win.ini is not a serial port"},
     };
     for (const auto& c : cases) {

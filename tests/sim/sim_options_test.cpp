@@ -36,6 +36,8 @@ TEST(Arguments, DefaultsAndEveryOptionInBothSpellings) {
     EXPECT_EQ(all.options.faults, (std::vector<std::string>{"drop=3", "delay=20"}));
     EXPECT_TRUE(all.options.log);
     EXPECT_TRUE(parse({"-h"}).options.help);
+    EXPECT_FALSE(all.options.version);
+    EXPECT_TRUE(parse({"--version"}).options.version);
 }
 
 TEST(Arguments, BadValuesAreNamed) {

@@ -299,6 +299,13 @@ INSTANTIATE_TEST_SUITE_P(Program, Ending, ::testing::Values(SIGINT, SIGTERM, 0),
                                                             : std::string("quit");
                          });
 
+TEST(Arguments, VersionIsTheProjects) {
+    const ProgramResult r = runProgram({simulatorPath(), "--version"}, 5000);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "dazaderi-sim " DAZADERI_VERSION "\n");
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(Arguments, HelpNamesEveryOptionFamilyFaultAndCommand) {
     const ProgramResult r = runProgram({simulatorPath(), "--help"}, 5000);
     EXPECT_EQ(r.exitCode, 0);

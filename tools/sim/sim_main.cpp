@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
         std::cout << helpText();
         return 0;
     }
+    if (options.version) {
+        std::cout << "dazaderi-sim " DAZADERI_VERSION "\n";
+        return 0;
+    }
     installSignals();
 
     PtyLine line;

@@ -107,6 +107,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             o.help = true;
             continue;
         }
+        if (arg == "--version") {
+            o.version = true;
+            continue;
+        }
         if (arg == "--log") {
             o.log = true;
             continue;
@@ -195,6 +199,7 @@ std::string helpText() {
                "  --fault SPEC      switch a fault on at start; repeatable (see below)\n"
                "  --log             every request and reply in hex with a timestamp, on stderr\n"
                "  -h, --help        this text\n"
+               "  --version         the program's version\n"
                "\n"
                "Families (firmware version 0x8002 0x8003):\n") +
            families +

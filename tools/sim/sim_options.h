@@ -18,6 +18,7 @@ struct Options {
     std::vector<std::string> faults;
     bool log = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
