@@ -1,6 +1,8 @@
 // Handlers of the configuration controls and command buttons. Each write goes out at once when
 // the link is free and is otherwise left to the polling scheduler as a pending command, which
 // runs the same handler again later, so the value sent is the control's value at that time.
+#include <algorithm>
+
 #include "device/form_main_model.h"
 #include "device/number_format.h"
 #include "device/parse_number.h"
@@ -152,6 +154,7 @@ void FormMainModel::acceptWindK() {
     // The field shows the value the device will store.
     field.setText(WindKFieldText(*raw));
     WindKText = field.text();
+    noteSettings(false);
     if (connected()) pending.CmdWindK = true;
 }
 
@@ -160,7 +163,15 @@ void FormMainModel::ButtonReadClick() {
 }
 
 void FormMainModel::ButtonWriteClick() {
-    if (connected()) pending.CmdWriteAll = true;
+    if (!connected()) return;
+    // The wind constant's field is taken by Write all as it stands, Enter or not.
+    noteSettings(false);
+    const auto values = WriteAllValues();
+    const bool unvouched =
+        std::any_of(values.begin(), values.end(), [](const WriteAllValue& v) { return !v.vouched; });
+    // The question may wait for an answer while the link goes on (and ends).
+    if (unvouched && !(AskWriteAll && AskWriteAll(values) && connected())) return;
+    pending.CmdWriteAll = true;
 }
 
 void FormMainModel::ButtonSaveClick() {

@@ -60,6 +60,23 @@ void FormMainModel::RefreshPortList() {
     for (const PortEntry& entry : PortEntries) c.ComboBoxComPort.addItem(entry.display);
 }
 
+std::vector<std::string> FormMainModel::PortCompletions(const std::string& typed) const {
+    std::vector<std::string> out;
+    if (typed.empty() || !seams.listPorts) return out;
+    for (const PortEntry& entry : seams.listPorts())
+        if (entry.display.compare(0, typed.size(), typed) == 0) out.push_back(entry.display);
+    return out;
+}
+
+void FormMainModel::ComboBoxComPortComplete(const std::string& display) {
+    const std::string typed = c.ComboBoxComPort.text();
+    RefreshPortList();
+    const auto& items = c.ComboBoxComPort.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == display) return c.ComboBoxComPort.setItemIndex(static_cast<int>(i));
+    c.ComboBoxComPort.setText(typed);
+}
+
 void FormMainModel::ComboBoxComPortChange() {
     const int index = c.ComboBoxComPort.itemIndex();
     if (index < 0) return;
@@ -130,6 +147,8 @@ void FormMainModel::connectPath() {
     port.setPort(OpenedPortName());
     ApplyLineSettings();
     port.OpenConnection();
+    // A wind constant typed while disconnected, without Enter, was still typed then.
+    noteSettings(false);
     if (!port.Connected()) {
         // Who holds the port, or what else kept it shut: the user's next step depends on it.
         c.StatusBar1.setMessage(port.LastError());
@@ -154,6 +173,8 @@ void FormMainModel::connectPath() {
     for (bool PendingCommands::*flag : kClearedOnConnect) pending.*flag = false;
     // Whatever NvImage holds now was read from, or edited for, another connection.
     NvImageReadSinceConnect = false;
+    // What the controls hold was read from, or entered for, another sensor, or never read.
+    Origins.connected();
     // TwoPhaseStep stays as it was, but with Read all and Write all cleared no second phase
     // is owed to either any more.
     TwoPhaseOwner = nullptr;
@@ -167,6 +188,7 @@ void FormMainModel::disconnectPath() {
     seams.port.PurgeCommPort(serial::kPurgeAll);
     if (seams.port.Connected()) seams.port.CloseConnection();
     NvImageReadSinceConnect = false;
+    Origins.disconnected();
 
     c.SpeedButtonConnect.setCaption("Connect");
     c.ComboBoxComPort.setEnabled(true);
