@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -343,13 +345,54 @@ bool SpinnerView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// ---- ElidedLabel ----
+
+void ElidedLabel::setTexts(const QString& prefix, const QString& name) {
+    m_prefix = prefix;
+    m_name = name;
+    setToolTip(name);
+    fit();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void ElidedLabel::fit() {
+    const QFontMetrics fm = fontMetrics();
+    const int width = contentsRect().width() - 2 * margin();
+    // Measured whole first: the two parts measured apart may come to a pixel more.
+    QString shown = m_prefix + m_name;
+    if (fm.horizontalAdvance(shown) > width)
+        shown = m_prefix + fm.elidedText(m_name, Qt::ElideMiddle,
+                                         std::max(0, width - fm.horizontalAdvance(m_prefix)));
+    if (text() != shown) setText(shown);
+}
+
 // ---- PortComboBox ----
 
 PortComboBox::PortComboBox(device::ComboBox& model, std::function<void()> onDropDown,
-                           QWidget* parent)
-    : QComboBox(parent), m_model(model), m_onDropDown(std::move(onDropDown)) {
+                           PortCompletion completion, QWidget* parent)
+    : QComboBox(parent),
+      m_model(model),
+      m_onDropDown(std::move(onDropDown)),
+      m_completion(std::move(completion)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The box's own completer fills in the rest of a listed entry as one types, and Enter takes
+    // it: a typed path became a stale entry's without a word. Offered in a list instead, from
+    // the ports there are now; the text changes only when the user picks one.
+    m_completions = new QStringListModel(this);
+    auto* completer = new QCompleter(m_completions, this);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setCaseSensitivity(Qt::CaseSensitive);
+    lineEdit()->setCompleter(completer);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& chosen) {
+                if (m_completion.choose) m_completion.choose(chosen.toStdString());
+                sync();
+            });
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     followVisibleEnabled(model, this);
     model.observe([this] { sync(); });
@@ -363,6 +406,11 @@ PortComboBox::PortComboBox(device::ComboBox& model, std::function<void()> onDrop
         // the text with the dropped selection and put the cursor back at the start.
         const QScopedValueRollback<bool> typing(m_typing, true);
         m_model.setText(text.toStdString());
+        QStringList offered;
+        if (m_completion.offer)
+            for (const std::string& entry : m_completion.offer(text.toStdString()))
+                offered << qs(entry);
+        if (m_completions->stringList() != offered) m_completions->setStringList(offered);
     });
 }
 

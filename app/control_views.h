@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -14,9 +15,9 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStringListModel;
 class QToolButton;
 
 // The Qt side of the control models: each widget follows its model (with its own signals
@@ -104,10 +105,36 @@ class SpinnerView : public QWidget {
     QLineEdit* m_buddy;
 };
 
-// The editable port box. Opening its list first asks the model to rebuild the items.
+// A label that shows `prefix` and as much of `name` as the room it is given allows, cut in
+// the middle with "…" rather than clipped at its edge; its tooltip holds the whole name.
+class ElidedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    void setTexts(const QString& prefix, const QString& name);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fit();
+
+    QString m_prefix;
+    QString m_name;
+};
+
+// What the port box may complete a typed path to, and what happens when the user picks one.
+struct PortCompletion {
+    std::function<std::vector<std::string>(const std::string& typed)> offer;
+    std::function<void(const std::string& chosen)> choose;
+};
+
+// The editable port box. Opening its list first asks the model to rebuild the items. A typed
+// path is completed only when the user picks a completion from the list offered while typing,
+// never by itself, and only to ports the system has at that moment.
 class PortComboBox : public QComboBox {
   public:
-    PortComboBox(device::ComboBox& model, std::function<void()> onDropDown, QWidget* parent);
+    PortComboBox(device::ComboBox& model, std::function<void()> onDropDown,
+                 PortCompletion completion, QWidget* parent);
     void showPopup() override;
 
   private:
@@ -115,6 +142,8 @@ class PortComboBox : public QComboBox {
 
     device::ComboBox& m_model;
     std::function<void()> m_onDropDown;
+    PortCompletion m_completion;
+    QStringListModel* m_completions = nullptr;
     bool m_typing = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,6 +43,7 @@
 #endif
 #include "app/version_info.h"
 #include "app/window_system_flush.h"
+#include "app/write_all_question.h"
 
 namespace dz::app {
 
@@ -114,6 +117,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
                       }});
     // Time stamps for the views that watch the link; read only while one of them is open.
     m_model->engine.tap.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    m_model->AskWriteAll = [this](const auto& values) { return askWriteAll(this, values); };
     setObjectName("FormMain");
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -255,9 +259,9 @@ void FormMain::showLogState(const QString& why) {
     m_logAction->setText(on ? "Stop &logging readings" : "&Log readings...");
     m_logLabel->setVisible(on);
     if (on) {
-        const QString name = QFileInfo(m_logger->path()).fileName();
-        const int room = std::max(60, m_logLabel->maximumWidth());
-        m_logLabel->setText(m_logLabel->fontMetrics().elidedText("Log: " + name, Qt::ElideMiddle, room));
+        // Laid out now, so that the name is cut to the room the label really has.
+        if (QLayout* layout = statusBar()->layout()) layout->activate();
+        m_logLabel->setTexts("Log: ", QFileInfo(m_logger->path()).fileName());
         m_logLabel->setToolTip(m_logger->path());
         m_logLabel->setAccessibleDescription("Logging readings to " + m_logger->path());
     }
@@ -302,7 +306,8 @@ void FormMain::buildControls() {
     buildIoPanel(m_client);
     buildButtons(m_client);
     buildStatsPanel(m_client);
-    // Ctrl+X belongs to the menu everywhere in the window, also inside an edit field.
+    // Ctrl+X belongs to the menu everywhere in the window, also inside an edit field, unless
+    // text is selected there.
     for (QLineEdit* e : findChildren<QLineEdit*>()) e->installEventFilter(this);
 }
 
@@ -362,11 +367,15 @@ void FormMain::buildTopRow(QWidget* client) {
     m_placer.place(label, QRect(16, 4, 26, 21));
     // The box names device paths, not bare numbers: it takes the room up to the button.
     auto* combo = new PortComboBox(
-        c.ComboBoxComPort, [this] { m_model->ComboBoxComPortDropDown(); }, client);
+        c.ComboBoxComPort, [this] { m_model->ComboBoxComPortDropDown(); },
+        {[this](const std::string& typed) { return m_model->PortCompletions(typed); },
+         [this](const std::string& chosen) { m_model->ComboBoxComPortComplete(chosen); }},
+        client);
     combo->setAccessibleName("COM");
     label->setBuddy(combo);
     m_placer.place(combo, QRect(44, 4, 88, 21));
     combo->lineEdit()->installEventFilter(this);
+    combo->installEventFilter(this);
 
     auto* connectButton = new QPushButton(client);
     bindToggleButton(c.SpeedButtonConnect, connectButton);
@@ -535,12 +544,14 @@ void FormMain::buildStatusBar() {
     apply();
 
     // The readings log's state: shown while a log is kept, its file's name elided to fit.
-    m_logLabel = new QLabel(bar);
+    m_logLabel = new ElidedLabel(bar);
     m_logLabel->setObjectName("LabelReadingsLog");
     m_logLabel->setAccessibleName("Readings log");
-    m_logLabel->setMaximumWidth(fontMetrics().horizontalAdvance("Log: readings-20261213-1.csv"));
+    // It takes the room the counters leave, whatever its text would like: the name is cut to
+    // that room in the middle (the time at its end stays), and the tooltip has the whole path.
+    m_logLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_logLabel->hide();
-    bar->addPermanentWidget(m_logLabel);
+    bar->addPermanentWidget(m_logLabel, 1);
     m_logger = new ReadingsLogger(*m_model, this);
     connect(m_logger, &ReadingsLogger::ended, this, [this](const QString& why) { showLogState(why); });
     // A disconnect ends the log: every line is in the file by then.
@@ -629,9 +640,17 @@ void FormMain::closeEvent(QCloseEvent* event) {
 
 bool FormMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Left unaccepted, the override goes back to the window's shortcut: the menu's Exit.
-        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier) {
+            // Text selected in an edit is there to be cut: the key is the edit's then (a
+            // read-only field has nothing to cut, and the key does nothing there). Left
+            // unaccepted, the override goes back to the window's shortcut: the menu's Exit.
+            // The port box hands the key to its edit itself, past the edit's filters.
+            const auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (const auto* box = qobject_cast<QComboBox*>(watched)) edit = box->lineEdit();
+            if (edit && edit->hasSelectedText()) key->accept();
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == m_calibrationField || watched == m_calibrationLabel)) {

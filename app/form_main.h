@@ -137,7 +137,7 @@ class FormMain : public QMainWindow {
     QWidget* m_traffic = nullptr;
     class ReadingsLogger* m_logger = nullptr;
     QAction* m_logAction = nullptr;
-    QLabel* m_logLabel = nullptr;
+    ElidedLabel* m_logLabel = nullptr;
     void showLogState(const QString& why);
     QWidget* m_trend = nullptr;
     ConfigurationMenu* m_configurationMenu = nullptr;

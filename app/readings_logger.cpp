@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
 
 #include "device/form_main_model.h"
 
@@ -33,14 +31,11 @@ device::LocalTimestamp ReadingsLogger::now() {
 
 bool ReadingsLogger::start(const QString& path, QString* error) {
     stop();
-    m_file.open(path.toStdString(), std::ios::out | std::ios::trunc);
-    if (!m_file.is_open()) {
-        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+    if (!m_file.open(path, error)) return false;
+    m_stream.clear();
     m_path = path;
     m_linesWritten = 0;
-    m_log = std::make_unique<device::ReadingsLog>(m_model, m_file, &ReadingsLogger::now);
+    m_log = std::make_unique<device::ReadingsLog>(m_model, m_stream, &ReadingsLogger::now);
     // The stream takes lines into a file whose directory is gone without complaint: the log
     // looks for its file after every line.
     m_log->fileProblem = [path] {

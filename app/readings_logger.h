@@ -2,9 +2,10 @@
 
 #include <QObject>
 #include <QString>
-#include <fstream>
 #include <memory>
+#include <ostream>
 
+#include "app/whole_line_file.h"
 #include "device/readings_log.h"
 
 namespace dz::device {
@@ -40,7 +41,8 @@ class ReadingsLogger final : public QObject {
     void failed(const QString& why);
 
     device::FormMainModel& m_model;
-    std::ofstream m_file;
+    WholeLineFile m_file;
+    std::ostream m_stream{&m_file};
     std::unique_ptr<device::ReadingsLog> m_log;
     QString m_path;
     uint64_t m_linesWritten = 0;

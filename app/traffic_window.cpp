@@ -72,6 +72,11 @@ QVariant TrafficTableModel::data(const QModelIndex& index, int role) const {
                 return QString::fromStdString(l.text);
         }
     }
+    // A long reply's bytes and a long meaning run past their column: the tooltip has them all.
+    if (role == Qt::ToolTipRole && (index.column() == Bytes || index.column() == Meaning)) {
+        const std::string& text = index.column() == Bytes ? l.hex : l.text;
+        if (!text.empty()) return QString::fromStdString(text);
+    }
     if (role == Qt::ForegroundRole && l.error) return QColor(Qt::darkRed);
     return {};
 }
@@ -91,16 +96,19 @@ QVariant TrafficTableModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-void TrafficTableModel::append(const device::LinkLine& line) {
-    if (m_lines.size() >= m_capacity) {
-        beginRemoveRows({}, 0, 0);
-        m_lines.pop_front();
+int TrafficTableModel::append(const device::LinkLine& line) {
+    int dropped = 0;
+    if (m_lines.size() >= m_capacity + trimChunk()) {
+        dropped = int(trimChunk());
+        beginRemoveRows({}, 0, dropped - 1);
+        m_lines.erase(m_lines.begin(), m_lines.begin() + dropped);
         endRemoveRows();
     }
     const int row = int(m_lines.size());
     beginInsertRows({}, row, row);
     m_lines.push_back(line);
     endInsertRows();
+    return dropped;
 }
 
 void TrafficTableModel::reset(const device::TrafficLog& log, bool errorsOnly) {
@@ -225,8 +233,17 @@ void TrafficWindow::lineAppended(const device::LinkLine& line) {
     if (m_errorsOnly->isChecked() && !line.error) return;
     QScrollBar* bar = m_view->verticalScrollBar();
     const bool atEnd = bar->value() >= bar->maximum();
-    m_table.append(line);
-    if (atEnd) followNewest();
+    const int value = bar->value();
+    const int dropped = m_table.append(line);
+    if (atEnd) return followNewest();
+    // A reader who scrolled back keeps the lines he reads where they are: the rows that went
+    // from above them take the scroll position with them.
+    if (dropped > 0) {
+        const int perRow = m_view->verticalScrollMode() == QAbstractItemView::ScrollPerItem
+                               ? 1
+                               : m_view->verticalHeader()->defaultSectionSize();
+        bar->setValue(std::max(0, value - dropped * perRow));
+    }
 }
 
 void TrafficWindow::refill() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -16,7 +17,10 @@ class QTableView;
 namespace dz::app {
 
 // The lines the traffic window shows: a copy of the log's lines, so that it can stand still
-// while the log goes on collecting.
+// while the log goes on collecting. New lines go in at the end; once it holds `capacity`
+// lines and a tenth more, that tenth of the oldest goes in one step. Dropping the oldest line
+// with every new one would renumber every row twice a second, and assistive technology,
+// which follows rows by their number, would walk them all again each time.
 class TrafficTableModel final : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -28,7 +32,10 @@ class TrafficTableModel final : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    void append(const device::LinkLine& line);
+    // Adds a line at the end; returns how many of the oldest rows went to make room (0 mostly).
+    int append(const device::LinkLine& line);
+    // Rows dropped at once when the table is full.
+    size_t trimChunk() const { return std::max<size_t>(1, m_capacity / 10); }
     void reset(const device::TrafficLog& log, bool errorsOnly);
     const device::LinkLine& line(int row) const { return m_lines[size_t(row)]; }
     // "12:34:56.789  →  01 03 ...  read 0x0100, 3 registers"

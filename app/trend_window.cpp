@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -33,7 +34,11 @@ class TrendChart {
         const QString title =
             channel.unit.empty() ? QString::fromStdString(channel.name)
                                  : QString::fromStdString(channel.name + " [" + channel.unit + "]");
-        m_y->setTitleText(title);
+        // The reading's name and unit across the top, where the chart's whole width holds
+        // them; along the value axis, whose height a window of many charts cuts short, only
+        // the unit.
+        m_chart->setTitle(title);
+        m_y->setTitleText(QString::fromStdString(channel.unit));
         m_y->setLabelFormat("%g");
         m_chart->addAxis(m_x, Qt::AlignBottom);
         m_chart->addAxis(m_y, Qt::AlignLeft);
@@ -170,11 +175,17 @@ TrendWindow::TrendWindow(const device::FormMainModel& model, modbus::LinkTap& ta
     connect(m_pause, &QPushButton::toggled, this, [this](bool on) {
         m_pause->setText(on ? tr("&Follow") : tr("&Pause"));
         m_scroll->setEnabled(on);
+        if (on)
+            m_viewport.pause();
+        else
+            m_viewport.follow();
         updateScrollRange();
         redraw();
     });
-    connect(m_scroll, &QScrollBar::valueChanged, this, [this] {
-        if (!following()) redraw();
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
+        if (following()) return;
+        m_viewport.scrollTo(m_history, value);
+        redraw();
     });
     m_watch.onCycle = [this](int64_t t) { takeReadings(t); };
     resize(720, 640);
@@ -202,11 +213,11 @@ void TrendWindow::hideEvent(QHideEvent* event) {
 }
 
 bool TrendWindow::following() const {
-    return !m_pause->isChecked();
+    return m_viewport.following();
 }
 
 void TrendWindow::setSpanMs(int64_t spanMs) {
-    m_spanMs = spanMs;
+    m_viewport.setSpan(spanMs);
     for (int i = 0; i < m_span->count(); ++i)
         if (m_span->itemData(i).toLongLong() == spanMs) m_span->setCurrentIndex(i);
     updateScrollRange();
@@ -233,7 +244,7 @@ void TrendWindow::takeReadings(int64_t timeMs) {
 
 int64_t TrendWindow::pixelMs() const {
     const int columns = m_charts.empty() ? 0 : m_charts.front()->view->width();
-    return m_spanMs / std::max(100, columns);
+    return m_viewport.span() / std::max(100, columns);
 }
 
 void TrendWindow::rebuildCharts() {
@@ -247,37 +258,20 @@ void TrendWindow::rebuildCharts() {
 }
 
 void TrendWindow::updateScrollRange() {
-    // In seconds from the oldest row: a day is 86400 steps.
-    const auto oldest = m_history.oldest();
-    const auto newest = m_history.newest();
-    const int64_t span =
-        (oldest && newest) ? std::max<int64_t>(0, *newest - *oldest - m_spanMs) : 0;
-    const bool atEnd = m_scroll->value() >= m_scroll->maximum();
-    m_scroll->setRange(0, int(span / 1000));
-    m_scroll->setPageStep(int(m_spanMs / 1000));
-    if (following() || atEnd) m_scroll->setValue(m_scroll->maximum());
+    // Set by the program: only the user's moves of the bar move a paused view.
+    const QSignalBlocker quiet(m_scroll);
+    m_scroll->setRange(0, m_viewport.scrollMaximum(m_history));
+    m_scroll->setPageStep(int(m_viewport.span() / 1000));
+    m_scroll->setValue(m_viewport.scrollValue(m_history));
 }
 
 void TrendWindow::redraw() {
     if (m_charts.size() != m_history.channels().size()) rebuildCharts();
-    const auto newest = m_history.newest();
-    if (!newest) return;
-    int64_t to = *newest;
-    if (!following()) to = *m_history.oldest() + m_spanMs + int64_t(m_scroll->value()) * 1000;
-    to = std::min(to, *newest);
-    // Following, the time axis moves on in steps of a tenth of the span (a minute of ten),
-    // keeping the newest value in its last tenth: its labels are laid out once a step, not
-    // on every reading.
-    const int64_t step = std::max<int64_t>(m_spanMs / 10, 1);
-    if (!following()) {
-        m_axisEnd = to;
-    } else if (to > m_axisEnd || m_axisEnd - to > step) {
-        m_axisEnd = (to / step + 1) * step;
-    }
-    const int64_t from = m_axisEnd - m_spanMs;
+    const auto frame = m_viewport.frame(m_history);
+    if (!frame) return;
     for (size_t k = 0; k < m_charts.size(); ++k)
-        m_charts[k]->show(m_history, k, from, to, m_axisEnd);
-    m_drawnTo = to;
+        m_charts[k]->show(m_history, k, frame->from, frame->to, frame->axisEnd);
+    m_drawnTo = frame->to;
 }
 
 size_t TrendWindow::shownRuns(size_t k) const {

@@ -6,6 +6,7 @@
 
 #include "device/shown_readings.h"
 #include "device/trend_history.h"
+#include "device/trend_viewport.h"
 #include "modbus/link_tap.h"
 
 class QComboBox;
@@ -38,7 +39,7 @@ class TrendWindow final : public QWidget {
     // Draws the span ending at the newest value (following) or where the scroll bar is.
     void redraw();
     void setSpanMs(int64_t spanMs);
-    int64_t spanMs() const { return m_spanMs; }
+    int64_t spanMs() const { return m_viewport.span(); }
     bool following() const;
     size_t chartCount() const { return m_charts.size(); }
     // The runs of points chart `k` shows now.
@@ -60,12 +61,10 @@ class TrendWindow final : public QWidget {
     device::TrendHistory m_history;
     device::ReadingCycleWatch m_watch;
     bool m_listening = false;
-    int64_t m_spanMs = 10 * 60 * 1000;
+    device::TrendViewport m_viewport;
     // The newest time drawn while following: a new row is drawn once the span has moved by a
     // pixel column or more (on a day's span, every two minutes or so).
     int64_t m_drawnTo = 0;
-    // Where the time axis ends.
-    int64_t m_axisEnd = 0;
     QComboBox* m_span = nullptr;
     QPushButton* m_pause = nullptr;
     QScrollBar* m_scroll = nullptr;

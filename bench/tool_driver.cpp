@@ -5,7 +5,9 @@
 // afterwards is the tool alone. With DZ_BENCH_TREND=1 (or =day) it also opens "View" →
 // "Trend" and, once the first polling cycle has named the readings, fills the plot with a day
 // of one-second values before them, as a plot left open for a day holds; =day shows the whole
-// day instead of the plot's first span.
+// day instead of the plot's first span. With DZ_BENCH_TRAFFIC=N it opens "View" → "Traffic"
+// once connected and puts N lines into it (read requests, as polling sends them), so that the
+// monitor holds what it holds after hours of polling.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +28,21 @@
 namespace {
 
 void openTrendWhenConnected(QWidget* window);
+
+void fillTraffic(QWidget* window, int lines) {
+    auto* main = qobject_cast<dz::app::FormMain*>(window);
+    if (!main) return;
+    main->showTrafficWindow();
+    const std::vector<uint8_t> frame{0x01, 0x03, 0x01, 0x00, 0x00, 0x03, 0x04, 0x37};
+    dz::modbus::LinkEvent e;
+    e.kind = dz::modbus::LinkEventKind::Sent;
+    e.bytes = frame;
+    e.request = {3, 0x100, 3};
+    e.attempt = 1;
+    for (int i = 0; i < lines; ++i) main->model().engine.tap.report(e);
+    std::printf("traffic filled: %d lines\n", lines);
+    std::fflush(stdout);
+}
 
 QWidget* shownMainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -55,6 +72,8 @@ void clickConnectWhenShown() {
         std::fflush(stdout);
         if (const char* trend = std::getenv("DZ_BENCH_TREND"); trend && *trend)
             openTrendWhenConnected(window);
+        if (const char* traffic = std::getenv("DZ_BENCH_TRAFFIC"); traffic && *traffic)
+            fillTraffic(window, std::atoi(traffic));
     });
     poll->start(20);
 }

@@ -157,6 +157,7 @@ void FormMainModel::acceptWindK() {
     // The field shows the value the device will store.
     field.setText(WindKFieldText(*raw));
     WindKText = field.text();
+    noteSettings(false);
     if (connected()) pending.CmdWindK = true;
 }
 
@@ -165,7 +166,15 @@ void FormMainModel::ButtonReadClick() {
 }
 
 void FormMainModel::ButtonWriteClick() {
-    if (connected()) pending.CmdWriteAll = true;
+    if (!connected()) return;
+    // The wind constant's field is taken by Write all as it stands, Enter or not.
+    noteSettings(false);
+    const auto values = WriteAllValues();
+    const bool unvouched =
+        std::any_of(values.begin(), values.end(), [](const WriteAllValue& v) { return !v.vouched; });
+    // The question may wait for an answer while the link goes on (and ends).
+    if (unvouched && !(AskWriteAll && AskWriteAll(values) && connected())) return;
+    pending.CmdWriteAll = true;
 }
 
 void FormMainModel::ButtonSaveClick() {

@@ -60,6 +60,23 @@ void FormMainModel::RefreshPortList() {
     for (const PortEntry& entry : PortEntries) c.ComboBoxComPort.addItem(entry.display);
 }
 
+std::vector<std::string> FormMainModel::PortCompletions(const std::string& typed) const {
+    std::vector<std::string> out;
+    if (typed.empty() || !seams.listPorts) return out;
+    for (const PortEntry& entry : seams.listPorts())
+        if (entry.display.compare(0, typed.size(), typed) == 0) out.push_back(entry.display);
+    return out;
+}
+
+void FormMainModel::ComboBoxComPortComplete(const std::string& display) {
+    const std::string typed = c.ComboBoxComPort.text();
+    RefreshPortList();
+    const auto& items = c.ComboBoxComPort.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == display) return c.ComboBoxComPort.setItemIndex(static_cast<int>(i));
+    c.ComboBoxComPort.setText(typed);
+}
+
 void FormMainModel::ComboBoxComPortChange() {
     const int index = c.ComboBoxComPort.itemIndex();
     if (index < 0) return;
@@ -130,6 +147,8 @@ void FormMainModel::connectPath() {
     port.setPort(OpenedPortName());
     ApplyLineSettings();
     port.OpenConnection();
+    // A wind constant typed while disconnected, without Enter, was still typed then.
+    noteSettings(false);
     if (port.Opening()) {
         // A network server may take seconds to answer, or never: the window goes on, and the
         // polling ticks look for the outcome. Pressing the button again gives up.
@@ -180,6 +199,8 @@ void FormMainModel::connectOpened() {
     for (bool PendingCommands::*flag : kClearedOnConnect) pending.*flag = false;
     // Whatever NvImage holds now was read from, or edited for, another connection.
     NvImageReadSinceConnect = false;
+    // What the controls hold was read from, or entered for, another sensor, or never read.
+    Origins.connected();
     // TwoPhaseStep stays as it was, but with Read all and Write all cleared no second phase
     // is owed to either any more.
     TwoPhaseOwner = nullptr;
@@ -196,6 +217,7 @@ void FormMainModel::disconnectPath() {
     // An open still under way is given up with the connection.
     if (seams.port.Connected() || seams.port.Opening()) seams.port.CloseConnection();
     NvImageReadSinceConnect = false;
+    Origins.disconnected();
 
     c.SpeedButtonConnect.setCaption("Connect");
     c.ComboBoxComPort.setEnabled(true);

@@ -8,15 +8,24 @@ FormMainModel::FormMainModel(Seams s)
 }
 
 void FormMainModel::bindHandlers() {
-    c.LabeledEditNodeAddress.onChange = [this] { LabeledEditNodeAddressChange(); };
-    c.LabeledEditSerialDelay.onChange = [this] { LabeledEditSerialDelayChange(); };
-    c.LabeledEditEnergyThr.onChange = [this] { LabeledEditEnergyThrChange(); };
-    c.RadioGroupBitrate.onClick = [this] { RadioGroupBitrateClick(); };
-    c.RadioGroupSerialConfig.onClick = [this] { RadioGroupSerialConfigClick(); };
-    c.RadioGroupAnalogOutMode.onClick = [this] { RadioGroupAnalogOutModeClick(); };
-    c.RadioGroupAnalogOutSel.onClick = [this] { RadioGroupAnalogOutSelClick(); };
-    c.RadioGroupLedsSwitchOffTime.onClick = [this] { RadioGroupLedsSwitchOffTimeClick(); };
-    c.CheckBoxPT100ReadingEnable.onClick = [this] { CheckBoxPT100ReadingEnableClick(); };
+    // A configuration control changed outside a read: what it stands for now was entered.
+    const auto entered = [this](void (FormMainModel::*handler)()) {
+        return [this, handler] {
+            (this->*handler)();
+            noteSettings(false);
+        };
+    };
+    c.LabeledEditNodeAddress.onChange = entered(&FormMainModel::LabeledEditNodeAddressChange);
+    c.LabeledEditSerialDelay.onChange = entered(&FormMainModel::LabeledEditSerialDelayChange);
+    c.LabeledEditEnergyThr.onChange = entered(&FormMainModel::LabeledEditEnergyThrChange);
+    c.RadioGroupBitrate.onClick = entered(&FormMainModel::RadioGroupBitrateClick);
+    c.RadioGroupSerialConfig.onClick = entered(&FormMainModel::RadioGroupSerialConfigClick);
+    c.RadioGroupAnalogOutMode.onClick = entered(&FormMainModel::RadioGroupAnalogOutModeClick);
+    c.RadioGroupAnalogOutSel.onClick = entered(&FormMainModel::RadioGroupAnalogOutSelClick);
+    c.RadioGroupLedsSwitchOffTime.onClick =
+        entered(&FormMainModel::RadioGroupLedsSwitchOffTimeClick);
+    c.CheckBoxPT100ReadingEnable.onClick =
+        entered(&FormMainModel::CheckBoxPT100ReadingEnableClick);
     c.ButtonRead.onClick = [this] { ButtonReadClick(); };
     c.ButtonWrite.onClick = [this] { ButtonWriteClick(); };
     c.ButtonSave.onClick = [this] { ButtonSaveClick(); };

@@ -12,6 +12,7 @@
 #include "device/pending_commands.h"
 #include "device/port_entry.h"
 #include "device/register_meanings.h"
+#include "device/setting_origins.h"
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
 #include "serial/comm_port.h"
@@ -60,6 +61,13 @@ class FormMainModel : public modbus::EngineClient {
     void RefreshPortList();
     void ComboBoxComPortDropDown() { RefreshPortList(); }
     void ComboBoxComPortChange();
+    // The ports the system has now whose listed text begins with `typed`: all the box may
+    // offer to complete a typed path to, so never a port that has gone since the list was
+    // read. Nothing for an empty text.
+    std::vector<std::string> PortCompletions(const std::string& typed) const;
+    // The user chose the completion `display`: the list is read anew and that port selected;
+    // a port gone by now leaves the typed text as it was.
+    void ComboBoxComPortComplete(const std::string& display);
     void SpeedButtonConnectClick();
     void ApplyLineSettings();
     void ReleaseConnection();
@@ -84,6 +92,8 @@ class FormMainModel : public modbus::EngineClient {
     // How many of the coming polling ticks would only count (send nothing, show nothing new,
     // end nothing) if nothing else happened before them; scheduler.cpp.
     int IdlePollingTicksAhead() const;
+    // Registers of the cyclic read from 0x100 on this device (scheduler.cpp).
+    uint8_t LiveReadCount() const;
     void Timer1sTimer();       // one_second_tick.cpp
 
     // ---- configuration handlers (config_handlers.cpp) ----
@@ -111,6 +121,26 @@ class FormMainModel : public modbus::EngineClient {
 
     // LED code of the LED group's selection: its position in the five-item list.
     int ledCode() const;
+
+    // ---- what Write all sends (write_all_values.cpp) ----
+    // One value Write all would send, and where it came from.
+    struct WriteAllValue {
+        const SettingMeaning* setting;
+        uint16_t value;
+        std::string source;  // "read from this sensor", "the window's start-up value, ..."
+        bool vouched;        // read from this sensor since Connect, or entered for it
+    };
+    // The values of both phases in the order they go out (the wind constant only where the
+    // device has one and the field holds a number).
+    std::vector<WriteAllValue> WriteAllValues() const;
+    // The register value a setting's control stands for now; none for a wind constant that
+    // is not a number.
+    std::optional<uint16_t> SettingValue(const SettingMeaning& s) const;
+    // Asked by "Write all" when some value was neither read from the sensor connected now
+    // nor entered for it; true to write them all the same. Unset: nothing is written then.
+    std::function<bool(const std::vector<WriteAllValue>&)> AskWriteAll;
+    // Where each setting's value came from; kept by the decoder, the handlers and Connect.
+    SettingOrigins Origins;
 
     // ---- state ----
     FormMainControls c;
@@ -279,6 +309,11 @@ class FormMainModel : public modbus::EngineClient {
     // true when it was sent.
     bool sendOrDefer(bool PendingCommands::*flag, uint16_t reg, uint16_t value);
     void acceptWindK();
+    // Notes every setting's value as the window's change (`byWindow`) or the user's entry where
+    // it differs from the one noted last; nothing while a read is being decoded.
+    void noteSettings(bool byWindow);
+    // The decoder's half: a configuration register's value arrived.
+    void noteSettingRead(uint16_t reg, uint16_t value);
 };
 
 }  // namespace dz::device

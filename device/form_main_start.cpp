@@ -29,6 +29,8 @@ void FormMainModel::initialise(int fullHeight) {
     c.LabeledEditSerialDelay.setText(formatInt(SerialDelayMs));
     EnergyThreshold = ParseFieldInteger(c.LabeledEditEnergyThr.text()).value_or(50);
     c.LabeledEditEnergyThr.setText(formatInt(EnergyThreshold));
+    for (const SettingMeaning& s : settingMeanings())
+        if (const auto value = SettingValue(s)) Origins.startUp(s, *value);
 }
 
 void FormMainModel::FormClose() {

@@ -57,6 +57,21 @@ std::string describeRequest(const LinkEvent& e, const Features* f) {
     return text;
 }
 
+// The request an event belongs to, from what the engine kept of it ("read 0x0100 irradiance,
+// 3 registers"); empty where it kept none.
+std::string requestText(const modbus::LinkRequest& r, const Features* f) {
+    switch (r.function) {
+        case modbus::kFnReadHolding:
+            return "read " + registerText(r.start, f) + ", " + registers(r.count);
+        case modbus::kFnWriteSingle:
+            return "write " + registerText(r.start, f);
+        case modbus::kFnWriteMultiple:
+            return "write " + registerText(r.start, f) + ", " + registers(r.count);
+        default:
+            return {};
+    }
+}
+
 size_t expectedReplyLength(const modbus::LinkRequest& r) {
     return r.function == modbus::kFnReadHolding ? 2u * r.count + 5u : 8u;
 }
@@ -145,10 +160,14 @@ LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
             // The bytes of an attempt that failed.
             line.error = !e.final;
             break;
-        case LinkEventKind::Timeout:
+        case LinkEventKind::Timeout: {
             line.text = "time-out, " + attemptText(e);
+            // Shown among errors only, the line must say what went unanswered.
+            const std::string request = requestText(e.request, features);
+            if (!request.empty()) line.text += ": " + request;
             line.error = true;
             break;
+        }
         case LinkEventKind::CrcError:
             line.text = "CRC error";
             line.error = true;

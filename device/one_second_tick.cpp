@@ -41,6 +41,10 @@ void FormMainModel::Timer1sTimer() {
         }
     }
 
+    // The LED list switched without its value's item: what the group stands for now is the
+    // window's doing, not the user's.
+    noteSettings(true);
+
     // 4. The window after a connect is over: a version that arrives later reads no block.
     JustConnected = false;
 

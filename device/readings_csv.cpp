@@ -27,7 +27,11 @@ std::string csvCell(const std::string& text) {
 }
 
 ReadingsCsv::ReadingsCsv(std::ostream& out, const Features& features, Clock clock)
-    : m_out(out), m_readings(readingsOf(features)), m_clock(std::move(clock)) {
+    : ReadingsCsv(out, readingsOf(features), features, std::move(clock)) {}
+
+ReadingsCsv::ReadingsCsv(std::ostream& out, std::vector<const ReadingMeaning*> readings,
+                         const Features& features, Clock clock)
+    : m_out(out), m_readings(std::move(readings)), m_clock(std::move(clock)) {
     for (const StatusBitMeaning& s : statusBitMeanings())
         if (s.applies(features)) m_status.push_back(&s);
 }

@@ -38,6 +38,9 @@ class ReadingsCsv {
 
     // Writes to `out`, which the caller keeps open; the columns are fixed by `features`.
     ReadingsCsv(std::ostream& out, const Features& features, Clock clock);
+    // The same with a column only for the readings given (those its caller polls).
+    ReadingsCsv(std::ostream& out, std::vector<const ReadingMeaning*> readings,
+                const Features& features, Clock clock);
 
     // The header line; false (and error() says why) when it could not be written.
     bool writeHeader();

@@ -42,7 +42,15 @@ void ReadingsLog::collect(const modbus::LinkEvent& e) {
 void ReadingsLog::writeCycle() {
     if (m_failed) return;
     if (!m_csv) {
-        m_csv.emplace(m_out, m_model.features(), m_clock);
+        // A column only for what the cycle reads: the internal temperature is read only while
+        // its field is shown, so its column would stay empty where nothing failed to come.
+        std::vector<const ReadingMeaning*> polled;
+        const Features f = m_model.features();
+        for (const ReadingMeaning* m : readingsOf(f))
+            if (m->reg >= kLiveFirstRegister &&
+                m->reg + m->words <= kLiveFirstRegister + m_model.LiveReadCount())
+                polled.push_back(m);
+        m_csv.emplace(m_out, std::move(polled), f, m_clock);
         if (!m_csv->writeHeader()) return fail(m_csv->error());
     }
     if (!m_csv->writeLine(m_values)) return fail(m_csv->error());

@@ -15,9 +15,9 @@ namespace dz::device {
 class FormMainModel;
 
 // The window's readings log: one line of the readings CSV per polling cycle, with the values
-// of the live read and the internal temperature read after it as the device sent them, and
-// empty cells for what did not come. It listens at the tap, so it costs nothing while no log
-// is kept. The columns are the device's at the first cycle logged.
+// of the live read as the device sent them, and empty cells for what did not come. It listens
+// at the tap, so it costs nothing while no log is kept. The columns are the readings of the
+// device's live read at the first cycle logged.
 class ReadingsLog final : public modbus::LinkListener {
   public:
     ReadingsLog(const FormMainModel& model, std::ostream& out, ReadingsCsv::Clock clock);

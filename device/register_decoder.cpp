@@ -225,6 +225,7 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
             }
             break;
     }
+    noteSettingRead(reg, value);
 }
 
 }  // namespace dz::device

@@ -104,6 +104,13 @@ int FormMainModel::IdlePollingTicksAhead() const {
     return std::max(0, std::min(PollCountdown, idleTicksBeforeSilenceLimit()));
 }
 
+uint8_t FormMainModel::LiveReadCount() const {
+    if (HasStats) return HasAmbientTemp ? 11 : 10;
+    if (HasWind) return HasAmbientTemp ? 5 : 4;
+    if (HasTilt) return 5;
+    return HasAmbientTemp ? 4 : 3;
+}
+
 void FormMainModel::cyclicTick() {
     if (engine.BusBusy()) return;  // tried again next tick
     if (ExtraReadingDue) {
@@ -117,15 +124,10 @@ void FormMainModel::cyclicTick() {
 
     if (StatsProbe) {
         engine.ReadHoldingRegisters(kProbeStart, kProbeCount);
-    } else if (HasStats) {
-        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 11 : 10);
-        for (Edit* field : c.StatsValueFields) field->setColor(Color::Yellow);
-    } else if (HasWind) {
-        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 5 : 4);
-    } else if (HasTilt) {
-        engine.ReadHoldingRegisters(kLiveStart, 5);
     } else {
-        engine.ReadHoldingRegisters(kLiveStart, HasAmbientTemp ? 4 : 3);
+        engine.ReadHoldingRegisters(kLiveStart, LiveReadCount());
+        if (HasStats)
+            for (Edit* field : c.StatsValueFields) field->setColor(Color::Yellow);
     }
 
     PollCountdown = kSlotsPerCycle;
@@ -261,28 +263,16 @@ void FormMainModel::serveReadAll() {
 }
 
 void FormMainModel::serveWriteAll() {
+    // The values the user was shown when asked, in the same order: the block, then the wind
+    // constant.
+    const auto values = WriteAllValues();
     if (!secondPhaseDue(&PendingCommands::CmdWriteAll)) {
-        // The entry fields always hold an accepted number; the stored values back them up.
-        const int delay =
-            ParseFieldInteger(c.LabeledEditSerialDelay.text()).value_or(SerialDelayMs);
-        const int threshold =
-            ParseFieldInteger(c.LabeledEditEnergyThr.text()).value_or(EnergyThreshold);
-        const auto index = [](const RadioGroup& g) {
-            return static_cast<uint16_t>(g.itemIndex() < 0 ? 0 : g.itemIndex());
-        };
-        const std::array<uint16_t, 8> words{
-            static_cast<uint16_t>(engine.NodeAddress),
-            index(c.RadioGroupBitrate),
-            index(c.RadioGroupSerialConfig),
-            static_cast<uint16_t>(delay),
-            QX2Rev5 ? static_cast<uint16_t>(ledCode()) : index(c.RadioGroupAnalogOutMode),
-            index(c.RadioGroupAnalogOutSel),
-            static_cast<uint16_t>(c.CheckBoxPT100ReadingEnable.checked() ? 1 : 0),
-            static_cast<uint16_t>(threshold),
-        };
         const uint8_t count = HasStats ? 8 : 7;
-        // Answered after the old delay or the new one: wait for the longer.
-        engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, delay);
+        std::array<uint16_t, 8> words{};
+        for (size_t i = 0; i < count && i < values.size(); ++i) words[i] = values[i].value;
+        // Answered after the old delay or the new one (the block's fourth word): wait for the
+        // longer.
+        engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, static_cast<int>(words[3]));
         engine.WriteMultipleRegisters(kConfigStart, count, std::span(words).first(count));
         TwoPhaseOwner = &PendingCommands::CmdWriteAll;
         if (HasWind)
@@ -291,8 +281,8 @@ void FormMainModel::serveWriteAll() {
             pending.CmdWriteAll = false;
         return;
     }
-    if (const auto raw = WindKFromText(c.LabeledEditWindK.text())) {
-        const std::array<uint16_t, 1> word{*raw};
+    if (HasWind && values.size() > size_t(HasStats ? 8 : 7)) {
+        const std::array<uint16_t, 1> word{values.back().value};
         engine.WriteMultipleRegisters(kWindKRegister, 1, word);
     }
     TwoPhaseStep = 0;

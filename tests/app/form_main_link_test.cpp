@@ -9,9 +9,11 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -158,6 +160,43 @@ TEST_F(LinkTest, BitrateClickReachesTheDeviceAndTheLinkCarriesOn) {
     EXPECT_FALSE(text(model().c.LabeledEditReadings0).isEmpty());
     EXPECT_EQ(counter(2), timeouts);
     EXPECT_TRUE(widget<QRadioButton>("RadioGroupBitrateItem3")->isChecked());
+}
+
+// "Write all" right after Connect would put the window's start-up values into the sensor: it
+// asks first, listing them, and Cancel writes nothing; after "Read all" it asks nothing.
+TEST_F(LinkTest, WriteAllAsksBeforeWritingValuesNotReadFromTheSensor) {
+    SimProcess sim({"--family", "qx2rev5"});
+    ASSERT_NO_FATAL_FAILURE(connectTo(sim));
+    ASSERT_TRUE(waitFor([&] { return identityShown(); }));
+    QString question;
+    bool hadCancelAsDefault = false;
+    const auto answer = [&](const char* button) {
+        QTimer::singleShot(0, window.get(), [&, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            question = box->text();
+            hadCancelAsDefault = box->defaultButton() == box->button(QMessageBox::Cancel);
+            if (QString(button) == "Cancel")
+                box->button(QMessageBox::Cancel)->click();
+            else
+                box->findChild<QPushButton*>(button)->click();
+        });
+    };
+    answer("Cancel");
+    QTest::mouseClick(widget<QPushButton>("ButtonWrite"), Qt::LeftButton);
+    EXPECT_TRUE(hadCancelAsDefault);
+    EXPECT_TRUE(question.contains("Serial delay [ms]: 1 (the window's start-up value, not read "
+                                  "from this sensor)"))
+        << question.toStdString();
+    EXPECT_FALSE(model().pending.CmdWriteAll);
+
+    // Read all: the window holds this sensor's settings, and Write all writes them as they are.
+    QTest::mouseClick(widget<QPushButton>("ButtonRead"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !model().pending.any() && !model().engine.BusBusy(); }));
+    question.clear();
+    answer("Cancel");  // would it ask, it is answered, and the test says so
+    QTest::mouseClick(widget<QPushButton>("ButtonWrite"), Qt::LeftButton);
+    EXPECT_TRUE(question.isEmpty()) << question.toStdString();
 }
 
 // The device moved to odd parity, then Disconnect and Connect: the port opens a second time

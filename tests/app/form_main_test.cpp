@@ -358,6 +358,48 @@ TEST_F(StartTest, PortBoxKeepsWhatTheUserPutThere) {
     shows("/dev/ttyUSB0x");
 }
 
+// A simulator that has gone is still in the list read at start. The path typed over it stays
+// what was typed, through Enter and Connect, and is offered as a completion only while a port
+// of that name exists.
+TEST_F(StartTest, ATypedPathIsNeverCompletedToAPortThatIsGone) {
+    const device::PortEntry stale{"/run/user/0/dazaderi/ports/sim-bus-18543",
+                                  "/dev/pts/987 (sim-bus-18543)"};
+    open({stale});
+    ASSERT_EQ(model().c.ComboBoxComPort.itemIndex(), 0);
+    // The simulator is gone: the system lists no port any more.
+    model().seams.listPorts = [] { return std::vector<device::PortEntry>{}; };
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QLineEdit* edit = combo->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "/dev/pts/987");
+    EXPECT_EQ(edit->text(), "/dev/pts/987");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), "/dev/pts/987");
+    EXPECT_EQ(model().c.ComboBoxComPort.itemIndex(), -1);
+    QTest::mouseClick(widget<QPushButton>("SpeedButtonConnect"), Qt::LeftButton);
+    EXPECT_EQ(window->port().Port(), "/dev/pts/987");
+}
+
+// The list of the port box shows its entries whole, however long.
+TEST_F(StartTest, PortListEntriesAreNotCut) {
+    const device::PortEntry byId{"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
+                                 "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 "
+                                 "(ttyUSB0)"};
+    open({byId, {"/dev/ttyS0", "/dev/ttyS0"}});
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+    for (int i = 0; i < combo->count(); ++i) {
+        const QRect item = list->visualRect(list->model()->index(i, 0));
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(combo->itemText(i)),
+                  std::min(item.width(), list->viewport()->width()) - 4)
+            << combo->itemText(i).toStdString();
+    }
+    combo->hidePopup();
+}
+
 // The length limit stops typing, not what the program shows.
 TEST_F(StartTest, ProgramTextLongerThanTheTypingLimitShowsWhole) {
     open();
@@ -414,6 +456,31 @@ TEST_F(StartTest, CtrlXClosesTheWindowEvenFromAnEditField) {
     QTest::keyClick(delay, Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
     EXPECT_EQ(delay->text(), "1");  // not cut
+}
+
+// Selected text in an edit is cut, however much Ctrl+X is also the Exit key; the window stays.
+TEST_F(StartTest, CtrlXCutsTextSelectedInAnEditField) {
+    auto& w = open();
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    QLineEdit* fields[] = {combo->lineEdit(), field(model().c.LabeledEditSerialDelay)};
+    combo->lineEdit()->setText("/dev/ttyUSB7");
+    for (QLineEdit* edit : fields) {
+        const QString text = edit->text();
+        edit->setFocus();
+        w.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.isVisible()) << edit->objectName().toStdString();
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+    }
+    EXPECT_TRUE(combo->lineEdit()->text().isEmpty());
+    // Nothing selected: Exit.
+    combo->setFocus();
+    ASSERT_TRUE(waitFor([&] { return fields[0]->hasFocus() || combo->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
 }
 
 TEST_F(StartTest, MenuOffersExitAndAbout) {

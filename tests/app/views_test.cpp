@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,11 +16,18 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/readings_logger.h"
 #include "app/traffic_window.h"
 #include "gui_fixture.h"
 #ifdef DAZADERI_HAVE_CHARTS
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QValueAxis>
+
 #include "app/trend_window.h"
 #endif
 
@@ -152,6 +161,54 @@ TEST_F(ViewsTest, SavingToAFullDiskSaysSoAndKeepsTheLines) {
     EXPECT_EQ(w.table().rowCount(), 1);
 }
 
+// A long reply runs past its column: its tooltip has all of it.
+TEST_F(ViewsTest, LongBytesHaveTheirTooltip) {
+    open();
+    app::TrafficWindow& w = traffic();
+    LinkEvent got;
+    got.kind = LinkEventKind::Received;
+    got.request = {3, 0x100, 11};
+    const std::vector<uint8_t> reply(27, 0xAB);
+    got.bytes = reply;
+    got.final = got.accepted = true;
+    model().engine.tap.report(got);
+    const QModelIndex bytes = w.table().index(0, app::TrafficTableModel::Bytes);
+    const QString tip = w.table().data(bytes, Qt::ToolTipRole).toString();
+    EXPECT_EQ(tip.toStdString(), device::HexBytes(reply));
+    EXPECT_GT(w.view()->fontMetrics().horizontalAdvance(tip), w.view()->columnWidth(bytes.column()));
+}
+
+// Full, the table drops its oldest lines a tenth at a time, not one per new line; a reader who
+// scrolled back sees the same lines before and after.
+TEST_F(ViewsTest, AFullTableDropsOldLinesInChunksAndRowsStayUnderTheReader) {
+    open();
+    app::TrafficWindow& w = traffic();
+    w.resize(800, 400);
+    const int capacity = int(device::TrafficLog::kDefaultCapacity);
+    for (int i = 0; i < capacity; ++i) report(LinkEventKind::Timeout, i);
+    ASSERT_EQ(w.table().rowCount(), capacity);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = w.view()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    const auto topLine = [&] {
+        const QModelIndex top = w.view()->indexAt(QPoint(4, 4));
+        return top.isValid() ? w.table().line(top.row()).text : std::string("none");
+    };
+    const std::string reading = topLine();
+
+    int removals = 0;
+    QObject::connect(&w.table(), &QAbstractItemModel::rowsRemoved, [&] { ++removals; });
+    for (int i = 0; i < 100; ++i) report(LinkEventKind::Timeout, capacity + i);
+    EXPECT_EQ(removals, 0);
+    const int chunk = capacity / 10;
+    for (int i = 100; i < chunk + 1; ++i) report(LinkEventKind::Timeout, capacity + i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(w.table().rowCount(), capacity + 1);
+    EXPECT_EQ(topLine(), reading);
+}
+
 TEST_F(ViewsTest, TrafficControlsAreNamed) {
     open();
     app::TrafficWindow& w = traffic();
@@ -197,7 +254,15 @@ TEST_F(ViewsTest, ReadingsLogWritesEachCycleShowsItsFileAndEnds) {
     auto& logger = window->readingsLogger();
     ASSERT_TRUE(window->startReadingsLog(path, &error)) << error.toStdString();
     EXPECT_TRUE(label->isVisibleTo(window.get()));
-    EXPECT_EQ(label->text(), "Log: readings.csv");
+    // The whole name where the status bar has room for it, else cut in the middle; the
+    // tooltip and the description for assistive tools always have the whole path.
+    const bool fits = label->fontMetrics().horizontalAdvance("Log: readings.csv") <=
+                      label->contentsRect().width();
+    EXPECT_EQ(label->text() == "Log: readings.csv", fits)
+        << label->text().toStdString() << " in " << label->contentsRect().width() << " px";
+    EXPECT_TRUE(label->text().startsWith("Log: ")) << label->text().toStdString();
+    EXPECT_EQ(label->toolTip(), path);
+    EXPECT_EQ(label->accessibleDescription(), "Logging readings to " + path);
     EXPECT_EQ(label->accessibleName(), "Readings log");
     EXPECT_EQ(item->text(), "Stop &logging readings");
     reportCycle(model(), threeRegisters(815, 100, 0xFF));
@@ -229,6 +294,63 @@ TEST_F(ViewsTest, AFullDiskEndsTheLogWithAMessageAndTheToolGoesOn) {
     EXPECT_FALSE(model().engine.tap.listening());
     EXPECT_TRUE(window->isVisible());
     box->close();
+}
+
+// The disk fills up in the middle of a line: the file ends with the last whole line, in a
+// folder whose name no single-byte code page holds.
+TEST_F(ViewsTest, AFullDiskLeavesOnlyWholeLinesInTheLog) {
+    open();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("Messwerte Ω 東京")));
+    const QString path = dir.filePath(QString::fromUtf8("Messwerte Ω 東京/readings.csv"));
+    auto& logger = window->readingsLogger();
+    QString error;
+    ASSERT_TRUE(window->startReadingsLog(path, &error)) << error.toStdString();
+    reportCycle(model(), threeRegisters(815, 100, 0xFF));
+    const qint64 whole = QFileInfo(path).size();
+    ASSERT_GT(whole, 0);
+
+    // The file may grow by ten bytes more, the next line needs more.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = rlim_t(whole + 10);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    reportCycle(model(), threeRegisters(816, 100, 0xFF));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+
+    ASSERT_TRUE(waitFor([&] { return !logger.logging(); }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_EQ(text.size(), whole);
+    EXPECT_TRUE(text.endsWith('\n'));
+    EXPECT_EQ(text.count('\n'), 2);
+    if (auto* box = window->findChild<QMessageBox*>("MessageLogStopped")) box->close();
+}
+
+// The default name of a log fits the status bar, or is cut in the middle with "…", never
+// clipped at the label's edge.
+TEST_F(ViewsTest, TheLogsNameFitsItsLabel) {
+    open();
+    QTemporaryDir dir;
+    auto* label = window->findChild<QLabel*>("LabelReadingsLog");
+    ASSERT_NE(label, nullptr);
+    for (const char* name : {"readings-20261213-092233.csv",
+                             "readings of the sensor on the roof of building 7, facing south.csv"}) {
+        QString error;
+        ASSERT_TRUE(window->startReadingsLog(dir.filePath(name), &error)) << error.toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << label->text().toStdString();
+        EXPECT_TRUE(label->text().startsWith("Log: ")) << label->text().toStdString();
+        EXPECT_TRUE(label->text().endsWith(".csv")) << label->text().toStdString();
+        EXPECT_EQ(label->toolTip(), dir.filePath(name));
+        window->readingsLogger().stop();
+    }
 }
 
 TEST_F(ViewsTest, AnUnwritableFileIsRefusedAtOnce) {
@@ -286,6 +408,76 @@ TEST_F(TrendTest, OneChartPerReadingGapsWhereValuesDidNotCome) {
         << chart->accessibleDescription().toStdString();
     w.close();
     EXPECT_FALSE(model().engine.tap.listening());
+}
+
+// Paused, the plot stands still while readings come in; the scroll bar moves it.
+TEST_F(TrendTest, PauseHoldsTheTimeAxisStill) {
+    open();
+    app::TrendWindow& w = trend();
+    w.setSpanMs(60'000);
+    const int64_t t0 = 1'700'000'000'000;
+    int64_t t = t0;
+    for (; t < t0 + 120'000; t += 1000) {
+        show("800", "25.00");
+        w.takeReadings(t);
+    }
+    auto* chart = w.findChild<QChartView*>("ChartReading0");
+    ASSERT_NE(chart, nullptr);
+    const auto axisRange = [&] {
+        auto* x = qobject_cast<QDateTimeAxis*>(chart->chart()->axes(Qt::Horizontal).value(0));
+        using Range = std::pair<qint64, qint64>;
+        return x ? Range(x->min().toMSecsSinceEpoch(), x->max().toMSecsSinceEpoch()) : Range();
+    };
+    w.findChild<QPushButton*>("ButtonPause")->click();
+    ASSERT_FALSE(w.following());
+    const auto held = axisRange();
+    QScrollBar* bar = w.findChild<QScrollBar*>("ScrollBarLookBack");
+    const int position = bar->value();
+    for (; t < t0 + 130'000; t += 1000) {
+        show("810", "25.25");
+        w.takeReadings(t);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(axisRange(), held);
+    EXPECT_EQ(bar->value(), position);
+    // Looking back ten seconds moves the axis by ten seconds.
+    bar->setValue(position - 10);
+    EXPECT_EQ(axisRange().second, held.second - 10'000);
+    (void)t0;
+}
+
+// Seven readings in the window's own size: each chart's title and its axis's unit fit.
+TEST_F(TrendTest, ChartTitlesAreNotCut) {
+    open();
+    app::TrendWindow& w = trend();
+    auto& c = model().c;
+    const char* labels[] = {"Wind speed [m/s]", "Wind dir [°]",   "PT100 t [°C]", "Pitch [°]",
+                            "Roll [°]",         "Internal t [°C]", "Ambient t [°C]"};
+    for (size_t i = 0; i < 7; ++i) {
+        c.ReadingSlots[i]->setLabel(labels[i]);
+        c.ReadingSlots[i]->setVisible(true);
+        c.ReadingSlots[i]->setText("1.5");
+        c.ReadingSlots[i]->setColor(device::Color::Window);
+    }
+    w.takeReadings(1'700'000'000'000);
+    w.takeReadings(1'700'000'001'000);
+    ASSERT_EQ(w.chartCount(), 7u);
+    QCoreApplication::processEvents();
+    for (QChartView* view : w.findChildren<QChartView*>()) {
+        QChart* chart = view->chart();
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        ASSERT_NE(y, nullptr);
+        const QString name = view->accessibleName();
+        EXPECT_LE(QFontMetrics(y->titleFont()).horizontalAdvance(y->titleText()),
+                  int(chart->plotArea().height()))
+            << name.toStdString() << ": " << y->titleText().toStdString();
+        EXPECT_LE(QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title()),
+                  int(chart->plotArea().width()))
+            << name.toStdString();
+        // The unit is on the chart, in its title or on its axis.
+        const QString unit = name.section('[', 1).section(']', 0, 0);
+        EXPECT_TRUE((chart->title() + y->titleText()).contains(unit)) << name.toStdString();
+    }
 }
 
 TEST_F(TrendTest, SpansFromAMinuteToADayAndControlsNamed) {

@@ -203,7 +203,7 @@ const LineCase kCases[] = {
      0,
      0,
      LineDirection::Event,
-     "time-out, attempt 2 of 3",
+     "time-out, attempt 2 of 3: read 0x0100, 3 registers",
      true},
     {"reopened",
      LinkEventKind::PortReopened,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -72,18 +73,74 @@ TEST(ReadingsLog, HeaderThenALinePerCycleEmptyCellsForWhatDidNotCome) {
     r.rig.letRequestFail();
     r.answeredCycle(820);
 
-    // The same columns the writer gives for this device.
+    // The same columns the writer gives for this device, less the internal temperature,
+    // which this window does not read while its field is hidden.
     std::ostringstream expected;
     ReadingsCsv csv(expected, r.model->features(), noon);
     ASSERT_TRUE(csv.writeHeader());
     ASSERT_TRUE(csv.writeLine({{0x100, 815}, {0x101, 100}, {0x102, 0x00FF}}));
     ASSERT_TRUE(csv.writeLine({}));
     ASSERT_TRUE(csv.writeLine({{0x100, 820}, {0x101, 100}, {0x102, 0x00FF}}));
-    EXPECT_EQ(out.str(), expected.str());
+    const auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::istringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');) out.push_back(cell);
+        if (!line.empty() && line.back() == ',') out.emplace_back();
+        return out;
+    };
+    const auto header = cells(linesOf(expected.str()).at(0));
+    const auto internal = std::find(header.begin(), header.end(), "Internal t [°C]");
+    ASSERT_NE(internal, header.end());
+    std::string withoutInternal;
+    for (const std::string& line : linesOf(expected.str())) {
+        auto row = cells(line);
+        row.erase(row.begin() + (internal - header.begin()));
+        for (size_t i = 0; i < row.size(); ++i) withoutInternal += (i ? "," : "") + row[i];
+        withoutInternal += "\n";
+    }
+    EXPECT_EQ(out.str(), withoutInternal);
     EXPECT_EQ(log.lines(), 3u);
     const auto lines = linesOf(out.str());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[1].find(",815,"), std::string::npos) << lines[1];
+}
+
+// Every column is one the window's cycle reads: a fully answered cycle leaves no cell empty,
+// on every family.
+TEST(ReadingsLog, AnsweredCyclesLeaveNoCellEmpty) {
+    const uint32_t firmwares[] = {kPlainFw,   0x80200100, 0x80120000, 0x91000100,
+                                  0x95000100, 0x97000100, 0x98000100};
+    for (uint32_t fw : firmwares) {
+        ModelRig rig;
+        FormMainModel& m = rig.start();
+        rig.connectAs(fw);
+        std::ostringstream out;
+        ReadingsLog log(m, out, noon);
+        m.engine.tap.add(log);
+        for (int i = 0; i < 40 && log.lines() == 0; ++i) {
+            const size_t mark = rig.sentCount();
+            rig.pollTick();
+            if (rig.sentCount() == mark) continue;
+            const auto& req = rig.port.lastWritten();
+            const uint16_t start = uint16_t(req[2] << 8 | req[3]);
+            if (req[1] != 3) {
+                rig.letRequestFail();
+                continue;
+            }
+            if (start == 0x8000) {
+                rig.answerIdentity(fw);
+                continue;
+            }
+            rig.answer(readReply(1, std::vector<uint16_t>(req[5], 0x0011)));
+        }
+        m.engine.tap.remove(log);
+        const auto lines = linesOf(out.str());
+        ASSERT_EQ(lines.size(), 2u) << std::hex << fw;
+        const std::string& line = lines[1];
+        EXPECT_EQ(line.find(",,"), std::string::npos) << std::hex << fw << ": " << lines[0] << "\n"
+                                                     << line;
+        EXPECT_NE(line.back(), ',') << std::hex << fw << ": " << line;
+    }
 }
 
 TEST(ReadingsLog, AFullDiskStopsTheLogWithItsReasonAndPollingGoesOn) {

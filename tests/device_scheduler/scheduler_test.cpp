@@ -328,6 +328,9 @@ struct WindDevice : ::testing::Test {
         dev.regs[0x8009] = 1;
         dev.regs[0x800A] = 0;
         dev.regs[0x8030] = 3072;  // 1.5 m/s per pulse
+        // These cases are about the frames; the question before unread values is asked
+        // elsewhere.
+        m.AskWriteAll = [](const auto&) { return true; };
         connectTo(rig, dev);
         ASSERT_TRUE(m.HasWind);
         m.PollCountdown = 100;
@@ -447,6 +450,7 @@ TEST(PendingCommands, WriteAllWithStatisticsAndTheLedCodeOnARev5Device) {
     EXPECT_EQ(dev.regs[0x8008], 3);
     m.c.LabeledEditEnergyThr.setText("1,500");
     rig.answer(dev.replyTo(rig.port.lastWritten()));
+    m.AskWriteAll = [](const auto&) { return true; };  // the serial delay was never read
     m.c.ButtonWrite.click();
     EXPECT_EQ(runTicks(rig, dev, 1)[0],
               hex(writeMultipleRequest(1, 0x8004, {1, 1, 0, 1, 3, 2, 1, 1500})));

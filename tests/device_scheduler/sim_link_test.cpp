@@ -108,6 +108,8 @@ TEST(SimLink, WriteAllLandsInTheDevice) {
     m.LabeledEditWindKExit();
     m.c.SpeedButtonConnect.press();
     ASSERT_TRUE(link.runUntil([&] { return m.HasWind && link.idle(); }, 4000));
+    // The analog output and PT100 were neither read nor entered: the user says yes.
+    m.AskWriteAll = [](const auto&) { return true; };
     m.c.ButtonWrite.click();
     ASSERT_TRUE(link.runUntil([&] { return link.nothingPending() && link.idle(); }, 4000));
     EXPECT_EQ(link.failures(), 0u) << link.counters();
