@@ -2,6 +2,8 @@
 
 #include "device/register_meanings.h"
 #include "device/line_framing.h"
+#include "device/reply_diagnosis.h"
+#include "modbus/exception_names.h"
 
 namespace dz::device {
 
@@ -12,23 +14,6 @@ namespace {
 constexpr int kTransactionLimitMs = 5000;
 constexpr uint8_t kIllegalDataAddress = 2;
 constexpr uint16_t kProbeStart = 0x108;
-
-const char* exceptionName(uint8_t code) {
-    switch (code) {
-        case 1:
-            return "illegal function";
-        case 2:
-            return "illegal data address";
-        case 3:
-            return "illegal data value";
-        case 4:
-            return "device failure";
-        case 6:
-            return "device busy";
-        default:
-            return "exception";
-    }
-}
 
 }  // namespace
 
@@ -66,10 +51,12 @@ Outcome DeviceLink::open(const LineSettings& line) {
     applyLineToPort();
     if (m_port.OpenConnection() && m_port.Connected()) return {};
     const std::string why = m_port.LastError();
-    return {Failure::Port,
-            "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
-                "; check the port name (dazaderi-cli ports lists them) and close any other "
-                "program using it"};
+    // Closing other programs helps only where one holds the port.
+    const bool held = why.find("in use") != std::string::npos;
+    return {Failure::Port, "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
+                               "; check the port name (dazaderi-cli ports lists them)" +
+                               (held || why.empty() ? " and close any other program using it"
+                                                    : "")};
 }
 
 void DeviceLink::close() {
@@ -79,30 +66,66 @@ void DeviceLink::close() {
 }
 
 Outcome DeviceLink::transact(const std::string& what) {
-    const bool ended = m_pump([this] { return !m_engine.BusBusy(); }, kTransactionLimitMs);
-    if (ended && m_engine.TxState == modbus::TxIdle) {
+    m_failedReplies.clear();
+    m_engine.tap.add(*this);
+    const bool ended = m_pump(
+        [this] { return !m_engine.BusBusy() || (m_stop && m_stop()); }, kTransactionLimitMs);
+    m_engine.tap.remove(*this);
+    if (ended && !m_engine.BusBusy() && m_engine.TxState == modbus::TxIdle) {
         if (!m_port.Connected())
             return {Failure::Port, "the port closed after " + what + " (" + m_line.describe() +
                                        "): " + m_port.LastError()};
         return {};
     }
+    return failed(what);
+}
+
+Outcome DeviceLink::failed(const std::string& what) {
     const std::string where = m_line.describe();
-    if (ended && m_engine.TxState == modbus::TxNak) {
+    if (m_engine.BusBusy()) {
+        m_engine.stopReceiving();
+        if (m_stop && m_stop())
+            return {Failure::Interrupted, "stopped while waiting for the reply to " + what +
+                                              " from " + where};
+    }
+    // The engine reopens a silent port before its later attempts; a port it could not open
+    // again has gone from the system (an adapter pulled, a pseudo-terminal whose other end
+    // closed), which no wiring check will bring back.
+    if (!m_port.Connected()) {
+        const std::string why = m_port.LastError();
+        return {Failure::Port, "the port " + m_line.port + " went away during " + what +
+                                   (why.empty() ? "" : " (" + why + ")") +
+                                   "; check that the adapter is plugged in, then start again"};
+    }
+    if (m_engine.TxState == modbus::TxNak) {
         const uint8_t code = m_engine.ReplyBuffer[2];
         Outcome o{Failure::Exception, "the device refused " + what + " with exception " +
-                                          std::to_string(code) + " (" + exceptionName(code) +
-                                          ") at " + where +
+                                          std::to_string(code) + " (" +
+                                          modbus::ExceptionName(code) + ") at " + where +
                                           "; the register or value may not exist on this device"};
         o.exceptionCode = code;
         return o;
     }
-    if (ended && m_engine.TxState == modbus::TxCrcError)
+    const WhatCameBack came = WhatCame(m_failedReplies, static_cast<uint8_t>(m_line.address),
+                                       m_engine.request.RequestFrame[1]);
+    if (!came.what.empty())
+        return {Failure::BadReply,
+                "no good reply to " + what + " from " + where + ": " + came.what + "; " + came.hint};
+    if (m_engine.TxState == modbus::TxCrcError)
         return {Failure::BadReply, "only damaged replies (bad CRC) to " + what + " from " + where +
                                        " after 3 attempts; check the framing (parity, stop "
                                        "bits) and the wiring"};
-    m_engine.stopReceiving();
     return {Failure::NoAnswer, "no answer to " + what + " from " + where +
                                    " after 3 attempts; check the wiring and the line settings"};
+}
+
+void DeviceLink::linkEvent(const modbus::LinkEvent& event) {
+    // Enough attempts to see a pattern; a reply from another node is sent again without
+    // counting, so their number is bounded here rather than by the engine.
+    constexpr size_t kKept = 16;
+    if (event.kind == modbus::LinkEventKind::Received && !event.accepted &&
+        !event.bytes.empty() && m_failedReplies.size() < kKept)
+        m_failedReplies.emplace_back(event.bytes.begin(), event.bytes.end());
 }
 
 Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& values) {
