@@ -128,12 +128,18 @@ void DeviceLink::linkEvent(const modbus::LinkEvent& event) {
         m_failedReplies.emplace_back(event.bytes.begin(), event.bytes.end());
 }
 
+std::optional<Outcome> DeviceLink::stoppedBefore(const std::string& what) const {
+    if (!m_stop || !m_stop()) return std::nullopt;
+    return Outcome{Failure::Interrupted, "stopped before " + what + " to " + m_line.describe()};
+}
+
 Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& values) {
     values.clear();
-    m_reading = &values;
-    m_engine.ReadHoldingRegisters(start, count);
     char what[48];
     std::snprintf(what, sizeof what, "a read of 0x%04X..0x%04X", start, start + count - 1);
+    if (auto stopped = stoppedBefore(what)) return *stopped;
+    m_reading = &values;
+    m_engine.ReadHoldingRegisters(start, count);
     Outcome o = transact(what);
     m_reading = nullptr;
     if (o && values.size() != count)
@@ -143,17 +149,19 @@ Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& v
 }
 
 Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
-    m_engine.WriteSingleRegister(reg, value);
     char what[48];
     std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
+    if (auto stopped = stoppedBefore(what)) return *stopped;
+    m_engine.WriteSingleRegister(reg, value);
     return transact(what);
 }
 
 Outcome DeviceLink::writeMultiple(uint16_t start, std::span<const uint16_t> values) {
-    m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
     char what[48];
     std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,
                   static_cast<unsigned>(start + values.size() - 1));
+    if (auto stopped = stoppedBefore(what)) return *stopped;
+    m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
     return transact(what);
 }
 

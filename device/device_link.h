@@ -87,6 +87,8 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
   private:
     Outcome transact(const std::string& what);
     Outcome failed(const std::string& what);
+    // Failure::Interrupted when the stop condition holds: no request starts after it.
+    std::optional<Outcome> stoppedBefore(const std::string& what) const;
     // LinkListener: keeps the bytes of the failed attempts for the message.
     void linkEvent(const modbus::LinkEvent& event) override;
     void applyLineToPort();
