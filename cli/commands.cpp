@@ -2,7 +2,10 @@
 // prints what it found; every failure says what happened, where, and what to try.
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -15,6 +18,7 @@
 #include "cli/open_port.h"
 #include "cli/output.h"
 #include "cli/port_listing.h"
+#include "cli/read_pacing.h"
 #include "cli/realtime_loop.h"
 #include "device/backup_file.h"
 #include "device/commissioning.h"
@@ -28,6 +32,12 @@ namespace {
 using namespace dz::device;
 
 std::atomic<bool> g_stop{false};
+std::atomic<int> g_signal{0};
+
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // The port, the real-time loop with the receive timer, and the link to the device.
 class Session {
@@ -38,7 +48,9 @@ class Session {
                  [this](const std::function<bool()>& done, int limitMs) {
                      return m_loop.runUntil(done, limitMs);
                  }),
-          m_line(line) {}
+          m_line(line) {
+        m_link.stopWhen([] { return g_stop.load(); });
+    }
     ~Session() { m_link.close(); }
 
     Outcome open() { return m_link.open(m_line); }
@@ -178,8 +190,19 @@ bool fileValuesFit(const std::string& file, const Features& f, const Configurati
 
 }  // namespace
 
-void requestStop() {
+void requestStop(int signal) {
+    g_signal = signal;
     g_stop = true;
+}
+
+int exitAfterSignal(int code, Streams s) {
+    const int signal = g_signal;
+    if (signal == 0 || code == kExitDone) return code;
+    const std::string name = signal == SIGINT    ? "SIGINT"
+                             : signal == SIGTERM ? "SIGTERM"
+                                                 : "signal " + std::to_string(signal);
+    s.err << "dazaderi-cli: stopped by " << name << "\n";
+    return kExitSignalBase + signal;
 }
 
 int runPorts(const CommonOptions& o, Streams s) {
@@ -219,10 +242,15 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
     for (const std::string& a : assignments) {
         const auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) return usage(s, "\"" + a + "\" is not NAME=VALUE");
-        pairs.emplace_back(a.substr(0, eq), a.substr(eq + 1));
-        if (!settingByKey(pairs.back().first))
-            return usage(
-                s, "unknown setting \"" + pairs.back().first + "\"; possible: " + allSettingKeys());
+        const std::string name = a.substr(0, eq);
+        if (!settingByKey(name))
+            return usage(s, "unknown setting \"" + name + "\"; possible: " + allSettingKeys());
+        // Which of two values would win is no choice to make for the user.
+        for (const auto& [earlier, value] : pairs)
+            if (earlier == name)
+                return usage(s, "\"" + name + "\" is named twice (" + name + "=" + value + " and " +
+                                    a + "); give each setting once");
+        pairs.emplace_back(name, a.substr(eq + 1));
     }
     if (pairs.empty() && !save) return usage(s, "nothing to set; give NAME=VALUE");
     std::unique_ptr<Session> session;
@@ -242,26 +270,30 @@ int runSet(const CommonOptions& o, const std::vector<std::string>& assignments, 
     if (Outcome r = readConfiguration(session->link(), id.features, before); !r) return fail(s, r);
     changes = inApplyOrder(changes);
     if (dryRun) {
-        for (const Change& c : changes) s.out << changeText(c, before) << "  (dry run)\n";
+        if (o.json)
+            printSetResult(changes, before, {}, true, false, session->link().line(), s.out);
+        else
+            for (const Change& c : changes) s.out << changeText(c, before) << "  (dry run)\n";
         return kExitDone;
     }
     const ApplyReport report = applyChanges(session->link(), changes, save, force);
-    for (const Change& c : changes) {
-        const std::string done =
-            std::string(c.setting->key) + "=" + settingText(*c.setting, c.value);
-        if (std::find(report.written.begin(), report.written.end(), done) != report.written.end())
-            s.out << changeText(c, before) << "  verified\n";
-    }
+    const LineSettings& now = session->link().line();
+    if (o.json) printSetResult(changes, before, report.written, false, save && report.outcome,
+                               now, s.out);
     if (!report.outcome) return reportFailure(report, s);
+    if (o.json) return kExitDone;
+    for (const Change& c : changes)
+        if (changeWritten(c, report.written)) s.out << changeText(c, before) << "  verified\n";
     if (save) s.out << "saved\n";
-    if (session->link().line().address != o.address || session->link().line().baud != o.baud)
-        s.out << "the device now answers at " << session->link().line().describe() << "\n";
+    if (now.address != o.address || now.baud != o.baud || framingOfIndex(now.framing) != o.framing)
+        s.out << "the device now answers at " << now.describe() << "\n";
     return kExitDone;
 }
 
 int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s) {
-    if (!(w.intervalS > 0) || w.count < 0)
-        return usage(s, "--interval must be above 0 and --count not negative");
+    if (!(w.intervalS >= kShortestIntervalS && w.intervalS <= kLongestIntervalS) || w.count < 0)
+        return usage(s, "--interval takes seconds from 0.01 to 86400 (one day) and --count a "
+                        "whole number, 0 or more");
     std::unique_ptr<Session> session;
     Identity id;
     if (int code = connect(o, s, session, id)) return code;
@@ -279,17 +311,52 @@ int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s) {
         if (!csv->writeHeader())
             return fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
     }
-    const int intervalMs = static_cast<int>(std::lround(w.intervalS * 1000));
-    g_stop = false;
-    for (int n = 0; (w.count == 0 || n < w.count) && !g_stop; ++n) {
-        if (n > 0 && session->loop().runUntil([] { return g_stop.load(); }, intervalMs)) break;
+    DeviceLink& link = session->link();
+    int code = kExitDone;
+    int failed = 0;
+    int reads = 0;
+    // A failed read is one line with empty cells and a message; only a port that has gone, a
+    // log that cannot be written or a signal ends the watch.
+    const auto readOnce = [&] {
         RegisterValues live;
-        if (Outcome r = readLive(session->link(), id.features, live); !r) return fail(s, r);
-        printWatchLine(id.features, live, iso8601(localNow()), o.json, s.out);
-        if (csv && !csv->writeLine(live))
-            return fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
+        const std::string time = iso8601(localNow());
+        Outcome r = readLive(link, id.features, live);
+        if (r.failure == Failure::Interrupted) return false;
+        ++reads;
+        if (r.failure == Failure::Port) {
+            code = fail(s, r);
+            return false;
+        }
+        if (!r) {
+            live = link.values();
+            ++failed;
+            s.err << "dazaderi-cli: " << time << ": " << r.message << " (" << failed << " of "
+                  << reads << " reads failed)\n";
+        }
+        printWatchLine(id.features, live, time, o.json, s.out);
+        if (csv && !csv->writeLine(live)) {
+            code = fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
+            return false;
+        }
+        return true;
+    };
+    const Pacing pacing{steadyMs, [&](int64_t untilMs) {
+                            return !session->loop().runUntil(
+                                [] { return g_stop.load(); },
+                                static_cast<int>(std::max<int64_t>(0, untilMs - steadyMs())));
+                        }};
+    const auto intervalMs = std::max<int64_t>(1, std::llround(w.intervalS * 1000));
+    if (!g_stop) {
+        const PacedRun run = readOnTheClock(pacing, intervalMs, w.count, readOnce);
+        if (run.skipped > 0)
+            s.err << "dazaderi-cli: " << run.skipped << " reading" << (run.skipped == 1 ? "" : "s")
+                  << " left out: a read took longer than the interval\n";
     }
-    return kExitDone;
+    if (failed > 0)
+        s.err << "dazaderi-cli: " << failed << " of " << reads << " reads failed\n";
+    // A signal is how a watch without --count is meant to end: the log is complete.
+    if (g_stop && code == kExitDone) g_signal = 0;
+    return code;
 }
 
 int runBackup(const CommonOptions& o, const std::string& file, bool calibration, Streams s) {
@@ -316,8 +383,11 @@ int runBackup(const CommonOptions& o, const std::string& file, bool calibration,
               << "; check the folder and its permissions\n";
         return kExitDevice;
     }
-    s.out << "saved the configuration of " << familyName(b.identity.features) << " device "
-          << b.identity.serial << " to " << file << "\n";
+    if (o.json)
+        printBackupResult(b, file, s.out);
+    else
+        s.out << "saved the configuration of " << familyName(b.identity.features) << " device "
+              << b.identity.serial << " to " << file << "\n";
     return kExitDone;
 }
 

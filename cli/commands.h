@@ -10,6 +10,13 @@ namespace dz::cli {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitDevice = 1;  // anything the device or the port did
 inline constexpr int kExitUsage = 2;   // bad option, unknown name, value out of range, bad file
+// Ended by a signal before the command was done: 128 + the signal's number, as a shell
+// reports it (130 for SIGINT, 143 for SIGTERM). A watch and a scan with a find count as done.
+inline constexpr int kExitSignalBase = 128;
+
+// The range of watch --interval, in seconds.
+inline constexpr double kShortestIntervalS = 0.01;
+inline constexpr double kLongestIntervalS = 86400;
 
 struct CommonOptions {
     std::string port;  // empty: the only port there is
@@ -49,9 +56,13 @@ int runBackup(const CommonOptions& o, const std::string& file, bool calibration,
 int runRestore(const CommonOptions& o, const std::string& file, bool calibration, bool dryRun,
                bool force, Streams s);
 
-// Ends a running watch at its next step (from a signal handler: only sets a flag).
-void requestStop();
+// Ends the running command at its next step, a reply awaited included (from a signal
+// handler: only sets flags).
+void requestStop(int signal);
 bool stopRequested();
+// The exit status of a command that returned `code`: a failure after a signal (the command
+// was cut short) becomes 128 + the signal, said on standard error.
+int exitAfterSignal(int code, Streams s);
 
 // The port the options name, or the only one there is; false with the exit status when there
 // is none to choose or no single one.

@@ -1,15 +1,69 @@
 // dazaderi-cli: commission, read, back up and restore a sensor from a script.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
 #include "cli/commands.h"
 #include "cli/scan.h"
+#include "device/register_meanings.h"
+#include "device/scan_plan.h"
 
 namespace {
 
-void onInterrupt(int) {
-    dz::cli::requestStop();
+void onSignal(int signal) {
+    dz::cli::requestStop(signal);
+}
+
+// "8n1" as well as "8N1", as the scan's --framings and set's framing= take it.
+CLI::Validator framingOption() {
+    return CLI::Validator(
+        [](std::string& text) {
+            const auto f = dz::device::framingFromName(text);
+            if (!f) return std::string("takes 8N1, 8E1, 8O1 or 8N2, in either case");
+            text = dz::device::framingName(*f);
+            return std::string();
+        },
+        "8N1|8E1|8O1|8N2");
+}
+
+// Limits said in words: CLI11's own ranges print the extremes of a double.
+CLI::Validator secondsBetween(double low, double high, const std::string& words) {
+    return CLI::Validator(
+        [=](std::string& text) {
+            double v = 0;
+            if (!CLI::detail::lexical_cast(text, v) || !(v >= low && v <= high))
+                return "takes " + words;
+            return std::string();
+        },
+        "SECONDS");
+}
+
+CLI::Validator wholeNumberFrom0(const std::string& words) {
+    return CLI::Validator(
+        [=](std::string& text) {
+            long long v = 0;
+            if (!CLI::detail::lexical_cast(text, v) || v < 0 || v > 2147483647)
+                return "takes " + words;
+            return std::string();
+        },
+        "N");
+}
+
+// Every setting and the values it takes, for set --help.
+std::string settingForms() {
+    using namespace dz::device;
+    Features every;
+    every.hasSLComp = true;
+    std::string out = "Settings, each only where the device has it, and their values:\n";
+    for (const SettingMeaning& m : settingMeanings()) {
+        std::string key = m.key;
+        key.resize(std::max<size_t>(key.size() + 2, 18), ' ');
+        out += "  " + key + settingChoices(m, every) + "\n";
+    }
+    out += "Values as the window shows them or as numbers (bitrate=57600 or bitrate=57.6); "
+           "names in either case (framing=8e1). Each setting once per command.\n";
+    return out;
 }
 
 }  // namespace
@@ -33,7 +87,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({9600, 19200, 38400, 57600, 115200}));
     app.add_option("--framing", common.framing, "data bits, parity and stop bits")
         ->default_val("8N1")
-        ->check(CLI::IsMember({"8N1", "8E1", "8O1", "8N2"}));
+        ->transform(framingOption());
     app.add_option("--reply-delay", common.replyDelayMs,
                    "the sensor's reply delay (its serial-delay setting), ms: replies are awaited "
                    "that much longer. Default: the longest, 100, until the sensor's own is read. "
@@ -67,14 +121,19 @@ int main(int argc, char** argv) {
     set->add_flag("--dry-run", dryRun, "only show what would change");
     bool force = false;
     set->add_flag("--force", force, "write an address even where another device answers");
+    set->footer(settingForms());
 
     WatchOptions watch;
     auto* watchCmd = app.add_subcommand("watch", "readings and status once per interval");
-    watchCmd->add_option("--interval", watch.intervalS, "seconds between readings")
+    watchCmd
+        ->add_option("--interval", watch.intervalS,
+                     "seconds between readings, 0.01 to 86400 (one day); the reads keep to the "
+                     "clock")
         ->default_val(1.0)
-        ->check(CLI::PositiveNumber);
+        ->check(secondsBetween(kShortestIntervalS, kLongestIntervalS,
+                               "seconds from 0.01 to 86400 (one day), e.g. 0.5 or 60"));
     watchCmd->add_option("--count", watch.count, "readings to take (default: until Ctrl+C)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumberFrom0("a whole number of readings, 0 or more (0: until Ctrl+C)"));
     watchCmd->add_option("--csv", watch.csvFile, "also log to this CSV file");
 
     std::string file;
@@ -122,16 +181,19 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     Streams s{std::cout, std::cerr};
-    if (*ports) return runPorts(common, s);
-    if (*info) return runInfo(common, s);
-    if (*get) return runGet(common, names, s);
-    if (*set) return runSet(common, assignments, save, dryRun, force, s);
-    if (*watchCmd) return runWatch(common, watch, s);
-    if (*backup) return runBackup(common, file, calibration, s);
-    if (*restore) return runRestore(common, file, calibration, dryRun, force, s);
-    if (*scanCmd) return runScan(common, scan, s);
-    return kExitUsage;
+    const int code = [&] {
+        if (*ports) return runPorts(common, s);
+        if (*info) return runInfo(common, s);
+        if (*get) return runGet(common, names, s);
+        if (*set) return runSet(common, assignments, save, dryRun, force, s);
+        if (*watchCmd) return runWatch(common, watch, s);
+        if (*backup) return runBackup(common, file, calibration, s);
+        if (*restore) return runRestore(common, file, calibration, dryRun, force, s);
+        if (*scanCmd) return runScan(common, scan, s);
+        return kExitUsage;
+    }();
+    return exitAfterSignal(code, s);
 }

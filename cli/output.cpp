@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -188,6 +189,43 @@ ordered_json differencesJson(const std::vector<Change>& changes, const Configura
                     {{"word", i}, {"device", (*deviceWords)[i]}, {"file", (*fileWords)[i]}});
     j["calibration"] = words;
     return j;
+}
+
+bool changeWritten(const Change& c, const std::vector<std::string>& written) {
+    const std::string done = std::string(c.setting->key) + "=" + settingText(*c.setting, c.value);
+    return std::find(written.begin(), written.end(), done) != written.end();
+}
+
+void printSetResult(const std::vector<Change>& changes, const Configuration& before,
+                    const std::vector<std::string>& written, bool dryRun, bool saved,
+                    const LineSettings& now, std::ostream& out) {
+    ordered_json list = ordered_json::array();
+    for (const Change& c : changes) {
+        const auto was = before.find(c.setting->key);
+        list.push_back({{"name", c.setting->key},
+                        {"from", was == before.end() ? "" : settingText(*c.setting, was->second)},
+                        {"to", settingText(*c.setting, c.value)},
+                        {"verified", changeWritten(c, written)}});
+    }
+    ordered_json j;
+    j["changes"] = list;
+    j["dry_run"] = dryRun;
+    j["saved"] = saved;
+    j["answers_at"] = {{"port", now.port},
+                       {"address", now.address},
+                       {"baud", now.baud},
+                       {"framing", framingOfIndex(now.framing)}};
+    out << j.dump(2) << "\n";
+}
+
+void printBackupResult(const Backup& b, const std::string& file, std::ostream& out) {
+    ordered_json j;
+    j["file"] = file;
+    j["family"] = familyName(b.identity.features);
+    j["serial"] = b.identity.serial;
+    j["firmware"] = firmwareText(b.identity.firmware);
+    j["calibration"] = b.calibration.has_value();
+    out << j.dump(2) << "\n";
 }
 
 void printDifferences(const std::vector<Change>& changes, const Configuration& before,

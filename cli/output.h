@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "device/backup_file.h"
 #include "device/commissioning.h"
 #include "device/port_entry.h"
 
@@ -22,6 +23,15 @@ void printSettings(const std::vector<const device::SettingMeaning*>& settings,
                    const device::Configuration& config, bool json, std::ostream& out);
 void printWatchLine(const device::Features& f, const device::RegisterValues& live,
                     const std::string& time, bool json, std::ostream& out);
+// Whether `c` is among the settings an apply wrote and verified ("serial-delay=4").
+bool changeWritten(const device::Change& c, const std::vector<std::string>& written);
+// set --json: each change with its old and new value and whether it was verified, whether the
+// settings were saved, and the line the device answers on now.
+void printSetResult(const std::vector<device::Change>& changes, const device::Configuration& before,
+                    const std::vector<std::string>& written, bool dryRun, bool saved,
+                    const device::LineSettings& now, std::ostream& out);
+// backup --json: what was saved where.
+void printBackupResult(const device::Backup& b, const std::string& file, std::ostream& out);
 // What a restore would change, one line each ("  (dry run)" after each when nothing is written).
 void printDifferences(const std::vector<device::Change>& changes,
                       const device::Configuration& before,

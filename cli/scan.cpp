@@ -129,6 +129,7 @@ class Report : public FinderListener {
         m_s.out << list.dump(2) << "\n";
     }
     ScanEnd end() const { return m_end; }
+    bool foundAny() const { return !m_finds.empty(); }
     const std::string& message() const { return m_message; }
 
   private:
@@ -202,8 +203,9 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
             s.err << "dazaderi-cli: " << report.message() << "\n";
             return kExitDevice;
         case ScanEnd::Stopped:
+            // What was found before the stop stands: a script asked whether a sensor is there.
             s.err << "dazaderi-cli: scan stopped\n";
-            return kExitDevice;
+            return report.foundAny() ? kExitDone : kExitDevice;
         case ScanEnd::NothingFound:
             s.err << "dazaderi-cli: no sensor answered on " << port << " (" << plan.probeCount()
                   << " probes)\n";

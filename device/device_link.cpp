@@ -4,6 +4,8 @@
 
 #include "device/register_meanings.h"
 #include "device/line_framing.h"
+#include "device/reply_diagnosis.h"
+#include "modbus/exception_names.h"
 #include "serial/open_refusals.h"
 
 namespace dz::device {
@@ -15,23 +17,6 @@ namespace {
 constexpr int kTransactionLimitMs = 5000;
 constexpr uint8_t kIllegalDataAddress = 2;
 constexpr uint16_t kProbeStart = 0x108;
-
-const char* exceptionName(uint8_t code) {
-    switch (code) {
-        case 1:
-            return "illegal function";
-        case 2:
-            return "illegal data address";
-        case 3:
-            return "illegal data value";
-        case 4:
-            return "device failure";
-        case 6:
-            return "device busy";
-        default:
-            return "exception";
-    }
-}
 
 }  // namespace
 
@@ -72,10 +57,12 @@ Outcome DeviceLink::open(const LineSettings& line) {
     // A refused permission names the port and the way to the right; the advice below is for
     // the other failures.
     if (serial::isNoPermission(why)) return {Failure::Port, why};
-    return {Failure::Port,
-            "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
-                "; check the port name (dazaderi-cli ports lists them) and close any other "
-                "program using it"};
+    // Closing other programs helps only where one holds the port.
+    const bool held = why.find("in use") != std::string::npos;
+    return {Failure::Port, "cannot open " + line.port + (why.empty() ? "" : ": " + why) +
+                               "; check the port name (dazaderi-cli ports lists them)" +
+                               (held || why.empty() ? " and close any other program using it"
+                                                    : "")};
 }
 
 void DeviceLink::close() {
@@ -85,38 +72,80 @@ void DeviceLink::close() {
 }
 
 Outcome DeviceLink::transact(const std::string& what) {
-    const bool ended = m_pump([this] { return !m_engine.BusBusy(); }, kTransactionLimitMs);
-    if (ended && m_engine.TxState == modbus::TxIdle) {
+    m_failedReplies.clear();
+    m_engine.tap.add(*this);
+    const bool ended = m_pump(
+        [this] { return !m_engine.BusBusy() || (m_stop && m_stop()); }, kTransactionLimitMs);
+    m_engine.tap.remove(*this);
+    if (ended && !m_engine.BusBusy() && m_engine.TxState == modbus::TxIdle) {
         if (!m_port.Connected())
             return {Failure::Port, "the port closed after " + what + " (" + m_line.describe() +
                                        "): " + m_port.LastError()};
         return {};
     }
+    return failed(what);
+}
+
+Outcome DeviceLink::failed(const std::string& what) {
     const std::string where = m_line.describe();
-    if (ended && m_engine.TxState == modbus::TxNak) {
+    if (m_engine.BusBusy()) {
+        m_engine.stopReceiving();
+        if (m_stop && m_stop())
+            return {Failure::Interrupted, "stopped while waiting for the reply to " + what +
+                                              " from " + where};
+    }
+    // The engine reopens a silent port before its later attempts; a port it could not open
+    // again has gone from the system (an adapter pulled, a pseudo-terminal whose other end
+    // closed), which no wiring check will bring back.
+    if (!m_port.Connected()) {
+        const std::string why = m_port.LastError();
+        return {Failure::Port, "the port " + m_line.port + " went away during " + what +
+                                   (why.empty() ? "" : " (" + why + ")") +
+                                   "; check that the adapter is plugged in, then start again"};
+    }
+    if (m_engine.TxState == modbus::TxNak) {
         const uint8_t code = m_engine.ReplyBuffer[2];
         Outcome o{Failure::Exception, "the device refused " + what + " with exception " +
-                                          std::to_string(code) + " (" + exceptionName(code) +
-                                          ") at " + where +
+                                          std::to_string(code) + " (" +
+                                          modbus::ExceptionName(code) + ") at " + where +
                                           "; the register or value may not exist on this device"};
         o.exceptionCode = code;
         return o;
     }
-    if (ended && m_engine.TxState == modbus::TxCrcError)
+    const WhatCameBack came = WhatCame(m_failedReplies, static_cast<uint8_t>(m_line.address),
+                                       m_engine.request.RequestFrame[1]);
+    if (!came.what.empty())
+        return {Failure::BadReply,
+                "no good reply to " + what + " from " + where + ": " + came.what + "; " + came.hint};
+    if (m_engine.TxState == modbus::TxCrcError)
         return {Failure::BadReply, "only damaged replies (bad CRC) to " + what + " from " + where +
                                        " after 3 attempts; check the framing (parity, stop "
                                        "bits) and the wiring"};
-    m_engine.stopReceiving();
     return {Failure::NoAnswer, "no answer to " + what + " from " + where +
                                    " after 3 attempts; check the wiring and the line settings"};
 }
 
+void DeviceLink::linkEvent(const modbus::LinkEvent& event) {
+    // Enough attempts to see a pattern; a reply from another node is sent again without
+    // counting, so their number is bounded here rather than by the engine.
+    constexpr size_t kKept = 16;
+    if (event.kind == modbus::LinkEventKind::Received && !event.accepted &&
+        !event.bytes.empty() && m_failedReplies.size() < kKept)
+        m_failedReplies.emplace_back(event.bytes.begin(), event.bytes.end());
+}
+
+std::optional<Outcome> DeviceLink::stoppedBefore(const std::string& what) const {
+    if (!m_stop || !m_stop()) return std::nullopt;
+    return Outcome{Failure::Interrupted, "stopped before " + what + " to " + m_line.describe()};
+}
+
 Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& values) {
     values.clear();
-    m_reading = &values;
-    m_engine.ReadHoldingRegisters(start, count);
     char what[48];
     std::snprintf(what, sizeof what, "a read of 0x%04X..0x%04X", start, start + count - 1);
+    if (auto stopped = stoppedBefore(what)) return *stopped;
+    m_reading = &values;
+    m_engine.ReadHoldingRegisters(start, count);
     Outcome o = transact(what);
     m_reading = nullptr;
     if (o && values.size() != count)
@@ -126,23 +155,25 @@ Outcome DeviceLink::read(uint16_t start, uint8_t count, std::vector<uint16_t>& v
 }
 
 Outcome DeviceLink::writeSingle(uint16_t reg, uint16_t value) {
+    char what[48];
+    std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
+    if (auto stopped = stoppedBefore(what)) return *stopped;
     // A new reply delay may already hold for the acknowledgement: wait for the longer one.
     if (reg == kSerialDelayRegister)
         m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, value);
     m_engine.WriteSingleRegister(reg, value);
-    char what[48];
-    std::snprintf(what, sizeof what, "a write of %u to 0x%04X", value, reg);
     return transact(what);
 }
 
 Outcome DeviceLink::writeMultiple(uint16_t start, std::span<const uint16_t> values) {
+    char what[48];
+    std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,
+                  static_cast<unsigned>(start + values.size() - 1));
+    if (auto stopped = stoppedBefore(what)) return *stopped;
     const size_t delayAt = kSerialDelayRegister - start;
     const bool writesDelay = start <= kSerialDelayRegister && delayAt < values.size();
     if (writesDelay) m_engine.ReplyDelayMs = std::max<int>(m_engine.ReplyDelayMs, values[delayAt]);
     m_engine.WriteMultipleRegisters(start, static_cast<uint8_t>(values.size()), values);
-    char what[48];
-    std::snprintf(what, sizeof what, "a write of 0x%04X..0x%04X", start,
-                  static_cast<unsigned>(start + values.size() - 1));
     Outcome o = transact(what);
     if (o && writesDelay) m_engine.ReplyDelayMs = values[delayAt];
     return o;

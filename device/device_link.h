@@ -30,7 +30,10 @@ struct LineSettings {
 };
 
 // What went wrong, for the exit status and the message.
-enum class Failure : uint8_t { None, Port, NoAnswer, Exception, BadReply, Verify, AddressTaken };
+// Interrupted: the caller's stop condition held while a reply was awaited.
+enum class Failure : uint8_t {
+    None, Port, NoAnswer, Exception, BadReply, Verify, AddressTaken, Interrupted
+};
 
 struct Outcome {
     Failure failure = Failure::None;
@@ -39,7 +42,7 @@ struct Outcome {
     explicit operator bool() const { return failure == Failure::None; }
 };
 
-class DeviceLink : public modbus::EngineClient {
+class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
   public:
     // Runs the timers until `done` holds; false when it did not within `limitMs`.
     using Pump = std::function<bool(const std::function<bool()>& done, int limitMs)>;
@@ -55,6 +58,9 @@ class DeviceLink : public modbus::EngineClient {
     // Opens the port exclusively with the settings; the message says who holds it.
     Outcome open(const LineSettings& line);
     void close();
+    // A request waited for ends early, as Failure::Interrupted, once `stop` holds (a signal
+    // to end the program): checked whenever the pump looks at the transaction.
+    void stopWhen(std::function<bool()> stop) { m_stop = std::move(stop); }
     // Takes the settings of a port that is already open at them, without reopening it.
     void attach(const LineSettings& line);
     const LineSettings& line() const { return m_line; }
@@ -88,6 +94,11 @@ class DeviceLink : public modbus::EngineClient {
 
   private:
     Outcome transact(const std::string& what);
+    Outcome failed(const std::string& what);
+    // Failure::Interrupted when the stop condition holds: no request starts after it.
+    std::optional<Outcome> stoppedBefore(const std::string& what) const;
+    // LinkListener: keeps the bytes of the failed attempts for the message.
+    void linkEvent(const modbus::LinkEvent& event) override;
     void applyLineToPort();
 
     serial::CommPort& m_port;
@@ -99,6 +110,8 @@ class DeviceLink : public modbus::EngineClient {
     std::vector<uint16_t>* m_reading = nullptr;
     bool m_probe = false;
     std::optional<bool> m_probeAnswered;
+    std::function<bool()> m_stop;
+    std::vector<std::vector<uint8_t>> m_failedReplies;
 };
 
 }  // namespace dz::device

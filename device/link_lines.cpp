@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "modbus/exception_names.h"
 #include "modbus/frames.h"
 
 namespace dz::device {
@@ -100,31 +101,6 @@ std::string describeReply(const LinkEvent& e) {
 
 }  // namespace
 
-const char* ExceptionName(uint8_t code) {
-    switch (code) {
-        case 1:
-            return "illegal function";
-        case 2:
-            return "illegal data address";
-        case 3:
-            return "illegal data value";
-        case 4:
-            return "server device failure";
-        case 5:
-            return "acknowledge";
-        case 6:
-            return "server device busy";
-        case 8:
-            return "memory parity error";
-        case 10:
-            return "gateway path unavailable";
-        case 11:
-            return "gateway target device failed to respond";
-        default:
-            return "unknown";
-    }
-}
-
 std::string HexBytes(std::span<const uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
@@ -181,7 +157,7 @@ LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
             line.error = true;
             break;
         case LinkEventKind::Exception:
-            line.text = "exception " + std::to_string(e.code) + ": " + ExceptionName(e.code);
+            line.text = "exception " + std::to_string(e.code) + ": " + modbus::ExceptionName(e.code);
             // The statistics probe's refusal is the device's answer, not a failure.
             if (e.accepted) line.text += ", taken as the answer";
             line.error = !e.accepted;

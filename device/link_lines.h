@@ -32,7 +32,4 @@ std::string RegisterName(uint16_t reg, const Features& features);
 // "01 03 00 0B", upper-case, one space apart.
 std::string HexBytes(std::span<const uint8_t> bytes);
 
-// The Modbus name of an exception code ("illegal data address"); "unknown" for others.
-const char* ExceptionName(uint8_t code);
-
 }  // namespace dz::device

@@ -32,6 +32,9 @@ int ZComm::openExclusive() {
     if (m_port.size() >= PATH_MAX || m_port.find('\0') != std::string::npos) {
         return refuse("The port name is no device path");
     }
+    // /dev/null and its like are held open by nearly every process: say what they are rather
+    // than who holds them.
+    if (m_sys.isOtherClassOfDevice(m_port)) return refuse(m_port + " is not a serial port");
     // Another program's hold is found before the open: opening a line that is in use already
     // disturbs it (a real UART's open and close move its modem lines), and a plain open by a
     // terminal program takes no lock that the open below would meet.

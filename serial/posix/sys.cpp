@@ -8,9 +8,11 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <vector>
 
@@ -125,6 +127,20 @@ void Sys::doSleepMs(int ms) {
     timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000};
     while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
+}
+
+bool Sys::doIsOtherClassOfDevice(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    // /sys/dev/char/MAJOR:MINOR/subsystem links to the device's class, e.g. ../class/tty.
+    const std::string entry = "/sys/dev/char/" + std::to_string(major(st.st_rdev)) + ":" +
+                              std::to_string(minor(st.st_rdev)) + "/subsystem";
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(entry.c_str(), target, sizeof target - 1);
+    if (n <= 0) return false;
+    const std::string link(target, static_cast<size_t>(n));
+    const std::string cls = link.substr(link.find_last_of('/') + 1);
+    return cls != "tty";
 }
 
 std::optional<PortHolder> Sys::doOtherHolder(const std::string& path) {

@@ -60,6 +60,11 @@ class Sys {
     void setCurrentThreadName(const char* name) { doSetCurrentThreadName(name); }
     void lowerCurrentThreadPriority() { doLowerCurrentThreadPriority(); }
 
+    // True when `path` leads to a character device that the system files under a class other
+    // than tty (/dev/null is "mem"): no serial line, whoever else holds it open. False where it
+    // cannot tell, as for a pseudo-terminal, which has no such entry.
+    bool isOtherClassOfDevice(const std::string& path) { return doIsOtherClassOfDevice(path); }
+
     // ---- Who else has a device (see port_claims.h).
     // The first other process that holds open the device `path` leads to; none for a path
     // that leads to no character device.
@@ -91,6 +96,7 @@ class Sys {
     virtual bool doIsPseudoTerminal(int fd);
     virtual int64_t doMonotonicMs();
     virtual void doSleepMs(int ms);
+    virtual bool doIsOtherClassOfDevice(const std::string& path);
     virtual std::optional<PortHolder> doOtherHolder(const std::string& path);
     virtual LockClaim doClaimLockFile(const std::string& path);
     virtual void doReleaseLockFile(const std::string& lockPath);

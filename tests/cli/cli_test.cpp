@@ -210,8 +210,8 @@ TEST(CliSet, RefusalPartWayListsWhatWasWritten) {
     Device dev({"--family", "qx2", "--options", "0x30", "--fault", "exception=0x8100:4"});
     const auto r = dev.run({"set", "serial-delay=4", "energy-threshold=10", "--save"});
     EXPECT_EQ(r.exitCode, 1) << describe(r);
-    EXPECT_NE(r.err.find("the device refused a write of 1 to 0x8100 with exception 4 (device "
-                         "failure) at address 1 at 19200 8N1 on " +
+    EXPECT_NE(r.err.find("the device refused a write of 1 to 0x8100 with exception 4 (server "
+                         "device failure) at address 1 at 19200 8N1 on " +
                          dev.port()),
               std::string::npos)
         << r.err;
@@ -536,6 +536,121 @@ TEST(CliOpen, APortThisUserMayNotOpenSaysHowToGetTheRight) {
         << r.err;
     EXPECT_EQ(r.err.find("close any other program"), std::string::npos)
         << "no advice that cannot help: " << r.err;
+}
+
+// ---- messages that point the technician the right way ----
+
+TEST(CliMessages, SayWhatCameInsteadOfAReply) {
+    const struct {
+        const char* fault;
+        const char* says;
+    } cases[] = {
+        {"wrongaddr", "replies from address 2"},
+        {"garbage=3", "3 bytes of noise before"},
+    };
+    for (const auto& c : cases) {
+        Device dev({"--family", "vk5", "--fault", c.fault});
+        const auto r = dev.run({"info"});
+        EXPECT_EQ(r.exitCode, 1) << c.fault << "\n" << describe(r);
+        EXPECT_NE(r.err.find(std::string("no good reply to a read of 0x8000..0x8003 from address 1 "
+                                         "at 19200 8N1 on ") +
+                             dev.port() + ": " + c.says),
+                  std::string::npos)
+            << c.fault << "\n" << r.err;
+        EXPECT_EQ(r.err.find("no answer"), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliMessages, ExceptionsNamedAsModbusNamesThem) {
+    Device dev({"--family", "qx2", "--options", "0x30", "--fault", "exception=0x8007:6"});
+    const auto r = dev.run({"set", "serial-delay=3"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("with exception 6 (server device busy)"), std::string::npos) << r.err;
+}
+
+TEST(CliMessages, NotASerialPort) {
+    const auto r = cli({"--port", "/dev/null", "info"});
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("/dev/null is not a serial port"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("in use"), std::string::npos) << r.err;
+}
+
+TEST(CliMessages, RangesInWords) {
+    for (const char* interval : {"0", "-1", "1e6", "soon"}) {
+        const auto r = cli({"--port", "/dev/null", "watch", "--interval", interval});
+        EXPECT_EQ(r.exitCode, 2) << describe(r);
+        EXPECT_NE(r.err.find("--interval: takes seconds from 0.01 to 86400 (one day)"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_LT(r.err.size(), 200u) << r.err;
+    }
+    const auto r = cli({"--port", "/dev/null", "watch", "--count", "-2"});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("--count: takes a whole number"), std::string::npos) << r.err;
+}
+
+TEST(CliSet, ASettingNamedTwiceIsRefused) {
+    Device dev({"--family", "vk5"});
+    const auto r = dev.run({"set", "address=5", "serial-delay=2", "address=6"});
+    EXPECT_EQ(r.exitCode, 2) << describe(r);
+    EXPECT_NE(r.err.find("\"address\" is named twice (address=5 and address=6)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dev.writesSeen(), 0);
+}
+
+TEST(CliSet, FramingChangeSaysWhereTheDeviceAnswers) {
+    Device dev({"--family", "vk5"});
+    auto r = dev.run({"set", "framing=8N2"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("framing: 8N1 -> 8N2  verified"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("the device now answers at address 1 at 19200 8N2 on " + dev.port()),
+              std::string::npos)
+        << r.out;
+    // Any case, as set and scan take it.
+    r = dev.run({"--framing", "8n2", "get", "framing"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(r.out, "framing=8N2\n");
+}
+
+TEST(CliSet, HelpListsTheValueForms) {
+    const auto r = cli({"set", "--help"});
+    EXPECT_EQ(r.exitCode, 0) << describe(r);
+    for (const char* form : {"address", "1..247", "bitrate", "9.6|19.2|38.4|57.6|115.2", "framing",
+                             "8N1|8E1|8O1|8N2", "wind-k", "bitrate=57600"})
+        EXPECT_NE(r.out.find(form), std::string::npos) << form << "\n" << r.out;
+}
+
+// ---- --json on every command: one document on standard output, messages on standard error ----
+
+TEST(CliJson, SetAndBackup) {
+    Device dev({"--family", "qx2", "--options", "0x30"});
+    auto r = dev.run({"--json", "set", "serial-delay=7", "address=3", "--save"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    auto j = json(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["changes"], nlohmann::json::parse(R"([
+        {"name": "serial-delay", "from": "0", "to": "7", "verified": true},
+        {"name": "address", "from": "1", "to": "3", "verified": true}])"));
+    EXPECT_EQ(j["saved"], true);
+    EXPECT_EQ(j["answers_at"]["address"], 3);
+    EXPECT_EQ(j["answers_at"]["framing"], "8N1");
+
+    r = dev.run({"--address", "3", "--json", "set", "serial-delay=9", "--dry-run"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_EQ(json(r)["dry_run"], true) << r.out;
+    EXPECT_EQ(json(r)["changes"][0]["verified"], false) << r.out;
+
+    TempDir dir;
+    const std::string file = dir.path() + "/b.json";
+    r = dev.run({"--address", "3", "backup", file, "--json"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    j = json(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["file"], file);
+    EXPECT_EQ(j["family"], "QX2");
+    EXPECT_EQ(j["calibration"], false);
 }
 
 TEST(CliPorts, ListsTheSimulatorsPort) {

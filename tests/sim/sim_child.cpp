@@ -139,7 +139,13 @@ TempDir::~TempDir() {
 
 ProgramResult runProgram(const std::vector<std::string>& argv, int timeoutMs,
                          const std::vector<std::string>& extraEnv) {
+    return runProgram(argv, timeoutMs, extraEnv, {});
+}
+
+ProgramResult runProgram(const std::vector<std::string>& argv, int timeoutMs,
+                         const std::vector<std::string>& extraEnv, std::vector<Step> steps) {
     ProgramResult result;
+    size_t step = 0;
     int in = -1, out = -1, err = -1;
     const pid_t pid = spawnPiped(argv, extraEnv, in, out, err);
     ::close(in);
@@ -151,9 +157,11 @@ ProgramResult runProgram(const std::vector<std::string>& argv, int timeoutMs,
     bool outOpen = true, errOpen = true;
     while ((outOpen || errOpen) && msLeft(deadline) > 0) {
         pollfd fds[2] = {{outOpen ? out : -1, POLLIN, 0}, {errOpen ? err : -1, POLLIN, 0}};
-        ::poll(fds, 2, msLeft(deadline));
+        // Steps may wait on something besides the output: look again soon while any is left.
+        ::poll(fds, 2, step < steps.size() ? std::min(msLeft(deadline), 10) : msLeft(deadline));
         if (outOpen && fds[0].revents) outOpen = readInto(out, result.out);
         if (errOpen && fds[1].revents) errOpen = readInto(err, result.err);
+        while (step < steps.size() && steps[step].ready(result)) steps[step++].action(pid);
     }
     result.exitCode = reap(pid, deadline);
     ::close(out);

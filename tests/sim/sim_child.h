@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ struct ProgramResult {
 // Runs `argv` to its end (killing it after `timeoutMs`) and collects both output streams.
 ProgramResult runProgram(const std::vector<std::string>& argv, int timeoutMs,
                          const std::vector<std::string>& extraEnv = {});
+
+// Something to do to a running program (a signal to it, a fault on the line it talks to) once
+// `ready` holds for what it has written so far; called with the program's pid.
+struct Step {
+    std::function<bool(const ProgramResult& sofar)> ready;
+    std::function<void(pid_t)> action;
+};
+
+// runProgram, with the steps done in order as each becomes ready.
+ProgramResult runProgram(const std::vector<std::string>& argv, int timeoutMs,
+                         const std::vector<std::string>& extraEnv, std::vector<Step> steps);
 
 // One running simulator with its own ports directory ($XDG_RUNTIME_DIR points to a private
 // temporary directory), its standard input as the console and its outputs collected.
