@@ -115,9 +115,12 @@ int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session
     session = std::make_unique<Session>(line);
     if (Outcome r = session->open(); !r) return fail(s, r);
     DeviceLink& link = session->link();
-    // Without --reply-delay the longest a sensor can be set to, until the sensor's own is read.
-    link.setReplyDelayMs(o.replyDelayMs >= 0 ? o.replyDelayMs
-                                             : modbus::TransactionEngine::kLongestReplyDelayMs);
+    // Without --reply-delay, waits as for the longest a sensor can be set to, until the sensor
+    // answers fast or its own delay is read.
+    if (o.replyDelayMs >= 0)
+        link.setReplyDelayMs(o.replyDelayMs);
+    else
+        link.assumeSlowReplies();
     link.setLinkDelayMs(o.linkDelayMs);
     if (Outcome r = readIdentity(link, id); !r) return fail(s, r);
     return kExitDone;

@@ -80,6 +80,8 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
     // The sensor's reply delay the link waits for until it reads or writes the sensor's own
     // (register 0x8007); see TransactionEngine::ReplyWaitMs.
     void setReplyDelayMs(int ms) { m_engine.ReplyDelayMs = ms; }
+    // The sensor's delay is not known: wait as for the longest until it shows a fast answer.
+    void assumeSlowReplies() { m_engine.assumeSlowReplies(); }
     // A network relay's delay that the port's own measurement does not see.
     void setLinkDelayMs(int ms) { m_engine.LinkDelayMs = ms; }
 

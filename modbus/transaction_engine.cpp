@@ -83,6 +83,12 @@ void TransactionEngine::TimerRXTimer() {
         room == 0 ? 0 : m_port.ReadComm(ReplyBuffer.data() + ReplyLength, static_cast<long>(room));
     const size_t n = std::min<size_t>(got, room);
 
+    if (n > 0 && tooEarly()) {
+        // Sooner than this request's reply can be on its way: bytes of an earlier one.
+        ReplyLength += n;
+        staleReply();
+        return;
+    }
     if (n > 0) {
         SilenceBudget = kSilenceBudgetMs;
     } else {
@@ -138,7 +144,6 @@ void TransactionEngine::ValidateReply() {
 void TransactionEngine::judgeException() {
     // Noise or another node's exception: leave the budget alone so the attempt can time out.
     if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength) || ReplyBuffer[0] != addressByte()) return;
-    if (tooEarly()) return staleReply();
     noteReplyTime();
     SilenceBudget = 0;
     m_port.PurgeCommPort(serial::kPurgeAll);
@@ -171,7 +176,7 @@ void TransactionEngine::judgeNormalReply() {
         if (tap.listening()) reportReply(LinkEventKind::WrongAddress);
         return;
     }
-    if (tooEarly() || !echoMatches()) return staleReply();
+    if (!echoMatches()) return staleReply();
     noteReplyTime();
     switch (ExpectedFunction) {
         case kFnReadHolding:
@@ -202,10 +207,11 @@ bool TransactionEngine::echoMatches() const {
 }
 
 bool TransactionEngine::tooEarly() const {
-    // The sensor waits its reply delay before it answers, and the link adds its own, so a
-    // reply complete sooner after this send is the late one owed to an earlier request. One
-    // tick of slack for a tick that came early (100 ms: complete at the 19th tick or before).
-    return m_earlyRepliesStale && m_sinceSendMs + kRxIntervalMs <= ReplyDelayMs + linkDelayMs();
+    // The sensor waits its reply delay before it answers, and the link adds its round trip,
+    // so bytes that come sooner after this send belong to a request before it. Half the link's
+    // figure, as a connect's measurement may be up to half a round trip long; one tick of
+    // slack for a tick that came early (100 ms: bytes read at the 19th tick or before).
+    return m_earlyRepliesStale && m_sinceSendMs + kRxIntervalMs <= ReplyDelayMs + linkDelayMs() / 2;
 }
 
 void TransactionEngine::staleReply() {

@@ -69,6 +69,10 @@ public:
     // the next send operation overwrites them.
     void stopReceiving() { m_rxTimer.stop(); }
 
+    // Until a first attempt is answered within 20 ms, waits allow the longest reply delay:
+    // for an owner that does not know the sensor's (ReplyDelayMs says what is known).
+    void assumeSlowReplies() { m_slowReplies = true; }
+
     // Zeroes the four link counters and forgets what the replies' timing showed of the device
     // (done by Connect).
     void resetCounters() {
@@ -90,7 +94,8 @@ public:
     int NodeAddress = 1;
     // The reply delay of the sensor behind this link as its owner knows it (register 0x8007,
     // milliseconds): read from the sensor, written to it, or told by the user. It lengthens
-    // the wait for a reply (ReplyWaitMs) and says how soon a reply can come at the earliest.
+    // the wait for a reply (ReplyWaitMs) and says how soon a reply can come at the earliest,
+    // so it is never a guess (see assumeSlowReplies).
     int ReplyDelayMs = 0;
     // The link's own delay as the owner knows it (a network relay that the port's measurement
     // at connect does not see); the port's own figure counts where it is longer.
@@ -143,8 +148,8 @@ private:
     // An attempt ended in silence: its reply may still come, late, while the next request is
     // awaited. Consumed by the next transaction's first send.
     bool m_lateReplyOwed = false;
-    // That first send takes no reply complete before the sensor's reply delay has passed: it
-    // can only be the late one.
+    // That first send takes no bytes before the sensor's reply delay (and the link's) has
+    // passed: they can only be the late reply.
     bool m_earlyRepliesStale = false;
     // This attempt met a stale reply: something came, so its silence owes nothing.
     bool m_frameThisAttempt = false;

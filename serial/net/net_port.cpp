@@ -109,9 +109,6 @@ std::string NetPort::negotiate(int64_t deadline) {
         if (!pumpUntil(deadline)) break;
     }
     const Options::State comPort = m_options.local(kOptionComPort);
-    // The server's first answer came back through whatever relays the data takes: a round
-    // trip that the TCP handshake with the nearest of them may not show.
-    m_linkDelayMs = std::max(m_linkDelayMs, static_cast<int>(steadyMs() - asked));
     if (comPort == Options::State::No) {
         return m_port + " does not let the client set its line (no RFC 2217 Com Port " +
                "Control): use tcp:// and set the server's line settings there";
@@ -143,6 +140,9 @@ std::string NetPort::negotiate(int64_t deadline) {
         return m_port + " did not confirm the line settings " + lineSettingsText(m_settings) +
                " within " + limitText(m_connectLimitMs);
     }
+    // The answers came back through whatever relays the data takes: a round trip (up to one and
+    // a half, when the server spoke first) that the handshake with the nearest may not show.
+    m_linkDelayMs = std::max(m_linkDelayMs, static_cast<int>(steadyMs() - asked));
     // The server answers with what its line runs at now; a setting it cannot make shows here.
     for (uint8_t command : commands) {
         const uint32_t wanted = wireValue(command, m_settings);

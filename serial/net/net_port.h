@@ -55,7 +55,7 @@ class NetPort final : public CommPort {
     std::string LastError() const override { return m_lastError; }
     std::string LineSettingsNotice() const override;
     // The round trip measured at the last open: the TCP handshake's, or over rfc2217:// the
-    // Telnet agreement's where that took longer.
+    // time the line settings took to be agreed and confirmed, where that was longer.
     int LinkDelayMs() const override { return m_linkDelayMs; }
 
     // Line bytes that have arrived and not been read; -1 once the server has gone.

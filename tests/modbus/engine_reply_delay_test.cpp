@@ -130,6 +130,24 @@ TEST(ReplyWait, ASensorSlowerThanToldCostsOneTimeOutThenWaitsForTheLongestDelay)
     EXPECT_EQ(rig.engine.ReplyWaitMs(), 60);
 }
 
+TEST(ReplyWait, AnOwnerThatDoesNotKnowTheDelayAssumesTheLongest) {
+    // The command line before it has read the sensor's register: waits as for 100 ms, but a
+    // reply may come as early as it likes.
+    EngineRig rig;
+    rig.engine.assumeSlowReplies();
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 140);
+    rig.engine.ReadHoldingRegisters(0x8000, 4);
+    rig.ticks(27);
+    EXPECT_EQ(rig.engine.TimeoutCount, 0u);
+    rig.tick();
+    EXPECT_EQ(rig.engine.TimeoutCount, 1u);
+    rig.ticks(28 * 2);  // given up: a late reply may still be on its way
+    rig.engine.ReadHoldingRegisters(0x0100, 3);
+    rig.arrive(readReply(1, {10, 20, 30}));
+    EXPECT_EQ(rig.engine.TxState, TxIdle) << "an unknown delay proves nothing about how soon";
+    EXPECT_EQ(rig.engine.ReplyWaitMs(), 60) << "answered within 20 ms: a fast device";
+}
+
 TEST(ReplyWait, ConnectForgetsWhatTheLastDeviceShowed) {
     EngineRig rig;
     rig.engine.ReadHoldingRegisters(0x8000, 4);
@@ -233,6 +251,21 @@ TEST(LateReply, ABlockReadTakesNoReplyCompleteBeforeTheSensorsDelay) {
     EXPECT_EQ(rig.engine.ErrorCount + rig.engine.NakCount, 0u);
 }
 
+TEST(LateReply, BytesOfAnotherLengthAreDroppedToo) {
+    // The identity block's 13 bytes land 40 ms into a read of one register: without the early
+    // window they would sit in front of its 7 bytes, and the attempt could only time out.
+    LateRig rig(100);
+    rig.engine.ReadHoldingRegisters(0x9003, 1);
+    rig.ticks(7);
+    rig.arrive(readReply(1, {0x8315, 0x0003, 0x9005, 0x0102}));
+    EXPECT_EQ(rig.engine.ReplyLength, 0u);
+    rig.ticks(12);
+    rig.arrive(readReply(1, {0x30}));
+    EXPECT_EQ(rig.engine.TxState, TxIdle);
+    EXPECT_EQ(rig.client.decoded, (std::vector<Decoded>{{0x9003, 0x30, true}}));
+    EXPECT_EQ(rig.engine.TimeoutCount, 3u);
+}
+
 TEST(LateReply, AfterTheSensorsDelayAReplyIsTheRequestsOwn) {
     LateRig rig(100);
     rig.engine.ReadHoldingRegisters(0x0100, 4);
@@ -269,7 +302,8 @@ TEST(LateReply, AReSentFrameTakesTheEarlierAttemptsReply) {
 
 TEST(LateReply, OverANetworkLinkTheRoundTripIsPartOfTheEarliestTime) {
     // A sensor at 1 ms behind a link of 300 ms: a request given up leaves its reply on the
-    // way, and it lands 100 ms into the next request, which cannot be answered before 301.
+    // way, and it lands 100 ms into the next request. Half the link's figure (a measurement
+    // may be half a round trip long) and the sensor's delay: nothing before 151 ms is its own.
     EngineRig rig;
     rig.engine.ReplyDelayMs = 1;
     rig.port.linkDelayMs = 300;

@@ -267,9 +267,9 @@ TEST(NetPortRfc2217, SetsTheLineAndEscapesTheCommandByteBothWays) {
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 3), will);
 }
 
-TEST(NetPortRfc2217, TheAgreementsRoundTripIsTheLinksDelay) {
+TEST(NetPortRfc2217, TheNegotiationsRoundTripIsTheLinksDelay) {
     // A relay that accepts at once and passes the data on 150 ms later: the TCP handshake
-    // does not show it, the server's first answer does.
+    // does not show it, the time the line settings take to be confirmed does.
     TelnetServer s(join({kAgreeComPort, kConfirms9600}), std::chrono::milliseconds(150));
     serial::NamedPort port;  // as the window and the command line open it
     port.setPort(s.server.url("rfc2217"));
