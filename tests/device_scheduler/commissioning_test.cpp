@@ -104,7 +104,11 @@ TEST(Commissioning, LineSettingsGoLastAndAreProvedWhereTheDeviceNowListens) {
     ASSERT_TRUE(report.outcome) << report.outcome.message;
     EXPECT_EQ(b.wire(), (std::vector<std::string>{
                             // nothing answers at the new address: three attempts
-                            "7 3 8000 4", "7 3 8000 4", "7 3 8000 4", "1 6 8007 12",
+                            "7 3 8000 4", "7 3 8000 4", "7 3 8000 4",
+                            // answered sooner than the delay a sensor not yet read may have,
+                            // right after requests that went unanswered: those bytes could be a
+                            // late reply, so the write is awaited once more and sent again
+                            "1 6 8007 12", "1 6 8007 12",
                             "1 3 8007 1",                // written, read back
                             "1 6 8004 7", "7 3 8004 1",  // read back at the new address
                             "7 6 8005 3", "7 3 8004 3",  // proved at the new bitrate
