@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
         ->transform(framingOption());
     app.add_option("--reply-delay", common.replyDelayMs,
                    "the sensor's reply delay (its serial-delay setting), ms: replies are awaited "
-                   "that much longer. Default: the longest, 100, until the sensor's own is read. "
-                   "For scan: the longest a sensor on the line may be set to (a shorter one scans "
-                   "faster; default 100)")
+                   "that much longer. Without it, as for 100 ms until the sensor answers fast or "
+                   "its own is read. For scan: the longest a sensor on the line may be set to (a "
+                   "shorter one scans faster; default 100)")
         ->check(CLI::Range(0, 100));
     app.add_option("--link-delay", common.linkDelayMs,
                    "round trip of a network link to the serial server, ms, where it is longer "

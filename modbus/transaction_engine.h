@@ -46,7 +46,7 @@ public:
     // receive tick and the reply's first characters. 60 ms less this is the longest reply
     // delay that the fixed budget already holds: 20 ms.
     static constexpr int kReplyAllowanceMs = 40;
-    // The longest reply delay the tool sets a sensor to (register 0x8007).
+    // The longest reply delay ("serial delay") the tool sets a sensor to.
     static constexpr int kLongestReplyDelayMs = 100;
 
     TransactionEngine(serial::CommPort& port, Timer& rxTimer, EngineClient& client);
@@ -92,8 +92,8 @@ public:
     // State, named as the link's documentation names it; read freely, written by the owner
     // only where noted (NodeAddress, NewNodeAddress, SilenceTicks, ReplyDelayMs, LinkDelayMs).
     int NodeAddress = 1;
-    // The reply delay of the sensor behind this link as its owner knows it (register 0x8007,
-    // milliseconds): read from the sensor, written to it, or told by the user. It lengthens
+    // The reply delay of the sensor behind this link as its owner knows it (its serial delay
+    // setting, milliseconds): read from the sensor, written to it, or told by the user. It lengthens
     // the wait for a reply (ReplyWaitMs) and says how soon a reply can come at the earliest,
     // so it is never a guess (see assumeSlowReplies).
     int ReplyDelayMs = 0;

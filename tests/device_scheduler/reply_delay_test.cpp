@@ -19,6 +19,15 @@ void answerAfter100Ms(ModelRig& rig, const std::vector<uint8_t>& reply) {
     rig.answer(reply);
 }
 
+// Polling ticks whose requests a sensor at 100 ms answers.
+void pollAnsweringAfter100Ms(ModelRig& rig, FakeDevice& dev, int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+        const size_t mark = rig.sentCount();
+        rig.pollTick();
+        if (rig.sentCount() != mark) answerAfter100Ms(rig, dev.replyTo(rig.port.lastWritten()));
+    }
+}
+
 TEST(ReplyDelay, ConnectWaitsAsLongAsTheSerialDelayFieldSays) {
     ModelRig rig;
     device::FormMainModel& m = rig.start();
@@ -35,11 +44,7 @@ TEST(ReplyDelay, ConnectWaitsAsLongAsTheSerialDelayFieldSays) {
 
     // The polling goes on at the same pace: every request is answered 100 ms late, cleanly.
     FakeDevice dev(kPlainFw);
-    for (int tick = 0; tick < 40; ++tick) {
-        const size_t mark = rig.sentCount();
-        rig.pollTick();
-        if (rig.sentCount() != mark) answerAfter100Ms(rig, dev.replyTo(rig.port.lastWritten()));
-    }
+    pollAnsweringAfter100Ms(rig, dev, 40);
     EXPECT_GT(m.engine.TxCount, 5u);
     EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 0");
     EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
@@ -60,11 +65,7 @@ TEST(ReplyDelay, ASensorNobodyToldOfCostsOneTimeOutAtConnect) {
     EXPECT_EQ(m.c.LabeledEditSerialNumber.text(), "123456");
 
     FakeDevice dev(kPlainFw);
-    for (int tick = 0; tick < 40; ++tick) {
-        const size_t mark = rig.sentCount();
-        rig.pollTick();
-        if (rig.sentCount() != mark) answerAfter100Ms(rig, dev.replyTo(rig.port.lastWritten()));
-    }
+    pollAnsweringAfter100Ms(rig, dev, 40);
     EXPECT_GT(m.engine.TxCount, 5u);
     EXPECT_EQ(m.c.StatusBar1.panel(2), "Timeouts: 1");
     EXPECT_EQ(m.c.LabeledEditSerialDelay.text(), "1") << "the field is the sensor's, not changed";
