@@ -380,6 +380,11 @@ PortComboBox::PortComboBox(device::ComboBox& model, std::function<void()> onDrop
       m_completion(std::move(completion)) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The box is narrower than a by-id path or a simulator's name: the whole text is a hover
+    // (and a screen reader's description) away.
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        setToolTip(fontMetrics().horizontalAdvance(text) > lineEdit()->width() ? text : QString());
+    });
     // The box's own completer fills in the rest of a listed entry as one types, and Enter takes
     // it: a typed path became a stale entry's without a word. Offered in a list instead, from
     // the ports there are now; the text changes only when the user picks one.

@@ -391,13 +391,20 @@ TEST_F(StartTest, PortListEntriesAreNotCut) {
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(waitFor([&] { return list->isVisible(); }));
+    // The popup's own window must be as wide too, or the list is clipped inside it.
+    const int shown = std::min(list->viewport()->width(), list->window()->width());
     for (int i = 0; i < combo->count(); ++i) {
         const QRect item = list->visualRect(list->model()->index(i, 0));
         EXPECT_LE(list->fontMetrics().horizontalAdvance(combo->itemText(i)),
-                  std::min(item.width(), list->viewport()->width()) - 4)
+                  std::min(item.width(), shown) - 4)
             << combo->itemText(i).toStdString();
     }
     combo->hidePopup();
+    // The closed box is narrower than the by-id path: its whole text is the tooltip.
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(combo->toolTip(), combo->itemText(0));
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(combo->toolTip(), QString());
 }
 
 // The length limit stops typing, not what the program shows.
