@@ -1,8 +1,6 @@
 // A network port opened in the background, as the window opens one: the caller never waits
 // for the server, and what it writes meanwhile leaves once the connection is up.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -17,16 +15,16 @@ namespace {
 // queue has room again (the client's first retry comes a second later).
 struct SaturatedServer {
     LocalServer server{0};
-    std::vector<int> fillers;
+    std::vector<SocketFd> fillers;
     SaturatedServer() {
         for (int i = 0; i < 8; ++i) {
             const auto c = serial::net::connectWithin("127.0.0.1", server.port(), 100, "filler");
-            if (c.fd < 0) break;
+            if (c.fd == serial::net::kNoSocket) break;
             fillers.push_back(c.fd);
         }
     }
     ~SaturatedServer() {
-        for (int fd : fillers) ::close(fd);
+        for (SocketFd fd : fillers) closeRaw(fd);
     }
     // Takes the queued handshakes off the listener, so the next one is answered.
     void makeRoom() {
