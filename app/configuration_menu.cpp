@@ -11,8 +11,8 @@
 
 #include "app/application.h"
 #include "app/differences_dialog.h"
-#include "device/backup_file.h"
-#include "device/configuration_transfer.h"
+#include "records/backup_file.h"
+#include "model/configuration_transfer.h"
 
 namespace dz::app {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 class QAction;
 class QMenu;

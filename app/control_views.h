@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/controls.h"
+#include "model/controls.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "device/configuration_transfer.h"
+#include "model/configuration_transfer.h"
 
 class QPushButton;
 class QTreeWidget;

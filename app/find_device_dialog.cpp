@@ -16,8 +16,8 @@
 #include <iterator>
 
 #include "app/control_views.h"
-#include "device/find_use.h"
-#include "device/register_meanings.h"
+#include "model/find_use.h"
+#include "sensor/register_meanings.h"
 
 namespace dz::app {
 

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "app/qt_timer.h"
-#include "device/finder.h"
-#include "device/form_main_model.h"
-#include "serial/named_port.h"
+#include "session/finder.h"
+#include "model/form_main_model.h"
+#include "port/named_port.h"
 
 class QCheckBox;
 class QLabel;

@@ -32,9 +32,9 @@
 #ifdef _WIN32
 #include <QDir>
 
-#include "device/win32/port_list.h"
+#include "port/win32/port_list.h"
 #else
-#include "app/port_discovery.h"
+#include "port/posix/port_discovery.h"
 #endif
 #include "app/readings_logger.h"
 #include "app/traffic_window.h"
@@ -73,10 +73,10 @@ FormMainWorld FormMainWorld::system() {
 #else
 FormMainWorld FormMainWorld::system() {
     FormMainWorld world;
-    world.listPorts = [] { return discoverPorts(systemPortRoots()); };
+    world.listPorts = [] { return serial::discoverPorts(serial::systemPortRoots()); };
     world.version = programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
     world.clock = [] { return localTimeOfDay(); };
-    world.isSimulator = [dir = systemPortRoots().simulatorPorts + "/"](const device::PortEntry& p) {
+    world.isSimulator = [dir = serial::systemPortRoots().simulatorPorts + "/"](const device::PortEntry& p) {
         return p.path.compare(0, dir.size(), dir) == 0;
     };
     return world;

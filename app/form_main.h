@@ -10,8 +10,8 @@
 #include "app/control_views.h"
 #include "app/paced_timer.h"
 #include "app/qt_timer.h"
-#include "device/form_main_model.h"
-#include "serial/named_port.h"
+#include "model/form_main_model.h"
+#include "port/named_port.h"
 
 class QAction;
 class QDialog;

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "device/tick_pacer.h"
+#include "session/tick_pacer.h"
 #include "modbus/timer.h"
 
 namespace dz::app {

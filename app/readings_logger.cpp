@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::app {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "app/whole_line_file.h"
-#include "device/readings_log.h"
+#include "model/readings_log.h"
 
 namespace dz::device {
 class FormMainModel;

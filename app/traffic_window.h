@@ -6,7 +6,7 @@
 #include <deque>
 #include <functional>
 
-#include "device/traffic_log.h"
+#include "records/traffic_log.h"
 #include "modbus/link_tap.h"
 
 class QCheckBox;

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::app {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "device/shown_readings.h"
-#include "device/trend_history.h"
-#include "device/trend_viewport.h"
+#include "model/shown_readings.h"
+#include "records/trend_history.h"
+#include "records/trend_viewport.h"
 #include "modbus/link_tap.h"
 
 class QComboBox;

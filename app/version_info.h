@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::app {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 class QWidget;
 

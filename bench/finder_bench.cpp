@@ -20,8 +20,8 @@
 #include "app/qt_timer.h"
 #include "bench/proc_stats.h"
 #include "bench/sim_thread.h"
-#include "device/finder.h"
-#include "serial/zcomm.h"
+#include "session/finder.h"
+#include "port/zcomm.h"
 
 using namespace dz;
 

@@ -29,9 +29,9 @@
 #include "bench/sim_thread.h"
 #include "bench/stats.h"
 #include "bench/wake_reference.h"
-#include "device/form_main_model.h"
-#include "serial/named_port.h"
-#include "tests/serial_net/ser2net_process.h"
+#include "model/form_main_model.h"
+#include "port/named_port.h"
+#include "tests/port_net/ser2net_process.h"
 
 using namespace dz;
 using namespace dz::bench;

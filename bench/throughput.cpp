@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "modbus/crc16.h"
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
-#include "serial/comm_port.h"
+#include "port/comm_port.h"
 
 using namespace dz;
 

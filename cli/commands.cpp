@@ -20,10 +20,10 @@
 #include "cli/port_listing.h"
 #include "cli/read_pacing.h"
 #include "cli/realtime_loop.h"
-#include "device/backup_file.h"
-#include "device/commissioning.h"
-#include "device/readings_csv.h"
-#include "device/windows_ports.h"
+#include "records/backup_file.h"
+#include "session/commissioning.h"
+#include "records/readings_csv.h"
+#include "port/windows_ports.h"
 
 namespace dz::cli {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "device/backup_file.h"
+#include "records/backup_file.h"
 
 namespace dz::cli {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/readings_csv.h"
+#include "records/readings_csv.h"
 
 namespace dz::cli {
 

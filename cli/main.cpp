@@ -6,8 +6,8 @@
 
 #include "cli/commands.h"
 #include "cli/scan.h"
-#include "device/register_meanings.h"
-#include "device/scan_plan.h"
+#include "sensor/register_meanings.h"
+#include "session/scan_plan.h"
 
 namespace {
 

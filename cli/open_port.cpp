@@ -1,6 +1,6 @@
 #include "cli/open_port.h"
 
-#include "serial/named_port.h"
+#include "port/named_port.h"
 
 namespace dz::cli {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "serial/comm_port.h"
+#include "port/comm_port.h"
 
 namespace dz::cli {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "device/backup_file.h"
-#include "device/commissioning.h"
-#include "device/port_entry.h"
+#include "records/backup_file.h"
+#include "session/commissioning.h"
+#include "port/port_entry.h"
 
 namespace dz::cli {
 

@@ -1,9 +1,9 @@
 #include "cli/port_listing.h"
 
 #ifdef _WIN32
-#include "device/win32/port_list.h"
+#include "port/win32/port_list.h"
 #else
-#include "app/port_discovery.h"
+#include "port/posix/port_discovery.h"
 #endif
 
 namespace dz::cli {
@@ -12,7 +12,7 @@ std::vector<device::PortEntry> systemPorts() {
 #ifdef _WIN32
     return device::win32::discoverPorts();
 #else
-    return app::discoverPorts(app::systemPortRoots());
+    return serial::discoverPorts(serial::systemPortRoots());
 #endif
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "device/port_entry.h"
+#include "port/port_entry.h"
 
 namespace dz::cli {
 

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "cli/open_port.h"
-#include "device/finder.h"
-#include "device/register_meanings.h"
+#include "session/finder.h"
+#include "sensor/register_meanings.h"
 
 #ifdef _WIN32
 #include <io.h>

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "device/backup_file.h"
+#include "records/backup_file.h"
 
 namespace {
 

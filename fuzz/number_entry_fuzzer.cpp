@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "device/form_main_model.h"
-#include "device/parse_number.h"
+#include "model/form_main_model.h"
+#include "numbers/parse_number.h"
 #include "model_fixture.h"
 #include "service/calibration_model.h"
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "model_fixture.h"
 #include "modbus/crc16.h"
 

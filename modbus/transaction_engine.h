@@ -9,7 +9,7 @@
 #include "modbus/frames.h"
 #include "modbus/link_tap.h"
 #include "modbus/timer.h"
-#include "serial/comm_port.h"
+#include "port/comm_port.h"
 
 namespace dz::modbus {
 

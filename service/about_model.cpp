@@ -1,6 +1,6 @@
 #include "service/about_model.h"
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::service {
 

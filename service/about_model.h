@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "device/controls.h"
+#include "model/controls.h"
 
 namespace dz::device {
 class FormMainModel;

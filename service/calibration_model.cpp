@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "device/form_main_model.h"
-#include "device/nv_descriptions.h"
-#include "device/parse_number.h"
+#include "model/form_main_model.h"
+#include "sensor/nv_descriptions.h"
+#include "numbers/parse_number.h"
 
 namespace dz::service {
 
@@ -133,7 +133,7 @@ void CalibrationModel::FormShow() {
     for (auto* b : commandButtons()) b->setEnabled(on);
     auto& grid = AdvStringGridNV_Config;
     grid.setRowCount(kRegisterRows + 1);
-    const auto& descriptions = device::NvDescriptionsFor(m_model);
+    const auto& descriptions = device::NvDescriptionsFor(m_model.QX2Rev5, m_model.FamilyQX2, m_model.FamilyVK5);
     for (int r = 1; r <= kRegisterRows; ++r) {
         grid.setCell(0, r, hex4(0x8FFFu + static_cast<unsigned>(r)));
         grid.setCell(2, r, std::string(descriptions[static_cast<size_t>(r - 1)]));

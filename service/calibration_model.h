@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "device/controls.h"
-#include "device/nv_block.h"
+#include "model/controls.h"
+#include "sensor/nv_block.h"
 
 namespace dz::device {
 class FormMainModel;

@@ -9,7 +9,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::service {
 

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::service {
 

@@ -20,9 +20,9 @@
 #include <optional>
 #include <utility>
 
-#include "app/port_discovery.h"
+#include "port/posix/port_discovery.h"
 #include "gui_fixture.h"
-#include "serial/posix/sys.h"
+#include "port/posix/sys.h"
 #include "sim_process.h"
 
 namespace dz::test {
@@ -430,11 +430,11 @@ TEST_F(LinkTest, EveryFamilysLayoutFitsTheWindow) {
 TEST_F(LinkTest, TheSimulatorsAnnouncedPortIsListedAndSelected) {
     SimProcess sim({"--family", "qx2rev5"});
     ASSERT_FALSE(sim.ptyPath().empty());
-    app::PortRoots roots = app::systemPortRoots();
+    serial::PortRoots roots = serial::systemPortRoots();
     roots.dev = sim.runtimeDirectory().toStdString() + "/no-dev";
     roots.simulatorPorts = sim.portsDirectory().toStdString();
-    ASSERT_TRUE(waitFor([&] { return app::discoverPorts(roots).size() == 1; }));
-    open(app::discoverPorts(roots));
+    ASSERT_TRUE(waitFor([&] { return serial::discoverPorts(roots).size() == 1; }));
+    open(serial::discoverPorts(roots));
     auto* combo = widget<QComboBox>("ComboBoxComPort");
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->currentIndex(), 0);

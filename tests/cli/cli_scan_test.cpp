@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/zcomm.h"
+#include "port/zcomm.h"
 #include "sim_child.h"
 
 namespace dz::test {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "cli/realtime_loop.h"
-#include "device/form_main_model.h"
-#include "device/traffic_log.h"
-#include "serial/zcomm.h"
+#include "model/form_main_model.h"
+#include "records/traffic_log.h"
+#include "port/zcomm.h"
 #include "sim_child.h"
 #include "watched_model.h"
 

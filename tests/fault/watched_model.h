@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 
 namespace dz::test {
 

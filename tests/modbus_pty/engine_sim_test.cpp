@@ -10,7 +10,7 @@
 
 #include "modbus/timer.h"
 #include "modbus/transaction_engine.h"
-#include "serial/zcomm.h"
+#include "port/zcomm.h"
 #include "sim_process.h"
 
 using namespace dz;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "model_fixture.h"
 
 using dz::service::AboutModel;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calibration_rig.h"
-#include "device/nv_descriptions.h"
+#include "sensor/nv_descriptions.h"
 
 using dz::service::CellAlignment;
 using dz::service::FormatNvValue;

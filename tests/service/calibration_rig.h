@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "model_fixture.h"
 #include "service/calibration_model.h"
 

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "app/qt_timer.h"
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "grid_typing.h"
 #include "qt_app.h"
-#include "serial/zcomm.h"
+#include "port/zcomm.h"
 #include "service/form_calibration.h"
 #include "core_link_wait.h"
 #include "sim_process.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "model_fixture.h"
 #include "qt_app.h"
 #include "screenshot.h"

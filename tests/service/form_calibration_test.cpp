@@ -17,7 +17,7 @@
 #include <QToolTip>
 
 #include "calibration_rig.h"
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "grid_typing.h"
 #include "model_fixture.h"
 #include "qt_app.h"

@@ -2,7 +2,7 @@
 // the title suffix, the internal temperature reading and the LED list.
 #include <gtest/gtest.h>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "model_fixture.h"
 #include "service/about_model.h"
 

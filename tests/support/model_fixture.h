@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "device/form_main_model.h"
+#include "model/form_main_model.h"
 #include "modbus/timer.h"
 #include "scripted_port.h"
 

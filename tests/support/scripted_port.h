@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "serial/comm_port.h"
+#include "port/comm_port.h"
 
 namespace dz::test {
 

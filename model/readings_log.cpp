@@ -1,0 +1,75 @@
+#include "model/readings_log.h"
+
+#include <algorithm>
+
+#include "model/form_main_model.h"
+#include "modbus/frames.h"
+
+namespace dz::device {
+
+ReadingsLog::ReadingsLog(const FormMainModel& model, std::ostream& out, ReadingsCsv::Clock clock)
+    : m_model(model), m_out(out), m_clock(std::move(clock)), m_watch(model) {
+    m_watch.onCycle = [this](int64_t) { writeCycle(); };
+}
+
+void ReadingsLog::linkEvent(const modbus::LinkEvent& e) {
+    if (m_failed) return;
+    collect(e);
+    m_watch.linkEvent(e);
+}
+
+void ReadingsLog::collect(const modbus::LinkEvent& e) {
+    const bool read = e.request.function == modbus::kFnReadHolding;
+    // A cycle starts with the first attempt of its live read.
+    if (e.kind == modbus::LinkEventKind::Sent && read && e.request.start == kLiveFirstRegister &&
+        e.attempt == 1)
+        m_values.clear();
+    if (e.kind != modbus::LinkEventKind::Received || !e.accepted || !read) return;
+    if (e.request.start != kLiveFirstRegister && e.request.start != kInternalTempRegister) return;
+    // The reply as the engine accepted it: address, function, byte count, the words, CRC. The
+    // words taken are those the engine decodes: announced, asked for and there.
+    constexpr size_t kHeader = 3;
+    constexpr size_t kCrc = 2;
+    const auto b = e.bytes;
+    if (b.size() < kHeader + kCrc) return;
+    const size_t words = std::min(
+        {(size_t{b[2]} + 1) / 2, size_t{e.request.count}, (b.size() - kHeader - kCrc) / 2});
+    for (size_t k = 0; k < words; ++k)
+        m_values[static_cast<uint16_t>(e.request.start + k)] =
+            static_cast<uint16_t>(b[kHeader + 2 * k] << 8 | b[kHeader + 2 * k + 1]);
+}
+
+void ReadingsLog::writeCycle() {
+    if (m_failed) return;
+    if (!m_csv) {
+        // A column only for what the cycle reads: the internal temperature is read only while
+        // its field is shown, so its column would stay empty where nothing failed to come.
+        std::vector<const ReadingMeaning*> polled;
+        const Features f = m_model.features();
+        for (const ReadingMeaning* m : readingsOf(f))
+            if (m->reg >= kLiveFirstRegister &&
+                m->reg + m->words <= kLiveFirstRegister + m_model.LiveReadCount())
+                polled.push_back(m);
+        m_csv.emplace(m_out, std::move(polled), f, m_clock);
+        if (!m_csv->writeHeader()) return fail(m_csv->error());
+    }
+    if (!m_csv->writeLine(m_values)) return fail(m_csv->error());
+    ++m_lines;
+    m_values.clear();
+    if (fileProblem) {
+        const std::string problem = fileProblem();
+        if (!problem.empty()) fail(problem);
+    }
+}
+
+void ReadingsLog::finish() {
+    if (!m_failed) m_watch.finish();
+}
+
+void ReadingsLog::fail(const std::string& why) {
+    m_failed = true;
+    m_error = why.empty() ? std::string("the file could not be written") : why;
+    if (onFailure) onFailure(m_error);
+}
+
+}  // namespace dz::device

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "sensor/register_meanings.h"
+#include "modbus/link_tap.h"
+
+namespace dz::device {
+
+enum class LineDirection : uint8_t { Out, In, Event };
+
+// One line of the traffic monitor: when, which way, the bytes and what they mean.
+struct LinkLine {
+    int64_t timeMs = 0;
+    LineDirection direction = LineDirection::Event;
+    std::string hex;   // "01 03 01 00 00 0B C5 F3"; empty for an event of the engine
+    std::string text;  // "read 0x0100, 11 registers"
+    bool error = false;
+};
+
+// The monitor's reading of one event of the link, in plain words. With the device's features
+// a request names the register it starts at, as the register table calls it on that device
+// ("read 0x0100 irradiance, 3 registers"); without them, addresses alone.
+LinkLine DescribeLinkEvent(const modbus::LinkEvent& event, const Features* features = nullptr);
+
+// The register table's name of a register on a device with `features` ("irradiance",
+// "bitrate"); empty where the table has none.
+std::string RegisterName(uint16_t reg, const Features& features);
+
+// "01 03 00 0B", upper-case, one space apart.
+std::string HexBytes(std::span<const uint8_t> bytes);
+
+}  // namespace dz::device

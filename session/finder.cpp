@@ -1,0 +1,310 @@
+#include "session/finder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "sensor/register_meanings.h"
+#include "sensor/sensor_identity.h"
+#include "modbus/crc16.h"
+#include "modbus/frames.h"
+
+namespace dz::device {
+
+namespace {
+
+constexpr uint16_t kIdentityStart = 0x8000;
+constexpr uint8_t kProbeCount = 4;
+// Serial number, firmware version, node address, bitrate, framing, reply delay.
+constexpr uint8_t kIdentityCount = 8;
+constexpr uint16_t kOptionsRegister = 0x9003;
+constexpr uint16_t kStatisticsProbeStart = 0x108;
+constexpr uint8_t kStatisticsProbeCount = 2;
+constexpr uint8_t kIllegalDataAddress = 2;
+// The reads after a find are owed to a device known to be there: a lost reply is asked again.
+constexpr int kAttemptsAfterFind = 3;
+constexpr size_t kBufferLimit = 512;
+constexpr uint16_t kSLCompFraming = 4;
+
+}  // namespace
+
+Finder::Finder(Seams seams, FinderListener& listener)
+    : m_seams(std::move(seams)), m_listener(listener) {}
+
+void Finder::start(const std::string& portName, ScanPlan plan) {
+    if (running()) return;
+    m_plan = std::move(plan);
+    m_portName = portName;
+    m_finds.clear();
+    m_traffic.clear();
+    m_next = 0;
+    m_portOpen = false;
+    if (m_seams.port.Connected()) {
+        // Someone uses it: its settings are not ours to change.
+        m_listener.finished(ScanEnd::PortFailed, portName + " is open already; disconnect first");
+        return;
+    }
+    if (m_plan.probeCount() == 0) {
+        m_listener.finished(ScanEnd::NothingFound, "nothing to scan");
+        return;
+    }
+    m_stage = Stage::Probe;
+    m_seams.port.setPort(portName);
+    m_seams.tick.start();
+    sendProbe();
+}
+
+void Finder::stop() {
+    if (running()) finish(ScanEnd::Stopped, "stopped");
+}
+
+void Finder::runToEnd(const std::function<void(int64_t)>& sleepUntilUs, int64_t pollUs) {
+    while (running()) {
+        Tick();
+        if (!running()) break;
+        sleepUntilUs(std::min(m_deadlineUs, m_seams.nowUs() + pollUs));
+    }
+}
+
+bool Finder::openSetting(size_t index) {
+    serial::CommPort& port = m_seams.port;
+    if (m_portOpen) port.CloseConnection();
+    m_openSetting = index;
+    const LineSetting& s = m_plan.settings[index];
+    port.setBaudRate(s.baud);
+    port.setParity(parityOf(s.framing));
+    port.setStopBits(stopBitsOf(s.framing));
+    port.OpenConnection();
+    m_portOpen = port.Connected() != 0;
+    if (!m_portOpen) {
+        const std::string why = port.LastError();
+        finish(ScanEnd::PortFailed, why.empty() ? "cannot open " + m_portName : why);
+    }
+    return m_portOpen;
+}
+
+void Finder::sendProbe() {
+    const size_t settingIndex = m_next / m_plan.addresses.size();
+    if ((!m_portOpen || settingIndex != m_openSetting) && !openSetting(settingIndex)) return;
+    m_stage = Stage::Probe;
+    m_trafficThisProbe = false;
+    m_current = Find{};
+    m_current.address = address();
+    m_current.setting = setting();
+    m_listener.progress(
+        {m_next, m_plan.probeCount(), setting(), address(), m_plan.remainingUs(m_next)});
+    if (!running()) return;  // stopped from the progress report
+    m_attempt = 1;
+    send(kIdentityStart, kProbeCount);
+}
+
+void Finder::send(uint16_t start, uint8_t count) {
+    serial::CommPort& port = m_seams.port;
+    modbus::RequestBuilder request;
+    request.buildReadHolding(m_current.address, start, count);
+    m_start = start;
+    m_count = count;
+    m_buffer.clear();
+    port.PurgeCommPort(serial::kPurgeAll);
+    // The wait is counted from before the write: the request's own time on the wire is in it.
+    const int64_t sentUs = m_seams.nowUs();
+    if (!port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength))) {
+        finish(ScanEnd::PortFailed, m_portName + " takes no data any more (unplugged?)");
+        return;
+    }
+    // A network port's round trip comes on top of the line's own time.
+    const int linkMs = std::max(m_plan.linkDelayMs, port.LinkDelayMs());
+    m_deadlineUs = sentUs + probeTiming(setting(), m_plan.assumedReplyDelayMs, count).totalUs() +
+                   int64_t{linkMs} * 1000;
+}
+
+void Finder::nextProbe() {
+    if (++m_next < m_plan.probeCount()) {
+        sendProbe();
+        return;
+    }
+    const bool anySensor = std::any_of(m_finds.begin(), m_finds.end(),
+                                       [](const Find& f) { return f.kind == Find::Kind::Sensor; });
+    if (anySensor)
+        finish(ScanEnd::Found, "scan complete");
+    else
+        finish(ScanEnd::NothingFound, m_finds.empty() ? "no device found" : "no sensor found");
+}
+
+void Finder::Tick() {
+    if (!running()) return;
+    std::array<unsigned char, 256> chunk{};
+    for (;;) {
+        const unsigned long n =
+            m_seams.port.ReadComm(chunk.data(), static_cast<long>(chunk.size()));
+        if (n == 0) break;
+        const size_t take =
+            std::min<size_t>(n, kBufferLimit - std::min(kBufferLimit, m_buffer.size()));
+        m_buffer.insert(m_buffer.end(), chunk.begin(), chunk.begin() + take);
+        if (n < chunk.size()) break;
+    }
+    const std::optional<Reply> reply = replyInBuffer();
+    const bool timedOut = m_seams.nowUs() >= m_deadlineUs;
+    if (!reply && !timedOut) return;
+
+    switch (m_stage) {
+        case Stage::Probe:
+            if (reply) {
+                onProbeReply(*reply);
+            } else {
+                if (!m_buffer.empty()) noteTraffic();
+                nextProbe();
+            }
+            break;
+        case Stage::Identity:
+            if (reply && !reply->exception)
+                onIdentity(*reply);
+            else
+                resendOrGiveUp();
+            break;
+        case Stage::Options:
+            if (reply && !reply->exception) {
+                m_options = reply->values.at(0);
+                list();
+            } else {
+                resendOrGiveUp();
+            }
+            break;
+        case Stage::StatisticsProbe:
+            if (reply && (!reply->exception || reply->code == kIllegalDataAddress)) {
+                m_probeAnswered = !reply->exception;
+                list();
+            } else {
+                resendOrGiveUp();
+            }
+            break;
+        case Stage::Idle:
+            break;
+    }
+}
+
+std::optional<Finder::Reply> Finder::replyInBuffer() const {
+    // A frame may follow noise, so it is looked for at every offset.
+    const uint8_t addr = m_current.address;
+    const size_t normalLength = modbus::kExceptionReplyLength + 2u * m_count;
+    const size_t n = m_buffer.size();
+    for (size_t at = 0; at + modbus::kExceptionReplyLength <= n; ++at) {
+        const uint8_t* f = m_buffer.data() + at;
+        if (f[0] != addr) continue;
+        if (f[1] == (modbus::kFnReadHolding | 0x80) &&
+            modbus::FrameCrcOk(f, modbus::kExceptionReplyLength))
+            return Reply{true, f[2], {}};
+        if (f[1] == modbus::kFnReadHolding && f[2] == 2u * m_count && at + normalLength <= n &&
+            modbus::FrameCrcOk(f, normalLength)) {
+            Reply r;
+            for (size_t k = 0; k < m_count; ++k)
+                r.values.push_back(static_cast<uint16_t>(f[3 + 2 * k] << 8 | f[4 + 2 * k]));
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+void Finder::onProbeReply(const Reply& reply) {
+    if (reply.exception) {
+        m_current.kind = Find::Kind::OtherModbus;
+        m_current.exceptionCode = reply.code;
+        m_current.family = "Modbus device, not a sensor of this kind (exception " +
+                           std::to_string(reply.code) + ")";
+        m_finds.push_back(m_current);
+        m_listener.found(m_current);
+        if (running()) nextProbe();  // not what the user looks for: the search goes on
+        return;
+    }
+    m_current.serial = uint32_t{reply.values[0]} | uint32_t{reply.values[1]} << 16;
+    m_current.firmware = uint32_t{reply.values[2]} << 16 | reply.values[3];
+    // On a whole-bus scan a sensor that also answers at a neighbouring setting is listed once.
+    for (const Find& f : m_finds) {
+        if (f.kind == Find::Kind::Sensor && f.address == m_current.address &&
+            f.serial == m_current.serial && f.firmware == m_current.firmware) {
+            nextProbe();
+            return;
+        }
+    }
+    m_options.reset();
+    m_probeAnswered.reset();
+    m_stage = Stage::Identity;
+    m_attempt = 1;
+    send(kIdentityStart, kIdentityCount);
+}
+
+void Finder::onIdentity(const Reply& reply) {
+    const auto& v = reply.values;
+    m_current.serial = uint32_t{v[0]} | uint32_t{v[1]} << 16;
+    m_current.firmware = uint32_t{v[2]} << 16 | v[3];
+    m_current.confirmed = true;
+    // v[4] is the node address, which answered already. The framing register is the sensor's
+    // own word on how it listens; a bitrate is never heard a step off.
+    if (v[6] < std::size(kScanFramings)) {
+        m_current.setting.framing = kScanFramings[v[6]];
+    } else if (v[6] == kSLCompFraming) {
+        m_current.setting.framing = Framing::N1;
+        m_current.slComp = true;
+    }
+    m_current.replyDelayMs = v[7];
+    readOptionsOrProbe();
+}
+
+void Finder::readOptionsOrProbe() {
+    const Features features = featuresOfFirmware(m_current.firmware);
+    m_attempt = 1;
+    if (features.familyQX2) {
+        m_stage = Stage::Options;
+        send(kOptionsRegister, 1);
+    } else if (features.statsProbe) {
+        m_stage = Stage::StatisticsProbe;
+        send(kStatisticsProbeStart, kStatisticsProbeCount);
+    } else {
+        list();
+    }
+}
+
+void Finder::resendOrGiveUp() {
+    if (!m_buffer.empty()) noteTraffic();
+    if (++m_attempt <= kAttemptsAfterFind) {
+        send(m_start, m_count);
+        return;
+    }
+    // The sensor answered the probe: it is listed with what is known of it.
+    if (m_stage == Stage::Identity)
+        readOptionsOrProbe();
+    else
+        list();
+}
+
+void Finder::list() {
+    m_current.family = familyText(m_current.firmware, m_options, m_probeAnswered);
+    m_finds.push_back(m_current);
+    m_listener.found(m_current);
+    if (!running()) return;  // stopped from the report
+    if (m_plan.wholeBus)
+        nextProbe();
+    else
+        finish(ScanEnd::Found, "found");
+}
+
+void Finder::noteTraffic() {
+    if (m_trafficThisProbe) return;
+    m_trafficThisProbe = true;
+    const LineSetting& s = setting();
+    if (std::find(m_traffic.begin(), m_traffic.end(), s) != m_traffic.end()) return;
+    m_traffic.push_back(s);
+    m_listener.traffic(s, "traffic at " + settingText(s) + ", no valid frame");
+}
+
+void Finder::finish(ScanEnd end, const std::string& message) {
+    m_stage = Stage::Idle;
+    m_seams.tick.stop();
+    if (m_portOpen) {
+        m_seams.port.PurgeCommPort(serial::kPurgeAll);
+        m_seams.port.CloseConnection();
+        m_portOpen = false;
+    }
+    m_listener.finished(end, message);
+}
+
+}  // namespace dz::device
