@@ -70,7 +70,10 @@ void SensorSession::linkEvent(const modbus::LinkEvent& e) {
         case K::Exception:
             ++m_stats.exceptions;
             m_stats.lastAnswerMs = m_clock();
-            break;
+            // The refusal that ends a transaction is its answer. One the engine takes as an
+            // answer itself (the statistics probe's) was counted with its bytes, just before.
+            if (e.final && !e.accepted) ++m_stats.answered;
+            return;
         case K::Received:
             if (e.accepted) {
                 ++m_stats.answered;

@@ -19,8 +19,10 @@ namespace dz::device {
 // How the link to one sensor has fared since its session began.
 struct LinkStatistics {
     uint64_t requests = 0;    // frames sent to it, first attempts and repeats
-    uint64_t answered = 0;    // transactions it answered
-    uint64_t failures = 0;    // transactions that ended without an answer taken
+    // Transactions it answered: with values, an acknowledgement or a refusal (an exception
+    // reply is the sensor's answer that it will not, not a fault of the link).
+    uint64_t answered = 0;
+    uint64_t failures = 0;    // transactions it did not answer in any attempt
     uint64_t noAnswers = 0;   // of those, the ones whose last attempt heard nothing
     uint64_t timeouts = 0;    // attempts that heard nothing
     uint64_t damaged = 0;     // replies with a bad CRC

@@ -26,6 +26,8 @@ struct Line {
     struct Sensor {
         std::map<uint16_t, uint16_t> regs;
         bool silent = false;
+        uint16_t refused = 0;  // a register whose reads get exception 2
+        int damaged = 0;       // replies still to send with a broken CRC
     };
     ScriptedPort port;
     ManualTimer rxTimer;
@@ -60,11 +62,21 @@ struct Line {
         const std::vector<uint8_t> req = port.written[answered++];
         const auto it = sensors.find(req[0]);
         if (it == sensors.end() || it->second.silent || req[1] != 3) return;
+        Sensor& s = it->second;
         const uint16_t start = static_cast<uint16_t>(req[2] << 8 | req[3]);
+        const uint16_t count = static_cast<uint16_t>(req[4] << 8 | req[5]);
+        if (s.refused >= start && s.refused < start + count) {
+            port.feed(exceptionReply(req[0], 3, 2));
+            return;
+        }
         std::vector<uint16_t> values;
-        for (uint16_t k = 0; k < (req[4] << 8 | req[5]); ++k)
-            values.push_back(it->second.regs[static_cast<uint16_t>(start + k)]);
-        port.feed(readReply(req[0], values));
+        for (uint16_t k = 0; k < count; ++k) values.push_back(s.regs[static_cast<uint16_t>(start + k)]);
+        std::vector<uint8_t> reply = readReply(req[0], values);
+        if (s.damaged > 0) {
+            --s.damaged;
+            reply.back() ^= 0xFF;
+        }
+        port.feed(reply);
     }
 
     // The requests sent, as "address function register count" lines.
@@ -185,6 +197,38 @@ TEST(BusTurns, ASensorThatStopsAnsweringCountsNoAnswersTheOtherGoesOn) {
     // 60 ms silences, on top of the 8 answered ticks before.
     EXPECT_EQ(alive.lastAnswerMs, kStartMs + (6 + 2 + 36 + 2) * kTickMs);
     EXPECT_EQ(line.bus.sensor(0).readings().size(), 3u);
+}
+
+// A refusal of the internal temperature is the device's answer that it has none: the poll
+// holds, the reading is absent, and the refusal counts as an answer, not a failure. A damaged
+// reply is counted and the repeat taken.
+TEST(BusTurns, RefusalsAndDamagedRepliesAreCountedApart) {
+    Line line;
+    twoSensors(line);
+    line.sensors[5].refused = 0x8801;
+    line.sensors[9].damaged = 1;
+    const auto turns = line.bus.cycle();
+    EXPECT_TRUE(turns[0].outcome) << turns[0].outcome.message;
+    EXPECT_TRUE(turns[1].outcome) << turns[1].outcome.message;
+    EXPECT_EQ(line.wire(), (std::vector<std::string>{
+                               "5 3 8000 4", "5 3 0100 3", "5 3 8801 1", "5 3 8801 1",
+                               "5 3 8801 1", "9 3 8000 4", "9 3 8000 4", "9 3 0100 3",
+                               "9 3 8801 1"}));
+    const SensorSession& irr = line.bus.sensor(0);
+    EXPECT_EQ(irr.readings().size(), 2u);
+    const LinkStatistics& refused = irr.statistics();
+    EXPECT_EQ(refused.requests, 5u);
+    EXPECT_EQ(refused.exceptions, 3u);
+    EXPECT_EQ(refused.answered, 3u);
+    EXPECT_EQ(refused.failures, 0u);
+    EXPECT_EQ(refused.noAnswers, 0u);
+    EXPECT_EQ(refused.lastAnswerMs, kStartMs + 5 * kTickMs);
+    const LinkStatistics& damaged = line.bus.sensor(1).statistics();
+    EXPECT_EQ(damaged.requests, 4u);
+    EXPECT_EQ(damaged.damaged, 1u);
+    EXPECT_EQ(damaged.answered, 3u);
+    EXPECT_EQ(damaged.failures, 0u);
+    EXPECT_EQ(line.bus.sensor(1).readings().size(), 3u);
 }
 
 }  // namespace
