@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/decoded_values.h"
 #include "model/form_main_controls.h"
 #include "sensor/nv_block.h"
 #include "session/pending_commands.h"
@@ -82,6 +83,9 @@ class FormMainModel : public modbus::EngineClient {
                           uint8_t code) override;  // family.cpp
 
     // ---- family detection and layout (family.cpp, layout.cpp) ----
+    // The reading field a quantity is shown in, as the layout arranged them; nothing for the
+    // statistics counters, which have fields of their own (register_decoder.cpp).
+    std::optional<uint8_t> slotOf(Quantity q) const;
     void DetectFamily();
     void ApplyOptions();
     void ApplyLayout();
@@ -145,6 +149,8 @@ class FormMainModel : public modbus::EngineClient {
     // ---- state ----
     FormMainControls c;
     Seams seams;
+    // The engine's callbacks pass through here on their way to this window's decoder.
+    DecodedValues decoded{*this};
     modbus::TransactionEngine engine;
 
     // Start-up values.
@@ -281,9 +287,8 @@ class FormMainModel : public modbus::EngineClient {
   private:
     void bindHandlers();
 
-    // Decoder (register_decoder.cpp): the reading field of a quantity, and a reading shown
-    // as the register meanings say this device has it.
-    std::optional<uint8_t> slotOf(Quantity q) const;
+    // Decoder (register_decoder.cpp): a reading shown as the register meanings say this
+    // device has it.
     void showReading(uint16_t reg, uint16_t value);
 
     // Connection (connection.cpp).

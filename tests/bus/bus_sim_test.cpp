@@ -126,9 +126,11 @@ TEST(BusOnSimulator, TwoFamiliesOnOnePortTakeTurnsOneRequestAtATime) {
     EXPECT_EQ(b.watch.turns(), expected);
     EXPECT_EQ(b.watch.overlaps, 0);
     EXPECT_EQ(b.watch.foreignReplies, 0);
+    // Every transaction answered: identity, live block and internal temperature in the first
+    // turn, the last two in each turn after it.
     for (const SensorSession* s : {&wind, &air}) {
+        EXPECT_EQ(s->statistics().answered, 3u + 2u * (kCycles - 1));
         EXPECT_EQ(s->statistics().failures, 0u);
-        EXPECT_EQ(s->statistics().requests, s->statistics().answered);
         EXPECT_TRUE(s->statistics().lastAnswerMs.has_value());
     }
 }
