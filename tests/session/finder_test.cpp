@@ -206,6 +206,7 @@ TEST(Finder, FindIsReadInFullThenListedAndTheFirstFindEndsTheScan) {
     EXPECT_EQ(f.firmware, 0x90050102u);
     EXPECT_TRUE(f.confirmed);
     EXPECT_EQ(f.family, "QX2 rev5 (statistics, anemometer)");
+    EXPECT_EQ(f.lineNote, "");
 
     // Probes up to the find, then the full identity and the OPTIONS word, and nothing more.
     std::vector<std::tuple<int, int, int>> tail;
@@ -315,6 +316,40 @@ TEST(Finder, BytesWithoutAValidFrameAreNotedOncePerSetting) {
     ASSERT_EQ(rig.finds.size(), 1u);
     EXPECT_EQ(rig.finds[0].address, 3);
     EXPECT_EQ(rig.finds[0].setting, k57600);
+    // The link would fail on such replies: the find says so.
+    EXPECT_EQ(rig.finds[0].lineNote.rfind("noise on the line: ", 0), 0u) << rig.finds[0].lineNote;
+}
+
+TEST(Finder, OnlyBytesAheadOfAReplyMakeItNoisy) {
+    struct Case {
+        const char* name;
+        Bytes before;
+        Bytes after;
+        bool noisy;
+    };
+    const Case cases[] = {
+        {"clean", {}, {}, false},
+        // Bytes after a whole reply come when the link has taken it already.
+        {"trailing_byte", {}, {0x00}, false},
+        {"one_byte_ahead", {0xFF}, {}, true},
+        {"both", {0x00, 0x7E}, {0x00}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        const Sensor wind{3, k19200, 0x91000100};
+        rig.respond = [&](const Request& r, const LineSetting& s) -> Bytes {
+            Bytes reply = wind.answer(r, s);
+            if (reply.empty()) return reply;
+            reply.insert(reply.begin(), c.before.begin(), c.before.end());
+            reply.insert(reply.end(), c.after.begin(), c.after.end());
+            return reply;
+        };
+        rig.run(plan({3}, {k19200}));
+        ASSERT_EQ(rig.finds.size(), 1u);
+        EXPECT_EQ(rig.finds[0].serial, 230517u);
+        EXPECT_EQ(!rig.finds[0].lineNote.empty(), c.noisy) << rig.finds[0].lineNote;
+    }
 }
 
 TEST(Finder, WholeBusListsEverySensorOnceAndScansToTheEnd) {
