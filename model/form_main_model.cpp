@@ -3,7 +3,7 @@
 namespace dz::device {
 
 FormMainModel::FormMainModel(Seams s)
-    : seams(std::move(s)), engine(seams.port, seams.rxTimer, decoded) {
+    : seams(std::move(s)), engine(seams.port, seams.rxTimer, *this) {
     bindHandlers();
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/decoded_values.h"
 #include "model/form_main_controls.h"
 #include "sensor/nv_block.h"
 #include "session/pending_commands.h"
@@ -149,8 +148,6 @@ class FormMainModel : public modbus::EngineClient {
     // ---- state ----
     FormMainControls c;
     Seams seams;
-    // The engine's callbacks pass through here on their way to this window's decoder.
-    DecodedValues decoded{*this};
     modbus::TransactionEngine engine;
 
     // Start-up values.

@@ -1,5 +1,6 @@
 #include "model/shown_readings.h"
 
+#include "modbus/reply_parser.h"
 #include "model/form_main_model.h"
 #include "session/sensor_readings.h"
 
@@ -50,10 +51,13 @@ void ReadingCycleWatch::collect(const modbus::LinkEvent& e) {
     if (e.kind == modbus::LinkEventKind::Sent && e.attempt == 1 &&
         isReadRequest(e, kLiveFirstRegister))
         m_values.clear();
-    // Reported right after the decoder took the reply: the model holds its values now.
-    if (e.kind == modbus::LinkEventKind::Received && e.accepted &&
-        (isReadRequest(e, kLiveFirstRegister) || isReadRequest(e, kInternalTempRegister)))
-        for (const auto& [reg, value] : m_model.decoded.lastRead()) m_values[reg] = value;
+    // The words of an accepted reply, read by the engine's own reading of it: the registers
+    // the decoder took.
+    if (e.kind != modbus::LinkEventKind::Received || !e.accepted) return;
+    if (!isReadRequest(e, kLiveFirstRegister) && !isReadRequest(e, kInternalTempRegister)) return;
+    const std::vector<uint16_t> words = modbus::ReplyWords(e.bytes, e.request.count);
+    for (size_t k = 0; k < words.size(); ++k)
+        m_values[static_cast<uint16_t>(e.request.start + k)] = words[k];
 }
 
 void ReadingCycleWatch::end(bool internalTempRead) {

@@ -476,11 +476,7 @@ TEST_F(TrendTest, ACycleIsPlottedFromItsValuesNotFromTheFields) {
     m.c.ReadingSlots[0]->setVisible(true);
     m.c.ReadingSlots[1]->setLabel("Temperatur PT100 [°C]");
     m.c.ReadingSlots[1]->setVisible(true);
-    // What the engine does with an accepted reply: the decoder takes its registers first.
-    m.engine.ExpectedStart = 0x100;
-    for (const auto& [reg, value] : std::vector<std::pair<uint16_t, uint16_t>>{
-             {0x100, 815}, {0x101, 101}, {0x102, 0xFF}})
-        m.decoded.DecodeRegister(reg, value);
+    m.c.ReadingSlots[0]->setText("815,0");
     m.c.ReadingSlots[1]->setText("25,25");
     reportCycle(m, threeRegisters(815, 101, 0xFF));
     ASSERT_EQ(w.chartCount(), 2u);
