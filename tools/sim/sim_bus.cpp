@@ -34,6 +34,19 @@ void Bus::advanceTo(int64_t nowMs) {
 
 void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
     for (auto& m : m_members) m->engine.receive(bytes, nowMs);
+    echo(bytes, nowMs);
+}
+
+void Bus::echo(std::span<const uint8_t> bytes, int64_t nowMs) {
+    // A frame starts after a silence; a master writes its request in one go, so a few
+    // milliseconds tell one frame from the next.
+    constexpr int64_t kFrameGapMs = 3;
+    const bool frameStart = m_lastReceivedMs < 0 || nowMs - m_lastReceivedMs > kFrameGapMs;
+    m_lastReceivedMs = nowMs;
+    const auto mode = m_members.front()->faults.settings().echo;
+    if (mode == FaultSettings::Echo::Off || bytes.empty()) return;
+    const size_t skip = mode == FaultSettings::Echo::SkipFirst && frameStart ? 1 : 0;
+    m_echo.insert(m_echo.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
 }
 
 void Bus::service(int64_t nowMs) {
@@ -41,6 +54,8 @@ void Bus::service(int64_t nowMs) {
 }
 
 Bytes Bus::takeDue(int64_t nowMs) {
+    Bytes echoed;
+    echoed.swap(m_echo);
     Bytes line;
     int talkers = 0;
     for (auto& m : m_members) {
@@ -49,11 +64,13 @@ Bytes Bus::takeDue(int64_t nowMs) {
         line = ++talkers == 1 ? std::move(out) : collide(line, out);
     }
     if (talkers > 1) ++m_collisions;
-    return line;
+    if (echoed.empty()) return line;
+    echoed.insert(echoed.end(), line.begin(), line.end());
+    return echoed;
 }
 
 int64_t Bus::nextDeadline() const {
-    int64_t next = -1;
+    int64_t next = m_echo.empty() ? -1 : m_lastReceivedMs;
     for (const auto& m : m_members) {
         for (int64_t due : {m->engine.nextDeadline(), m->device.nextEventMs()}) {
             if (due >= 0 && (next < 0 || due < next)) next = due;
