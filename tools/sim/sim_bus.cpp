@@ -33,7 +33,8 @@ void Bus::advanceTo(int64_t nowMs) {
 }
 
 void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
-    for (auto& m : m_members) m->engine.receive(bytes, nowMs);
+    for (auto& m : m_members)
+        if (m->onLine) m->engine.receive(bytes, nowMs);
     echo(bytes, nowMs);
 }
 
@@ -60,7 +61,8 @@ Bytes Bus::takeDue(int64_t nowMs) {
     int talkers = 0;
     for (auto& m : m_members) {
         Bytes out = m->engine.takeDue(nowMs);
-        if (out.empty()) continue;
+        // A reply under way when the sensor left the line never arrives.
+        if (out.empty() || !m->onLine) continue;
         line = ++talkers == 1 ? std::move(out) : collide(line, out);
     }
     if (talkers > 1) ++m_collisions;
@@ -79,7 +81,28 @@ int64_t Bus::nextDeadline() const {
     return next;
 }
 
+std::string Bus::switchSensors(std::string_view word, std::string_view rest) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    const auto address = parseUnsigned(rest, 247);
+    if (!address || *address < 1)
+        return "error: " + std::string(word) + " needs a node address 1..247, e.g. '" +
+               std::string(word) + " 9'";
+    size_t switched = 0;
+    for (auto& m : m_members) {
+        if (m->device.address() != *address) continue;
+        m->onLine = word == "on";
+        ++switched;
+    }
+    if (switched == 0) return "error: no sensor at address " + std::to_string(*address);
+    return std::string(word) + " " + std::to_string(*address) + ": " + std::to_string(switched) +
+           (switched == 1 ? " sensor" : " sensors");
+}
+
 std::string Bus::command(std::string_view line, int64_t nowMs, bool& quit) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    if (word == "off" || word == "on")
+        return switchSensors(word, word.size() < line.size() ? line.substr(word.size()) : "");
     if (m_members.size() > 1 && line.substr(0, line.find(' ')) == "status")
         return "status " + statusLine(nowMs);
     return m_members.front()->engine.command(line, nowMs, quit);

@@ -49,7 +49,10 @@ class Bus {
         Device device;
         FaultInjector faults;
         Engine engine;
+        bool onLine = true;  // off: hears and answers nothing
     };
+    // "off ADDRESS" and "on ADDRESS".
+    std::string switchSensors(std::string_view word, std::string_view rest);
     std::vector<std::unique_ptr<Member>> m_members;
     uint64_t m_collisions = 0;
     // The line's echo of what the master sent, due at once.
