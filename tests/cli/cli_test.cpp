@@ -160,6 +160,90 @@ TEST(CliFamilies, WatchWritesCsvLines) {
     }
 }
 
+// ---- an adapter that echoes what it sends ----
+
+TEST(CliEcho, AnExactEchoIsDroppedAndCostsNoErrors) {
+    Device dev({"--family", "qx2", "--options", "0x30", "--fault", "echo=full"});
+    auto r = dev.run({"info"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("tx/errors/timeouts/NAKs       4 / 0 / 0 / 0"), std::string::npos)
+        << r.out;
+    // Writes through the echo are written once and verified.
+    r = dev.run({"set", "serial-delay=7"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("serial-delay: 0 -> 7  verified"), std::string::npos) << r.out;
+    EXPECT_EQ(dev.writesSeen(), 1);
+    EXPECT_EQ(dev.registers("0x8007"), "registers 0x8007=7");
+}
+
+TEST(CliEcho, WithoutEchoRemovalOrWithAPartialEchoNothingIsAnswered) {
+    struct Case {
+        const char* fault;
+        const char* echo;
+    };
+    for (const Case& c : {Case{"echo=full", "off"}, Case{"echo=skip1", "auto"}}) {
+        SCOPED_TRACE(std::string(c.fault) + " --echo " + c.echo);
+        Device dev({"--family", "wind", "--fault", c.fault});
+        const auto r = dev.run({"--echo", c.echo, "--reply-delay", "0", "info"});
+        EXPECT_EQ(r.exitCode, 1) << describe(r);
+        EXPECT_NE(r.err.find("no good reply"), std::string::npos) << r.err;
+    }
+    // With echo on, a line without echo loses each reply's first bytes.
+    Device clean({"--family", "wind"});
+    EXPECT_EQ(clean.run({"--echo", "on", "--reply-delay", "0", "info"}).exitCode, 1);
+    EXPECT_EQ(clean.run({"--echo", "auto", "info"}).exitCode, 0);
+}
+
+// ---- an adapter pulled out and plugged in again ----
+
+TEST(CliReconnect, WatchWaitsForThePortAndTheLogShowsTheGap) {
+    Device dev({"--family", "wind"});
+    TempDir dir;
+    const std::string csv = dir.path() + "/log.csv";
+    // The name the simulator announces comes back with the port, as a by-id name does.
+    const std::string name = dev.sim.portsDir() + "/sim-wind-" + std::to_string(dev.sim.pid());
+    const auto lines = [](const ProgramResult& r) {
+        return std::count(r.out.begin(), r.out.end(), '\n');
+    };
+    std::vector<sim::test::Step> steps{
+        {[&](const ProgramResult& r) { return lines(r) >= 3; },
+         [&](pid_t) { EXPECT_EQ(dev.sim.command("vanish 1"), "vanished for 1 s"); }}};
+    const auto r = runProgram({cliPath(), "--port", name, "--reply-delay", "0", "watch",
+                               "--interval", "0.2", "--count", "16", "--reconnect", "--csv", csv},
+                              kLimitMs, {}, steps);
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.err.find(name + " went away; waiting for it to come back"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("the port is back"), std::string::npos) << r.err;
+    std::ifstream in(csv);
+    std::vector<std::string> rows;
+    for (std::string l; std::getline(in, l);) rows.push_back(l);
+    ASSERT_EQ(rows.size(), 17u);
+    // Readings, then empty lines while the port was gone, then readings again: a gap.
+    std::string shape;
+    for (size_t i = 1; i < rows.size(); ++i) shape += rows[i].find(",,,") == std::string::npos ? 'v' : '-';
+    EXPECT_EQ(shape.front(), 'v') << shape;
+    EXPECT_EQ(shape.back(), 'v') << shape;
+    const size_t gapStart = shape.find('-');
+    ASSERT_NE(gapStart, std::string::npos) << shape;
+    EXPECT_EQ(shape.find('v', gapStart), shape.find_last_of('-') + 1) << "one gap: " << shape;
+    // The watch wrote nothing to the sensor.
+    EXPECT_EQ(dev.writesSeen(), 0);
+}
+
+TEST(CliReconnect, WithoutItAPortThatGoesEndsTheWatch) {
+    Device dev({"--family", "wind"});
+    const std::string name = dev.sim.portsDir() + "/sim-wind-" + std::to_string(dev.sim.pid());
+    std::vector<sim::test::Step> steps{
+        {[](const ProgramResult& r) { return !r.out.empty(); },
+         [&](pid_t) { dev.sim.command("vanish 1"); }}};
+    const auto r = runProgram({cliPath(), "--port", name, "--reply-delay", "0", "watch",
+                               "--interval", "0.2", "--count", "30"},
+                              kLimitMs, {}, steps);
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("went away"), std::string::npos) << r.err;
+}
+
 // ---- set: verified writes, line settings last, the new address and bitrate ----
 
 TEST(CliSet, WritesVerifiesAndSaves) {
