@@ -14,6 +14,13 @@ bool hasSetting(const char* key, const Features& f) {
     return s && s->applies(f);
 }
 
+// Whether any reading of this quantity applies to this device, wherever the device keeps it.
+bool hasQuantity(Quantity q, const Features& f) {
+    for (const ReadingMeaning& m : readingMeanings())
+        if (m.quantity == q && m.applies(f)) return true;
+    return false;
+}
+
 const StatusBitMeaning* statusBit(std::string_view key) {
     for (const StatusBitMeaning& s : statusBitMeanings())
         if (key == s.key) return &s;
@@ -59,7 +66,7 @@ void FormMainModel::ApplyLayout() {
     for (Edit* field : c.ReadingSlots) field->setVisible(false);
 
     // 4. Statistics panel and the window height that makes room for it.
-    if (HasStats) {
+    if (statusBit("stats")->applies(f)) {
         c.FormMain.setHeight(FullHeight);
         c.PanelStats.setVisible(true);
     } else {
@@ -67,8 +74,9 @@ void FormMainModel::ApplyLayout() {
         c.FormMain.setHeight(FullHeight - c.PanelStats.height() - kPanelStatsGap);
     }
 
-    // 5. Anemometer input.
-    if (HasWind) {
+    // 5. Anemometer input: the device has its constant.
+    const bool anemometer = hasSetting("wind-k", f);
+    if (anemometer) {
         SlotWindSpeed = 2;
         setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], Quantity::WindSpeed);
         c.PanelWindCfg.setVisible(true);
@@ -78,34 +86,23 @@ void FormMainModel::ApplyLayout() {
 
     // 6. Tilt. The labels are put back as well: an earlier device in the same run may have
     //    relabelled field 3 for its ambient temperature, and pitch must not show under it.
-    if (HasTilt) {
+    if (hasQuantity(Quantity::Pitch, f)) {
         setLabelAndShow(*c.ReadingSlots[SlotPitch], Quantity::Pitch);
         setLabelAndShow(*c.ReadingSlots[SlotRoll], Quantity::Roll);
     }
 
-    // 7. The two main readings.
-    if (FamilyAir) {
-        setLabelAndShow(*c.ReadingSlots[SlotAirTemp], Quantity::AirTemp);
-        setLabelAndShow(*c.ReadingSlots[SlotAirHumidity], Quantity::AirHumidity);
-    } else if (FamilyWind) {
-        SlotWindSpeed = 0;
-        setLabelAndShow(*c.ReadingSlots[SlotWindSpeed], Quantity::WindSpeed);
-        setLabelAndShow(*c.ReadingSlots[SlotWindDir], Quantity::WindDir);
-    } else if (FamilyString) {
-        setLabelAndShow(*c.ReadingSlots[SlotStringVoltage], Quantity::StringVoltage);
-        setLabelAndShow(*c.ReadingSlots[SlotStringCurrent], Quantity::StringCurrent);
-    } else if (FamilyDualTemp) {
-        setLabelAndShow(*c.ReadingSlots[SlotTemp1], Quantity::Temp1);
-        setLabelAndShow(*c.ReadingSlots[SlotTemp2], Quantity::Temp2);
-    } else {
-        setLabelAndShow(*c.ReadingSlots[SlotIrradiance], Quantity::Irradiance);
-        setLabelAndShow(*c.ReadingSlots[SlotPt100], Quantity::Pt100);
+    // 7. The two main readings: what the device keeps in its first two live registers. The
+    //    wind family's speed takes the first field.
+    if (readingAt(kLiveFirstRegister, f)->quantity == Quantity::WindSpeed) SlotWindSpeed = 0;
+    for (const uint16_t reg : {kLiveFirstRegister, static_cast<uint16_t>(kLiveFirstRegister + 1)}) {
+        const Quantity q = readingAt(reg, f)->quantity;
+        setLabelAndShow(*c.ReadingSlots[*slotOf(q)], q);
     }
 
     // 8. Ambient temperature takes the first free field after the wind speed; without it the
     //    slot parks on the hidden field 6.
-    if (HasAmbientTemp) {
-        SlotAmbientTemp = HasWind ? 3 : 2;
+    if (hasQuantity(Quantity::AmbientTemp, f)) {
+        SlotAmbientTemp = anemometer ? 3 : 2;
         setLabelAndShow(*c.ReadingSlots[SlotAmbientTemp], Quantity::AmbientTemp);
     } else {
         SlotAmbientTemp = 6;
