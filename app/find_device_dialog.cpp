@@ -17,6 +17,7 @@
 
 #include "app/control_views.h"
 #include "model/find_use.h"
+#include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
 
 namespace dz::app {
@@ -99,9 +100,9 @@ void FindDeviceDialog::buildControls() {
     m_delay->setValue(device::kLongestReplyDelayMs);
     m_delay->setSuffix(" ms");
     m_delay->setAccessibleName("Longest reply delay");
-    m_delay->setToolTip(
-        "The longest reply delay a sensor may be set to (register 0x8007); "
-        "a shorter one makes the scan faster");
+    m_delay->setToolTip("The longest reply delay a sensor may be set to (register " +
+                        qs(device::registerText(device::kSerialDelayRegister)) +
+                        "); a shorter one makes the scan faster");
     form->addRow("Longest reply &delay", m_delay);
 
     auto* how = new QHBoxLayout;

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/scan.h"
+#include "port/line_settings.h"
 #include "sensor/register_meanings.h"
 #include "session/scan_plan.h"
 
@@ -15,16 +16,33 @@ void onSignal(int signal) {
     dz::cli::requestStop(signal);
 }
 
+// The framings' names joined: "8N1|8E1|8O1|8N2", or "8N1, 8E1, 8O1 or 8N2".
+std::string framingNames(const std::string& between, const std::string& beforeLast) {
+    using namespace dz::device;
+    std::string out;
+    for (size_t i = 0; i < kFramings.size(); ++i) {
+        if (i > 0) out += i + 1 == kFramings.size() ? beforeLast : between;
+        out += framingName(kFramings[i]);
+    }
+    return out;
+}
+
 // "8n1" as well as "8N1", as the scan's --framings and set's framing= take it.
 CLI::Validator framingOption() {
     return CLI::Validator(
         [](std::string& text) {
             const auto f = dz::device::framingFromName(text);
-            if (!f) return std::string("takes 8N1, 8E1, 8O1 or 8N2, in either case");
+            if (!f) return "takes " + framingNames(", ", " or ") + ", in either case";
             text = dz::device::framingName(*f);
             return std::string();
         },
-        "8N1|8E1|8O1|8N2");
+        framingNames("|", "|"));
+}
+
+// The bitrates --baud takes.
+std::vector<int> bitrateChoices() {
+    const auto& bauds = dz::device::kBitrates;
+    return std::vector<int>(bauds.begin(), bauds.end());
 }
 
 // Limits said in words: CLI11's own ranges print the extremes of a double.
@@ -84,7 +102,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 247));
     app.add_option("--baud", common.baud, "bitrate")
         ->default_val(19200)
-        ->check(CLI::IsMember({9600, 19200, 38400, 57600, 115200}));
+        ->check(CLI::IsMember(bitrateChoices()));
     app.add_option("--framing", common.framing, "data bits, parity and stop bits")
         ->default_val("8N1")
         ->transform(framingOption());

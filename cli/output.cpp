@@ -243,7 +243,7 @@ void printDifferences(const std::vector<Change>& changes, const Configuration& b
             if ((*deviceWords)[i] == (*fileWords)[i]) continue;
             char buf[64];
             std::snprintf(buf, sizeof buf, "calibration word %zu (0x%04zX): 0x%04X -> 0x%04X", i,
-                          0x9000 + i, (*deviceWords)[i], (*fileWords)[i]);
+                          kNvFirstRegister + i, (*deviceWords)[i], (*fileWords)[i]);
             out << buf << mark;
             any = true;
         }

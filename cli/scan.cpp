@@ -38,6 +38,22 @@ std::vector<std::string> splitList(const std::string& text) {
     return items;
 }
 
+std::string bitrateName(uint32_t baud) {
+    return std::to_string(baud);
+}
+
+std::string framingText(Framing f) {
+    return std::string(framingName(f));
+}
+
+// "9600, 19200, ...": every item of a line settings list, for a message.
+template <typename List, typename Name>
+std::string joined(const List& list, Name name) {
+    std::string out;
+    for (const auto& item : list) out += (out.empty() ? "" : ", ") + name(item);
+    return out;
+}
+
 bool parseBauds(const std::string& text, std::vector<uint32_t>& out) {
     if (text == "all") {
         out.assign(std::begin(kScanBauds), std::end(kScanBauds));
@@ -165,14 +181,14 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
     }
     std::vector<uint32_t> bauds;
     if (!parseBauds(scan.bauds, bauds)) {
-        s.err << "dazaderi-cli: --bauds takes all or a list of 9600, 19200, 38400, 57600, "
-                 "115200, e.g. 9600,19200\n";
+        s.err << "dazaderi-cli: --bauds takes all or a list of " << joined(kBitrates, bitrateName)
+              << ", e.g. 9600,19200\n";
         return kExitUsage;
     }
     std::vector<Framing> framings;
     if (!parseFramings(scan.framings, framings)) {
-        s.err << "dazaderi-cli: --framings takes all or a list of 8N1, 8E1, 8O1, 8N2, e.g. "
-                 "8N1,8E1\n";
+        s.err << "dazaderi-cli: --framings takes all or a list of "
+              << joined(kFramings, framingText) << ", e.g. 8N1,8E1\n";
         return kExitUsage;
     }
     // The setting named with --baud and --framing is tried first, as the window's is.

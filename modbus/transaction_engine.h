@@ -35,7 +35,7 @@ public:
     // true during every call.
     virtual void DecodeRegister(uint16_t reg, uint16_t value) = 0;
     // A function-6 write was acknowledged; TxState is already TxIdle. The device side adopts
-    // a new node address (0x8004) or reopens the port at new line settings (0x8005/0x8006).
+    // a new node address or reopens the port at new line settings, as the register says.
     virtual void SingleWriteAcknowledged(uint16_t reg) = 0;
     // An exception reply with good CRC and address. Return true when the device side takes
     // it as an answer (the statistics probe) rather than a failure: the engine then ends the

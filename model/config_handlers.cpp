@@ -127,7 +127,7 @@ int FormMainModel::ledCode() const {
     const RadioGroup& leds = c.RadioGroupLedsSwitchOffTime;
     if (leds.itemIndex() < 0) return 0;
     // The register counts from "always off", which the short list lacks.
-    return leds.count() > 4 ? leds.itemIndex() : leds.itemIndex() + 1;
+    return ledRegisterValue(leds.itemIndex(), static_cast<size_t>(leds.count()));
 }
 
 void FormMainModel::RadioGroupLedsSwitchOffTimeClick() {

@@ -13,7 +13,7 @@ LineSettings windowLine(const FormMainModel& m) {
     LineSettings line;
     line.port = m.OpenedPortName();
     const int bitrate = m.c.RadioGroupBitrate.itemIndex();
-    line.baud = bitrateOfIndex(static_cast<uint16_t>(bitrate < 0 ? 0 : bitrate));
+    line.baud = bitrateAt(static_cast<uint16_t>(bitrate < 0 ? 0 : bitrate));
     const int framing = m.c.RadioGroupSerialConfig.itemIndex();
     line.framing = static_cast<uint16_t>(framing < 0 ? 0 : framing);
     line.address = m.engine.NodeAddress;

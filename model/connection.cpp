@@ -7,24 +7,21 @@
 #include "model/form_main_model.h"
 #include "numbers/number_format.h"
 #include "numbers/parse_number.h"
+#include "port/line_settings.h"
 #include "port/windows_ports.h"
-#include "port/line_framing.h"
+#include "sensor/poll_plan.h"
 
 namespace dz::device {
 
 namespace {
 
-constexpr std::array<uint32_t, 5> BitrateTable{9600, 19200, 38400, 57600, 115200};
-
-constexpr uint16_t kIdentityStart = 0x8000;
-constexpr uint8_t kIdentityCount = 4;
 constexpr int kMaxPortNumber = 10000;
 
 // The commands a new connection starts without: the main window's, and every calibration
 // command that would change the device's block. Those were raised for the device connected
 // before, or while none was, and words meant for one sensor are another sensor's calibration
-// (0x900B..0x900C are a tilt sensor's accelerometer words and an irradiance sensor's second
-// temperature sensor). The row read and the offsets read survive.
+// (the accelerometer words of a tilt sensor are an irradiance sensor's second temperature
+// sensor). The row read and the offsets read survive.
 constexpr std::array<bool PendingCommands::*, 24> kClearedOnConnect{
     &PendingCommands::CmdReadAll,
     &PendingCommands::CmdWriteAll,
@@ -89,11 +86,11 @@ void FormMainModel::ComboBoxComPortChange() {
 
 void FormMainModel::ApplyLineSettings() {
     const int bitrate = c.RadioGroupBitrate.itemIndex();
-    if (bitrate >= 0 && static_cast<size_t>(bitrate) < BitrateTable.size())
-        seams.port.setBaudRate(BitrateTable[static_cast<size_t>(bitrate)]);
-    const LineFraming framing = lineFramingOf(c.RadioGroupSerialConfig.itemIndex());
-    seams.port.setParity(framing.parity);
-    seams.port.setStopBits(framing.stopBits);
+    if (bitrate >= 0 && static_cast<size_t>(bitrate) < kBitrates.size())
+        seams.port.setBaudRate(kBitrates[static_cast<size_t>(bitrate)]);
+    const Framing framing = wireFraming(c.RadioGroupSerialConfig.itemIndex());
+    seams.port.setParity(parityOf(framing));
+    seams.port.setStopBits(stopBitsOf(framing));
 }
 
 void FormMainModel::ReleaseConnection() {
@@ -194,7 +191,7 @@ void FormMainModel::connectOpened() {
     engine.ReplyDelayMs = SerialDelayMs;
     // The next version received is new, so the family is detected afresh.
     setFwVersion(0);
-    engine.ReadHoldingRegisters(kIdentityStart, kIdentityCount);
+    engine.ReadHoldingRegisters(kIdentityBlock.start, kIdentityBlock.count);
     PollCountdown = 2;
     seams.pollingTimer.start();
     engine.SilenceTicks = 0;

@@ -1,16 +1,15 @@
 // Which device the tool talks to: the family and feature flags from the firmware version, from
 // the OPTIONS word of the QX2 generation, and from the outcome of the statistics probe.
 #include "model/form_main_model.h"
+#include "sensor/poll_plan.h"
 
 namespace dz::device {
 
 namespace {
 
-// The statistics probe: a read of 0x108..0x109 that a device without statistics refuses with
-// exception 2 (illegal data address).
+// A device without statistics refuses the statistics probe with exception 2 (illegal data
+// address).
 constexpr uint8_t kReadFunction = 3;
-constexpr uint16_t kProbeStart = 0x108;
-constexpr uint8_t kProbeCount = 2;
 constexpr uint8_t kIllegalDataAddress = 2;
 
 }  // namespace
@@ -74,8 +73,8 @@ void FormMainModel::ApplyOptions() {
 bool FormMainModel::ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count,
                                      uint8_t code) {
     if (EngineBorrower) return EngineBorrower->ExceptionAnswers(function, start, count, code);
-    if (!StatsProbe || function != kReadFunction || start != kProbeStart || count != kProbeCount ||
-        code != kIllegalDataAddress)
+    if (!StatsProbe || function != kReadFunction ||
+        RegisterBlock{start, count} != kStatsProbeBlock || code != kIllegalDataAddress)
         return false;
     // Refused: no statistics registers, so this generation has the anemometer input instead.
     Features f = features();

@@ -1,10 +1,30 @@
 #include "model/form_main_controls.h"
 
+#include "sensor/register_meanings.h"
+
 namespace dz::device {
 
 namespace {
 
-void readOnlyField(Edit& e, const char* label, Color color, const char* hint = "") {
+// The names the register meanings give a reading, a status bit and a setting.
+std::string readingName(Quantity q) {
+    for (const ReadingMeaning& m : readingMeanings())
+        if (m.quantity == q) return m.name;
+    return {};
+}
+
+std::string statusName(int bit) {
+    for (const StatusBitMeaning& s : statusBitMeanings())
+        if (s.bit == bit) return s.name;
+    return {};
+}
+
+std::string settingLabel(const char* key) {
+    const SettingMeaning* s = settingByKey(key);
+    return s ? s->label : std::string();
+}
+
+void readOnlyField(Edit& e, const std::string& label, Color color, const char* hint = "") {
     e.setReadOnly(true);
     e.setLabel(label);
     e.setColor(color);
@@ -24,27 +44,32 @@ FormMainControls::FormMainControls() {
     LabeledEditSerialDelay.setMaxLength(3);
 
     PanelWindCfg.setVisible(false);
-    LabeledEditWindK.setLabel("Wind K [m/s/pulse]");
+    LabeledEditWindK.setLabel(settingLabel("wind-k"));
     LabeledEditWindK.setMaxLength(16);
 
     readOnlyField(LabeledEditSerialNumber, "S/N", Color::ButtonFace);
     readOnlyField(LabeledEditFwVersion, "FW ver", Color::ButtonFace);
-    readOnlyField(LabeledEditStatusCalibration, "Cal.", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusCalibration, statusName(0), Color::ButtonFace,
                   "Factory calibration: OK/FAIL (need recalibration)");
-    readOnlyField(LabeledEditStatusNV_Param, "NV par.", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusNV_Param, statusName(1), Color::ButtonFace,
                   "Non Volatile params: OK/SAVE (parameters not saved)");
-    readOnlyField(LabeledEditStatusDigInp, "Dig. inp.", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusDigInp, statusName(2), Color::ButtonFace,
                   "Digital input: OPEN/CLOSE (short to GND)");
-    readOnlyField(LabeledEditStatusPT100, "PT100", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusPT100, statusName(3), Color::ButtonFace,
                   "PT100 RTD: OK/FAIL (unconnected or shorted)");
-    readOnlyField(LabeledEditStatusAnOut, "An. out.", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusAnOut, statusName(4), Color::ButtonFace,
                   "Analog output: OK/FAIL (supply voltage low or load  impedence too high)");
-    readOnlyField(LabeledEditStatusWatchDog, "Wdg.", Color::ButtonFace,
+    readOnlyField(LabeledEditStatusWatchDog, statusName(5), Color::ButtonFace,
                   "Watchdog: OK/FAIL (timeout occurred)");
 
-    const char* readingLabels[7] = {"Irrad [W/m2]", "PT100 t [°C]", "Wind speed [m/s]",
-                                    "Pitch [°]",    "Roll [°]",     "Internal t [°C]",
-                                    "dummy"};
+    // The seventh field is the window's spare, with no reading of its own.
+    const std::string readingLabels[7] = {readingLabel(Quantity::Irradiance),
+                                          readingLabel(Quantity::Pt100),
+                                          readingLabel(Quantity::WindSpeed),
+                                          readingLabel(Quantity::Pitch),
+                                          readingLabel(Quantity::Roll),
+                                          readingLabel(Quantity::InternalTemp),
+                                          "dummy"};
     Edit* readings[7] = {&LabeledEditReadings0, &LabeledEditReadings1, &LabeledEditReadings2,
                          &LabeledEditReadings3, &LabeledEditReadings4, &LabeledEditReadings5,
                          &LabeledEditReadings6};
@@ -62,20 +87,22 @@ FormMainControls::FormMainControls() {
         b->setEnabled(false);
 
     PanelStats.setVisible(false);
-    readOnlyField(LabeledEdit1StatusNV_StatsOk, "NV stats", Color::ButtonFace,
+    readOnlyField(LabeledEdit1StatusNV_StatsOk, statusName(6), Color::ButtonFace,
                   "Stats: OK/FAIL (corrupted data)");
     readOnlyField(LabeledEditStatusStatsDirty, " ", Color::ButtonFace,
                   "Stats pending data: SAVED/UNSAVED");
-    LabeledEditEnergyThr.setLabel("Energy thr [W/m2]");
+    LabeledEditEnergyThr.setLabel(settingLabel("energy-threshold"));
     LabeledEditEnergyThr.setHint("Energy threshold for accumulation [0..2000]");
     LabeledEditEnergyThr.setText("50");
     LabeledEditEnergyThr.setMaxLength(4);
-    readOnlyField(LabeledEditPowerOnCount, "Power on events", Color::Window, "Power on counter");
-    readOnlyField(LabeledEditEnergyAcc, "Energy [Wh/m2]", Color::Window,
+    // A count has no unit to show.
+    readOnlyField(LabeledEditPowerOnCount, readingName(Quantity::PowerOnCount), Color::Window,
+                  "Power on counter");
+    readOnlyField(LabeledEditEnergyAcc, readingLabel(Quantity::EnergyTotal), Color::Window,
                   "Total energy accumulated");
-    readOnlyField(LabeledEditEnergyAccThr, "Energy > thr [Wh/m2]", Color::Window,
-                  "Total energy accumulated when > thr");
-    readOnlyField(LabeledEditEnergyAccExtEn, "Energy ext. enable [Wh/m2]", Color::Window,
+    readOnlyField(LabeledEditEnergyAccThr, readingLabel(Quantity::EnergyAboveThreshold),
+                  Color::Window, "Total energy accumulated when > thr");
+    readOnlyField(LabeledEditEnergyAccExtEn, readingLabel(Quantity::EnergyExtEnable), Color::Window,
                   "Total energy accumulated when by external enable");
 
     StatusFields = {&LabeledEditStatusCalibration, &LabeledEditStatusNV_Param,

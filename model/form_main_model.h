@@ -9,6 +9,7 @@
 
 #include "model/form_main_controls.h"
 #include "sensor/nv_block.h"
+#include "sensor/poll_plan.h"
 #include "session/pending_commands.h"
 #include "port/port_entry.h"
 #include "sensor/register_meanings.h"
@@ -95,7 +96,8 @@ class FormMainModel : public modbus::EngineClient {
     // How many of the coming polling ticks would only count (send nothing, show nothing new,
     // end nothing) if nothing else happened before them; scheduler.cpp.
     int IdlePollingTicksAhead() const;
-    // Registers of the cyclic read from 0x100 on this device (scheduler.cpp).
+    // Registers of the cyclic read from the first live register on this device
+    // (scheduler.cpp).
     uint8_t LiveReadCount() const;
     void Timer1sTimer();       // one_second_tick.cpp
 
@@ -221,11 +223,11 @@ class FormMainModel : public modbus::EngineClient {
     // decoder sets the entry before it selects, so the handler that the selection runs
     // already sees it.
     struct ReadBackExactFlags {
-        bool Bitrate = true;            // 0x8005
-        bool SerialConfig = true;       // 0x8006
-        bool AnalogOutMode = true;      // 0x8008 without QX2Rev5
-        bool LedsSwitchOffTime = true;  // 0x8008 with QX2Rev5
-        bool AnalogOutSel = true;       // 0x8009
+        bool Bitrate = true;            // kBitrateRegister
+        bool SerialConfig = true;       // kSerialConfigRegister
+        bool AnalogOutMode = true;      // kModeOrLedRegister without QX2Rev5
+        bool LedsSwitchOffTime = true;  // kModeOrLedRegister with QX2Rev5
+        bool AnalogOutSel = true;       // kAnalogOutSelRegister
     };
     ReadBackExactFlags ReadBackExact;
     // True while DecodeRegister runs: a handler that runs then was set off by a value read
@@ -289,6 +291,13 @@ class FormMainModel : public modbus::EngineClient {
     // Decoder (register_decoder.cpp): a reading shown as the register meanings say this
     // device has it.
     void showReading(uint16_t reg, uint16_t value);
+    void showStatus(uint16_t value);
+    void decodeOtherRegister(uint16_t reg, uint16_t value);
+
+    // Scheduler (scheduler.cpp): one request for a block of registers, and one transfer of
+    // the non-volatile block with its words from NvImage.
+    void readBlock(const RegisterBlock& block);
+    void sendNvTransfer(const NvTransfer& t);
 
     // Connection (connection.cpp).
     void connectPath();

@@ -18,11 +18,13 @@ void FormMainModel::Timer1sTimer() {
     if (ServiceMode) caption += " (SERVICE mode)";
     c.FormMain.setCaption(caption);
 
-    // 2. The internal temperature is a service reading, and only irradiance-type devices have
-    //    it; the scheduler reads its register only while this field is visible.
-    const bool otherFamily = FamilyWind || FamilyAir || FamilyString || FamilyDualTemp;
+    // 2. The internal temperature is a service reading, shown only for irradiance-type devices
+    //    (those whose first live register is the irradiance); the scheduler reads its
+    //    register only while this field is visible.
+    const ReadingMeaning* first = readingAt(kLiveFirstRegister, features());
+    const bool irradianceType = first && first->quantity == Quantity::Irradiance;
     if (SlotInternalTemp < c.ReadingSlots.size())
-        c.ReadingSlots[SlotInternalTemp]->setVisible(!otherFamily && ServiceMode);
+        c.ReadingSlots[SlotInternalTemp]->setVisible(irradianceType && ServiceMode);
 
     // 3. The LED list gains or loses "always off" with the service mode. The register value
     //    is the item's position in the long list, so the selection is found again by its text

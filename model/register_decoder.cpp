@@ -3,7 +3,9 @@
 // still busy, so it never sends: a control handler it triggers can only raise a pending flag.
 #include "model/form_main_model.h"
 #include "numbers/number_format.h"
+#include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
+#include "sensor/wind_constant.h"
 
 namespace dz::device {
 
@@ -120,96 +122,94 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
         ~DecodingScope() { flag = saved; }
     } scope(DecodingRegister);
 
+    if (reg == kStatusRegister) {
+        showStatus(value);
+    } else if (isReadingRegister(reg)) {
+        showReading(reg, value);
+        // Any normal reply to the probe read proves the statistics registers exist; the
+        // probe's values themselves are not shown, the next live read brings real ones.
+        if (reg == kStatsProbeBlock.last() && StatsProbe) {
+            Features f = features();
+            applyStatsProbe(f, true);
+            setFeatures(f);
+            ApplyLayout();
+            PollCountdown = 0;
+        }
+    } else {
+        decodeOtherRegister(reg, value);
+    }
+    noteSettingRead(reg, value);
+}
+
+void FormMainModel::showStatus(uint16_t value) {
+    for (const StatusBitMeaning& bit : statusBitMeanings()) {
+        const bool set = ((value >> bit.bit) & 1u) != 0;
+        Edit& field = *c.StatusFields[static_cast<size_t>(bit.bit)];
+        field.setText(set ? bit.setText : bit.clearText);
+        field.setColor(set ? bit.setColor : bit.clearColor);
+        if (bit.bit == kStatsDirtyBit) c.ButtonStatsSaveForcing.setEnabled(set);
+    }
+}
+
+// Identity, configuration and the non-volatile block.
+void FormMainModel::decodeOtherRegister(uint16_t reg, uint16_t value) {
     switch (reg) {
-        case 0x100:
-        case 0x101:
-        case 0x103:
-        case 0x104:
-        case 0x105:
-        case 0x106:
-        case 0x107:
-        case 0x108:
-        case 0x10A:
-        case kInternalTempRegister:
-            showReading(reg, value);
-            break;
-        case kStatusRegister:
-            for (const StatusBitMeaning& bit : statusBitMeanings()) {
-                const bool set = ((value >> bit.bit) & 1u) != 0;
-                Edit& field = *c.StatusFields[static_cast<size_t>(bit.bit)];
-                field.setText(set ? bit.setText : bit.clearText);
-                field.setColor(set ? bit.setColor : bit.clearColor);
-                if (bit.bit == kStatsDirtyBit) c.ButtonStatsSaveForcing.setEnabled(set);
-            }
-            break;
-        case 0x109:
-            showReading(reg, value);
-            // Any normal reply to the probe read proves the statistics registers exist; the
-            // probe's values themselves are not shown, the next live read brings real ones.
-            if (StatsProbe) {
-                Features f = features();
-                applyStatsProbe(f, true);
-                setFeatures(f);
-                ApplyLayout();
-                PollCountdown = 0;
-            }
-            break;
-        case 0x8000:
+        case kSerialNumberRegister:
             SerialNumberValue = withLow(SerialNumberValue, value);
             break;
-        case 0x8001:
+        case kSerialNumberRegister + 1:
             SerialNumberValue = withHigh(SerialNumberValue, value);
             c.LabeledEditSerialNumber.setText(pairText(SerialNumberValue));
             break;
-        case 0x8002:
+        case kFirmwareHighRegister:
             PreviousFwVersion = FwVersion();
             setFwVersion(withHigh(FwVersion(), value));
             break;
-        case 0x8003:
+        case kFirmwareLowRegister:
             setFwVersion(withLow(FwVersion(), value));
             c.LabeledEditFwVersion.setText(firmwareText(FwVersion()));
             if (FwVersion() != PreviousFwVersion) DetectFamily();
             break;
-        case 0x8004:
+        case kNodeAddressRegister:
             engine.NodeAddress = value;
             c.LabeledEditNodeAddress.setText(formatInt(value));
             break;
-        case 0x8005:
+        case kBitrateRegister:
             selectReadItem(c.RadioGroupBitrate, value, ReadBackExact.Bitrate);
             break;
-        case 0x8006:
+        case kSerialConfigRegister:
             selectReadItem(c.RadioGroupSerialConfig, value, ReadBackExact.SerialConfig);
             break;
-        case 0x8007:
+        case kSerialDelayRegister:
             SerialDelayMs = value;
             c.LabeledEditSerialDelay.setText(formatInt(value));
             engine.ReplyDelayMs = value;
             break;
-        case 0x8008:
+        case kModeOrLedRegister:
             if (QX2Rev5) {
                 // The register counts from "always off"; the short list lacks that item.
                 RadioGroup& leds = c.RadioGroupLedsSwitchOffTime;
-                selectReadItem(leds, leds.count() > 4 ? value : value - 1,
+                selectReadItem(leds, ledItemIndex(value, static_cast<size_t>(leds.count())),
                                ReadBackExact.LedsSwitchOffTime);
             } else {
                 selectReadItem(c.RadioGroupAnalogOutMode, value, ReadBackExact.AnalogOutMode);
             }
             break;
-        case 0x8009:
+        case kAnalogOutSelRegister:
             selectReadItem(c.RadioGroupAnalogOutSel, value, ReadBackExact.AnalogOutSel);
             break;
-        case 0x800A:
+        case kPt100Register:
             if (value == 0) c.CheckBoxPT100ReadingEnable.setChecked(false);
             if (value == 1) c.CheckBoxPT100ReadingEnable.setChecked(true);
             break;
-        case 0x800B:
+        case kEnergyThrRegister:
             // Stored first, so the field's change handler finds nothing new to send.
             EnergyThreshold = value;
             c.LabeledEditEnergyThr.setText(formatInt(value));
             break;
-        case 0x8030:
+        case kWindKRegister:
             if (HasWind) {
-                c.LabeledEditWindK.setText(formatScaled(value, 1, 2048, 8));
+                c.LabeledEditWindK.setText(WindKFieldText(value));
                 WindKText = c.LabeledEditWindK.text();
             }
             break;
@@ -225,7 +225,6 @@ void FormMainModel::DecodeRegister(uint16_t reg, uint16_t value) {
             }
             break;
     }
-    noteSettingRead(reg, value);
 }
 
 }  // namespace dz::device

@@ -6,19 +6,13 @@
 
 #include "model/form_main_model.h"
 #include "numbers/parse_number.h"
+#include "sensor/nv_block.h"
+#include "sensor/poll_plan.h"
 #include "sensor/wind_constant.h"
 
 namespace dz::device {
 
 namespace {
-
-constexpr uint16_t kLiveStart = 0x100;
-constexpr uint16_t kProbeStart = 0x108;
-constexpr uint8_t kProbeCount = 2;
-constexpr uint16_t kIdentityStart = 0x8000;
-constexpr uint8_t kIdentityCount = 4;
-constexpr uint16_t kConfigStart = 0x8004;
-constexpr uint16_t kAccelStart = kNvFirstRegister + kNvAccelConfigWord;
 
 // Command slots between two cyclic reads, and cyclic reads between two identity reads.
 constexpr int kSlotsPerCycle = 9;
@@ -105,16 +99,24 @@ int FormMainModel::IdlePollingTicksAhead() const {
 }
 
 uint8_t FormMainModel::LiveReadCount() const {
-    if (HasStats) return HasAmbientTemp ? 11 : 10;
-    if (HasWind) return HasAmbientTemp ? 5 : 4;
-    if (HasTilt) return 5;
-    return HasAmbientTemp ? 4 : 3;
+    return liveBlock(features()).count;
+}
+
+void FormMainModel::readBlock(const RegisterBlock& block) {
+    engine.ReadHoldingRegisters(block.start, block.count);
+}
+
+void FormMainModel::sendNvTransfer(const NvTransfer& t) {
+    if (t.write)
+        engine.WriteMultipleRegisters(t.start, t.count, t.values(NvImage));
+    else
+        engine.ReadHoldingRegisters(t.start, t.count);
 }
 
 void FormMainModel::cyclicTick() {
     if (engine.BusBusy()) return;  // tried again next tick
     if (ExtraReadingDue) {
-        engine.ReadHoldingRegisters(kInternalTempRegister, 1);
+        readBlock(kInternalTempBlock);
         ExtraReadingDue = false;
         return;
     }
@@ -123,9 +125,9 @@ void FormMainModel::cyclicTick() {
     for (Edit* field : c.ReadingSlots) field->setColor(Color::Yellow);
 
     if (StatsProbe) {
-        engine.ReadHoldingRegisters(kProbeStart, kProbeCount);
+        readBlock(kStatsProbeBlock);
     } else {
-        engine.ReadHoldingRegisters(kLiveStart, LiveReadCount());
+        readBlock(liveBlock(features()));
         if (HasStats)
             for (Edit* field : c.StatsValueFields) field->setColor(Color::Yellow);
     }
@@ -140,7 +142,7 @@ void FormMainModel::commandSlot() {
     --PollCountdown;  // used up even when nothing can be sent
     if (engine.BusBusy()) return;
     if (InfoCountdown == 0) {
-        engine.ReadHoldingRegisters(kIdentityStart, kIdentityCount);
+        readBlock(kIdentityBlock);
         InfoCountdown = kCyclesPerIdentity;
         return;
     }
@@ -167,47 +169,28 @@ void FormMainModel::serveFirstPending() {
         return;
     }
 
+    // The block's own transfers; the grid row is the one current now, not when the button
+    // was pressed, and a row outside the grid sends nothing.
     const int row = CalibrationGridRow;
     const bool rowValid = row >= 1 && row <= kNvWords;
-    const auto rowRegister = static_cast<uint16_t>(kNvFirstRegister + row - 1);
-    if (flag == &PendingCommands::CmdAccelOffsetsWrite) {
-        pending.CmdAccelOffsetsWrite = false;
-        engine.WriteMultipleRegisters(kAccelStart, 2,
-                                      std::span(NvImage).subspan(kNvAccelConfigWord, 2));
-        return;
-    }
-    if (flag == &PendingCommands::CmdAccelOffsetsRead) {
-        pending.CmdAccelOffsetsRead = false;
-        engine.ReadHoldingRegisters(kAccelStart, 2);
-        return;
-    }
-    if (flag == &PendingCommands::CmdCalibReadAll) {
-        pending.CmdCalibReadAll = false;
-        engine.ReadHoldingRegisters(kNvFirstRegister, kNvWords);
-        return;
-    }
-    if (flag == &PendingCommands::CmdOptionsWrite) {
-        pending.CmdOptionsWrite = false;
-        engine.WriteMultipleRegisters(kNvFirstRegister + kNvOptionsWord, 1,
-                                      std::span(NvImage).subspan(kNvOptionsWord, 1));
-        return;
-    }
-    if (flag == &PendingCommands::CmdCalibWriteAll) {
-        pending.CmdCalibWriteAll = false;
-        engine.WriteMultipleRegisters(kNvFirstRegister, kNvWords, NvImage);
-        return;
-    }
-    // The grid row is the one current now, not when the button was pressed.
-    if (flag == &PendingCommands::CmdCalibReadRow) {
-        pending.CmdCalibReadRow = false;
-        if (rowValid) engine.ReadHoldingRegisters(rowRegister, 1);
-        return;
-    }
-    if (flag == &PendingCommands::CmdCalibWriteRow) {
-        pending.CmdCalibWriteRow = false;
-        if (rowValid)
-            engine.WriteMultipleRegisters(
-                rowRegister, 1, std::span(NvImage).subspan(static_cast<size_t>(row - 1), 1));
+    struct BlockTransfer {
+        bool PendingCommands::*flag;
+        NvTransfer transfer;
+        bool sendable;
+    };
+    const std::array<BlockTransfer, 7> transfers{{
+        {&PendingCommands::CmdAccelOffsetsWrite, kAccelOffsetsWrite, true},
+        {&PendingCommands::CmdAccelOffsetsRead, kAccelOffsetsRead, true},
+        {&PendingCommands::CmdCalibReadAll, kCalibReadAll, true},
+        {&PendingCommands::CmdOptionsWrite, kOptionsWrite, true},
+        {&PendingCommands::CmdCalibWriteAll, kCalibWriteAll, true},
+        {&PendingCommands::CmdCalibReadRow, calibReadRow(row), rowValid},
+        {&PendingCommands::CmdCalibWriteRow, calibWriteRow(row), rowValid},
+    }};
+    for (const BlockTransfer& t : transfers) {
+        if (t.flag != flag) continue;
+        pending.*flag = false;
+        if (t.sendable) sendNvTransfer(t.transfer);
         return;
     }
 
@@ -249,7 +232,7 @@ bool FormMainModel::secondPhaseDue(bool PendingCommands::*command) const {
 
 void FormMainModel::serveReadAll() {
     if (!secondPhaseDue(&PendingCommands::CmdReadAll)) {
-        engine.ReadHoldingRegisters(kConfigStart, HasStats ? 8 : 7);
+        readBlock(configBlock(features()));
         TwoPhaseOwner = &PendingCommands::CmdReadAll;
         if (HasWind)
             TwoPhaseStep = 1;
@@ -257,7 +240,7 @@ void FormMainModel::serveReadAll() {
             pending.CmdReadAll = false;
         return;
     }
-    engine.ReadHoldingRegisters(kWindKRegister, 1);
+    readBlock(kWindConstantBlock);
     TwoPhaseStep = 0;
     pending.CmdReadAll = false;
 }
@@ -267,13 +250,13 @@ void FormMainModel::serveWriteAll() {
     // constant.
     const auto values = WriteAllValues();
     if (!secondPhaseDue(&PendingCommands::CmdWriteAll)) {
-        const uint8_t count = HasStats ? 8 : 7;
-        std::array<uint16_t, 8> words{};
-        for (size_t i = 0; i < count && i < values.size(); ++i) words[i] = values[i].value;
-        // Answered after the old delay or the new one (the block's fourth word): wait for the
-        // longer.
-        engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, static_cast<int>(words[3]));
-        engine.WriteMultipleRegisters(kConfigStart, count, std::span(words).first(count));
+        const RegisterBlock block = configBlock(features());
+        std::vector<uint16_t> words(block.count);
+        for (size_t i = 0; i < words.size() && i < values.size(); ++i) words[i] = values[i].value;
+        // Answered after the old delay or the new one (in the block): wait for the longer.
+        const uint16_t newDelay = words[kSerialDelayRegister - block.start];
+        engine.ReplyDelayMs = std::max(engine.ReplyDelayMs, static_cast<int>(newDelay));
+        engine.WriteMultipleRegisters(block.start, block.count, words);
         TwoPhaseOwner = &PendingCommands::CmdWriteAll;
         if (HasWind)
             TwoPhaseStep = 1;
@@ -281,7 +264,7 @@ void FormMainModel::serveWriteAll() {
             pending.CmdWriteAll = false;
         return;
     }
-    if (HasWind && values.size() > size_t(HasStats ? 8 : 7)) {
+    if (HasWind && values.size() > configBlock(features()).count) {
         const std::array<uint16_t, 1> word{values.back().value};
         engine.WriteMultipleRegisters(kWindKRegister, 1, word);
     }

@@ -22,7 +22,8 @@ std::string hex8(uint32_t v) {
     return buf;
 }
 
-// "0x8004" or a plain decimal number of 32 bits; nothing for anything else.
+// A hexadecimal number after "0x" or a plain decimal number of 32 bits; nothing for anything
+// else.
 std::optional<uint32_t> number(const ordered_json& j) {
     if (j.is_number_unsigned()) {
         const auto v = j.get<uint64_t>();
@@ -57,8 +58,9 @@ std::optional<uint32_t> numberAt(const ordered_json& object, const char* name) {
     return m ? number(*m) : std::nullopt;
 }
 
-// The setting that register `reg` holds in a file from a device with features `f`: 0x8008
-// is the analog output mode or the LED time, whichever this family has.
+// The setting that register `reg` holds in a file from a device with features `f`: one
+// register (kModeOrLedRegister) is the analog output mode or the LED time, whichever this
+// family has.
 const SettingMeaning* settingOfRegister(uint32_t reg, const Features& f) {
     const SettingMeaning* chosen = nullptr;
     for (const SettingMeaning& s : settingMeanings()) {

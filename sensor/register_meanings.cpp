@@ -145,7 +145,7 @@ bool sameText(std::string_view a, std::string_view b) {
 }
 
 std::optional<uint16_t> bitrateIndexOfNumber(long double n) {
-    for (size_t i = 0; i < std::size(kBitrates); ++i) {
+    for (size_t i = 0; i < kBitrates.size(); ++i) {
         const long double bps = kBitrates[i];
         if (std::fabs(n - bps) < 0.5L || std::fabs(n * 1000 - bps) < 0.5L)
             return static_cast<uint16_t>(i);
@@ -261,6 +261,12 @@ std::vector<const ReadingMeaning*> readingsOf(const Features& f) {
     return out;
 }
 
+bool isReadingRegister(uint16_t reg) {
+    return std::any_of(std::begin(kReadings), std::end(kReadings), [reg](const ReadingMeaning& m) {
+        return reg == m.reg || (m.words == 2 && reg == m.reg + 1);
+    });
+}
+
 std::string readingLabel(Quantity q) {
     for (const ReadingMeaning& m : kReadings)
         if (m.quantity == q) return std::string(m.name) + " [" + m.unit + "]";
@@ -365,8 +371,25 @@ bool settingTakes(const SettingMeaning& s, uint16_t raw, const Features& f) {
     return false;
 }
 
-uint32_t bitrateOfIndex(uint16_t index) {
-    return index < std::size(kBitrates) ? kBitrates[index] : 0;
+int ledRegisterValue(int index, size_t listSize) {
+    return index + static_cast<int>(kLedServiceItems.size()) - static_cast<int>(listSize);
+}
+
+int ledItemIndex(int raw, size_t listSize) {
+    return raw - static_cast<int>(kLedServiceItems.size()) + static_cast<int>(listSize);
+}
+
+std::vector<std::string> bitrateItems() {
+    std::vector<std::string> items;
+    for (uint32_t baud : kBitrates) items.push_back(kbitText(baud));
+    return items;
+}
+
+std::vector<std::string> serialConfigItems() {
+    std::vector<std::string> items;
+    for (Framing f : kFramings) items.emplace_back(framingName(f));
+    items.emplace_back("SL comp");
+    return items;
 }
 
 std::string framingOfIndex(uint16_t index) {

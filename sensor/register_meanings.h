@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "port/line_settings.h"
 #include "sensor/colour.h"
 
 namespace dz::device {
@@ -89,6 +90,8 @@ std::span<const ReadingMeaning> readingMeanings();
 const ReadingMeaning* readingAt(uint16_t reg, const Features& f);
 // The readings the device shows, in the order of their registers.
 std::vector<const ReadingMeaning*> readingsOf(const Features& f);
+// Whether any device has a reading or statistic at `reg` (either word of a pair).
+bool isReadingRegister(uint16_t reg);
 // "Irrad [W/m2]", the window's label.
 std::string readingLabel(Quantity q);
 // The reading as shown: the raw value (one word, or a whole pair) scaled and rounded.
@@ -121,14 +124,19 @@ inline constexpr uint16_t kSerialNumberRegister = 0x8000;  // pair, low word fir
 inline constexpr uint16_t kFirmwareHighRegister = 0x8002;
 inline constexpr uint16_t kFirmwareLowRegister = 0x8003;
 inline constexpr uint16_t kLiveFirstRegister = 0x100;
+inline constexpr uint16_t kLiveLastRegister = 0x10A;  // the cyclic read never goes past it
+inline constexpr uint16_t kEnergyExtEnableRegister = 0x108;
 inline constexpr uint16_t kInternalTempRegister = 0x8801;
 
 // ---- configuration (0x8004..0x800B, 0x8030) and commands ----
 
-inline const std::vector<std::string> kBitrateItems{"9.6", "19.2", "38.4", "57.6", "115.2"};
-inline constexpr uint32_t kBitrates[] = {9600, 19200, 38400, 57600, 115200};
-inline const std::vector<std::string> kSerialConfigItems{"8N1", "8E1", "8O1", "8N2", "SL comp"};
-inline constexpr int kPlainSerialConfigItems = 4;
+// The bitrate and framing registers hold an index into the line settings' own lists; the
+// framing register has one choice more, "SL comp", that only some generations offer.
+std::vector<std::string> bitrateItems();       // "9.6" .. "115.2"
+std::vector<std::string> serialConfigItems();  // "8N1" .. "8N2", "SL comp"
+inline const std::vector<std::string> kBitrateItems = bitrateItems();
+inline const std::vector<std::string> kSerialConfigItems = serialConfigItems();
+inline constexpr int kPlainSerialConfigItems = static_cast<int>(kFramings.size());
 inline const std::vector<std::string> kAnalogOutModeItems{"disabled", "0 ÷ 10 V", "0 ÷ 5 V",
                                                           "0 ÷ 20 mA", "4 ÷ 20 mA"};
 inline const std::vector<std::string> kAnalogOutSelItems{
@@ -139,6 +147,10 @@ inline const std::vector<std::string> kLedItems{"10 minutes", "40 minutes", "8 h
 inline const std::vector<std::string> kLedServiceItems{"always off", "10 minutes", "40 minutes",
                                                        "8 hours", "always on"};
 inline const std::vector<std::string> kPt100Items{"off", "on"};
+// The register value of item `index` of a LED list with `listSize` items, and the item of a
+// register value; the short list starts one value up.
+int ledRegisterValue(int index, size_t listSize);
+int ledItemIndex(int raw, size_t listSize);
 
 inline constexpr uint16_t kConfigFirstRegister = 0x8004;
 inline constexpr uint16_t kNodeAddressRegister = 0x8004;
@@ -185,8 +197,8 @@ std::string settingChoices(const SettingMeaning& s, const Features& f);
 // of the list items the device offers.
 bool settingTakes(const SettingMeaning& s, uint16_t raw, const Features& f);
 
-// The line settings that register values name.
-uint32_t bitrateOfIndex(uint16_t index);  // 0 past the list
+// The framing that a framing register value names ("8E1", "SL comp"); empty past the list.
+// The bitrate it names is bitrateAt(index).
 std::string framingOfIndex(uint16_t index);
 
 }  // namespace dz::device

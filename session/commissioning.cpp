@@ -1,15 +1,13 @@
 #include "session/commissioning.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "sensor/poll_plan.h"
 
 namespace dz::device {
 
 namespace {
 
-constexpr uint16_t kIdentityCount = 4;
-constexpr uint16_t kProbeStart = 0x108;
-constexpr uint8_t kPlainConfigCount = 7;  // 0x8004..0x800A; 0x800B only with statistics
 constexpr uint16_t kSaveValue = 1;
 
 // The position of a change in the apply order: ordinary settings, then the ones that move the
@@ -58,8 +56,8 @@ Outcome proveLine(DeviceLink& link, const Change& c) {
 std::string wouldListen(const DeviceLink& link, const Change& c) {
     LineSettings line = link.line();
     if (c.setting->reg == kNodeAddressRegister) line.address = c.value;
-    if (c.setting->reg == kBitrateRegister && bitrateOfIndex(c.value) != 0)
-        line.baud = bitrateOfIndex(c.value);
+    if (c.setting->reg == kBitrateRegister && bitrateAt(c.value) != 0)
+        line.baud = bitrateAt(c.value);
     if (c.setting->reg == kSerialConfigRegister) line.framing = c.value;
     return line.describe();
 }
@@ -73,7 +71,7 @@ Outcome addressFree(DeviceLink& link, uint16_t address) {
     there.address = address;
     link.attach(there);
     std::vector<uint16_t> v;
-    const Outcome o = link.read(kSerialNumberRegister, kIdentityCount, v);
+    const Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v);
     link.attach(home);
     if (o.failure == Failure::NoAnswer) return {};
     if (o.failure == Failure::Port) return o;
@@ -98,13 +96,13 @@ Outcome addressFree(DeviceLink& link, uint16_t address) {
 
 Outcome readIdentity(DeviceLink& link, Identity& id) {
     std::vector<uint16_t> v;
-    if (Outcome o = link.read(kSerialNumberRegister, kIdentityCount, v); !o) return o;
+    if (Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v); !o) return o;
     id.serial = static_cast<uint32_t>(v[1]) << 16 | v[0];
     id.firmware = static_cast<uint32_t>(v[2]) << 16 | v[3];
     id.features = featuresOfFirmware(id.firmware);
     if (id.features.statsProbe) {
         link.expectProbe(true);
-        Outcome o = link.read(kProbeStart, 2, v);
+        Outcome o = link.read(kStatsProbeBlock.start, kStatsProbeBlock.count, v);
         link.expectProbe(false);
         // A refusal with exception 2 is the probe's other answer, not a failure.
         if (!o && !link.probeAnswered().has_value()) return o;
@@ -119,40 +117,32 @@ Outcome readIdentity(DeviceLink& link, Identity& id) {
 
 Outcome readConfiguration(DeviceLink& link, const Features& f, Configuration& config) {
     std::vector<uint16_t> v;
-    const uint8_t count = f.hasStats ? kPlainConfigCount + 1 : kPlainConfigCount;
-    if (Outcome o = link.read(kConfigFirstRegister, count, v); !o) return o;
+    const RegisterBlock block = configBlock(f);
+    if (Outcome o = link.read(block.start, block.count, v); !o) return o;
     std::vector<uint16_t> windK;
     if (f.hasWind) {
-        if (Outcome o = link.read(kWindKRegister, 1, windK); !o) return o;
+        if (Outcome o = link.read(kWindConstantBlock.start, kWindConstantBlock.count, windK); !o)
+            return o;
     }
     config.clear();
     for (const SettingMeaning* s : settingsOf(f)) {
-        if (s->reg == kWindKRegister)
-            config[s->key] = windK.at(0);
-        else if (s->reg - kConfigFirstRegister < count)
-            config[s->key] = v[static_cast<size_t>(s->reg - kConfigFirstRegister)];
+        if (kWindConstantBlock.holds(s->reg))
+            config[s->key] = windK.at(static_cast<size_t>(s->reg - kWindConstantBlock.start));
+        else if (block.holds(s->reg))
+            config[s->key] = v[static_cast<size_t>(s->reg - block.start)];
     }
     return {};
 }
 
 Outcome readLive(DeviceLink& link, const Features& f, RegisterValues& values) {
-    uint16_t last = kStatusRegister;
     bool internal = false;
-    for (const ReadingMeaning* m : readingsOf(f)) {
-        if (m->reg == kInternalTempRegister) {
-            internal = true;
-            continue;
-        }
-        last = std::max<uint16_t>(last, static_cast<uint16_t>(m->reg + m->words - 1));
-    }
+    for (const ReadingMeaning* m : readingsOf(f)) internal |= kInternalTempBlock.holds(m->reg);
     link.values().clear();
     std::vector<uint16_t> v;
-    if (Outcome o =
-            link.read(kLiveFirstRegister, static_cast<uint8_t>(last - kLiveFirstRegister + 1), v);
-        !o)
-        return o;
+    const RegisterBlock live = liveBlock(f);
+    if (Outcome o = link.read(live.start, live.count, v); !o) return o;
     if (internal) {
-        Outcome o = link.read(kInternalTempRegister, 1, v);
+        Outcome o = link.read(kInternalTempBlock.start, kInternalTempBlock.count, v);
         // A device without the internal sensor refuses the register: the cell stays empty.
         if (!o && o.failure != Failure::Exception) return o;
     }
@@ -203,13 +193,11 @@ ValueCheck checkValues(const Features& f, const Configuration& wanted) {
         const auto it = wanted.find(s.key);
         if (it == wanted.end()) continue;
         const std::string named = std::string(s.key) + "=" + settingText(s, it->second);
-        char reg[8];
-        std::snprintf(reg, sizeof reg, "0x%04X", s.reg);
         if (!s.applies(f))
             out.absent.push_back(named + " (this " + familyName(f) + " device has no " + s.key +
                                  ")");
         else if (!settingTakes(s, it->second, f))
-            out.unfit.push_back(named + " (register " + reg +
+            out.unfit.push_back(named + " (register " + registerText(s.reg) +
                                 "; possible: " + settingChoices(s, f) + ")");
     }
     return out;

@@ -54,8 +54,9 @@ struct ApplyReport {
 };
 
 // What in a file of settings this device would not take, one line each, before anything is
-// written: values outside a setting's range or list ("serial-delay=5000 (register 0x8007;
-// possible: 0..100)"), and settings this device does not have.
+// written: values outside a setting's range or list ("serial-delay=5000 (register ...;
+// possible: 0..100)", the register as registerText shows it), and settings this device does
+// not have.
 struct ValueCheck {
     std::vector<std::string> unfit;
     std::vector<std::string> absent;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "port/line_settings.h"
+#include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
-#include "port/line_framing.h"
 #include "modbus/reply_diagnosis.h"
 #include "modbus/exception_names.h"
 #include "port/open_refusals.h"
@@ -16,7 +17,6 @@ namespace {
 // still open after it means the timers stopped running.
 constexpr int kTransactionLimitMs = 5000;
 constexpr uint8_t kIllegalDataAddress = 2;
-constexpr uint16_t kProbeStart = 0x108;
 
 }  // namespace
 
@@ -42,9 +42,9 @@ void DeviceLink::attach(const LineSettings& line) {
 void DeviceLink::applyLineToPort() {
     m_port.setPort(m_line.port);
     m_port.setBaudRate(m_line.baud);
-    const LineFraming f = lineFramingOf(m_line.framing);
-    m_port.setParity(f.parity);
-    m_port.setStopBits(f.stopBits);
+    const Framing f = wireFraming(m_line.framing);
+    m_port.setParity(parityOf(f));
+    m_port.setStopBits(stopBitsOf(f));
     m_engine.NodeAddress = m_engine.NewNodeAddress = m_line.address;
 }
 
@@ -183,7 +183,7 @@ void DeviceLink::DecodeRegister(uint16_t reg, uint16_t value) {
     m_values[reg] = value;
     if (reg == kSerialDelayRegister) m_engine.ReplyDelayMs = value;
     if (m_reading) m_reading->push_back(value);
-    if (m_probe && reg == kProbeStart + 1) m_probeAnswered = true;
+    if (m_probe && reg == kStatsProbeBlock.last()) m_probeAnswered = true;
 }
 
 void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
@@ -197,8 +197,8 @@ void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
         m_engine.ReplyDelayMs = value;
     } else if (reg == kBitrateRegister || reg == kSerialConfigRegister) {
         // Answered at the old settings; the device listens at the new ones from now on.
-        if (reg == kBitrateRegister && bitrateOfIndex(value) != 0)
-            m_line.baud = bitrateOfIndex(value);
+        if (reg == kBitrateRegister && bitrateAt(value) != 0)
+            m_line.baud = bitrateAt(value);
         if (reg == kSerialConfigRegister) m_line.framing = value;
         m_port.CloseConnection();
         applyLineToPort();
@@ -207,8 +207,8 @@ void DeviceLink::SingleWriteAcknowledged(uint16_t reg) {
 }
 
 bool DeviceLink::ExceptionAnswers(uint8_t function, uint16_t start, uint8_t count, uint8_t code) {
-    if (!m_probe || function != modbus::kFnReadHolding || start != kProbeStart || count != 2 ||
-        code != kIllegalDataAddress)
+    if (!m_probe || function != modbus::kFnReadHolding ||
+        RegisterBlock{start, count} != kStatsProbeBlock || code != kIllegalDataAddress)
         return false;
     m_probeAnswered = false;
     return true;

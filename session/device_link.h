@@ -72,13 +72,13 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
     // Every register value read since the last clear, by register.
     RegisterValues& values() { return m_values; }
 
-    // The statistics probe is an answer either way: an exception 2 to a read of 0x108..0x109
-    // counts as "no statistics" instead of a failure while this is set.
+    // The statistics probe is an answer either way: an exception 2 to the probe's read
+    // (kStatsProbeBlock) counts as "no statistics" instead of a failure while this is set.
     void expectProbe(bool on) { m_probe = on; }
     std::optional<bool> probeAnswered() const { return m_probeAnswered; }
 
     // The sensor's reply delay the link waits for until it reads or writes the sensor's own
-    // (register 0x8007); see TransactionEngine::ReplyWaitMs.
+    // (kSerialDelayRegister); see TransactionEngine::ReplyWaitMs.
     void setReplyDelayMs(int ms) { m_engine.ReplyDelayMs = ms; }
     // The sensor's delay is not known: wait as for the longest until it shows a fast answer.
     void assumeSlowReplies() { m_engine.assumeSlowReplies(); }

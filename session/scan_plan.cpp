@@ -32,48 +32,8 @@ std::optional<unsigned> number(std::string_view s) {
 
 }  // namespace
 
-std::string_view framingName(Framing framing) {
-    switch (framing) {
-        case Framing::E1:
-            return "8E1";
-        case Framing::O1:
-            return "8O1";
-        case Framing::N2:
-            return "8N2";
-        default:
-            return "8N1";
-    }
-}
-
-std::optional<Framing> framingFromName(std::string_view name) {
-    std::string upper(trimmed(name));
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (Framing f : kScanFramings)
-        if (framingName(f) == upper) return f;
-    return std::nullopt;
-}
-
 std::string settingText(const LineSetting& setting) {
     return std::to_string(setting.baud) + " " + std::string(framingName(setting.framing));
-}
-
-serial::TParity parityOf(Framing framing) {
-    switch (framing) {
-        case Framing::E1:
-            return serial::TParity::even_parity;
-        case Framing::O1:
-            return serial::TParity::odd_parity;
-        default:
-            return serial::TParity::no_parity;
-    }
-}
-
-serial::TStopBits stopBitsOf(Framing framing) {
-    return framing == Framing::N2 ? serial::TStopBits::stop2 : serial::TStopBits::stop1;
-}
-
-int bitsPerCharacter(Framing framing) {
-    return framing == Framing::N1 ? 10 : 11;
 }
 
 std::vector<LineSetting> scanOrder(const LineSetting& window, const std::vector<uint32_t>& bauds,

@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "modbus/transaction_engine.h"
-#include "port/comm_port.h"
+#include "port/line_settings.h"
 
 namespace dz::device {
-
-// The framings of the serial configuration group, by its item index ("SL comp" is 8N1 on
-// the wire and is not a setting of its own here).
-enum class Framing : uint8_t { N1 = 0, E1 = 1, O1 = 2, N2 = 3 };
 
 // One line setting a scan tries.
 struct LineSetting {
@@ -22,16 +18,12 @@ struct LineSetting {
     bool operator==(const LineSetting&) const = default;
 };
 
-inline constexpr uint32_t kScanBauds[] = {9600, 19200, 38400, 57600, 115200};
-inline constexpr Framing kScanFramings[] = {Framing::N1, Framing::E1, Framing::O1, Framing::N2};
+// A scan may try every line setting there is ("SL comp" is 8N1 on the wire and is not a
+// setting of its own here).
+inline constexpr const auto& kScanBauds = kBitrates;
+inline constexpr const auto& kScanFramings = kFramings;
 
-std::string_view framingName(Framing framing);  // "8N1"
-std::optional<Framing> framingFromName(std::string_view name);
 std::string settingText(const LineSetting& setting);  // "19200 8N1"
-serial::TParity parityOf(Framing framing);
-serial::TStopBits stopBitsOf(Framing framing);
-// Bits one character takes on the wire: start, 8 data, parity, stop.
-int bitsPerCharacter(Framing framing);
 
 // The order of line settings a scan tries: the window's setting first, then 19200 8N1, then
 // every other bitrate at 8N1, and then the other framings at each bitrate, 19200 first.

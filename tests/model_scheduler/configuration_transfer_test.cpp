@@ -46,7 +46,7 @@ struct Bench {
                 const uint16_t reg = static_cast<uint16_t>(req[2] << 8 | req[3]);
                 const uint16_t value = static_cast<uint16_t>(req[4] << 8 | req[5]);
                 if (req[1] == 6 && reg == 0x8004) dev.address = static_cast<uint8_t>(value);
-                if (req[1] == 6 && reg == 0x8005) devBaud = bitrateOfIndex(value);
+                if (req[1] == 6 && reg == 0x8005) devBaud = bitrateAt(value);
             }
         }
         rig.rxTick();

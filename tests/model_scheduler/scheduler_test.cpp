@@ -257,6 +257,33 @@ TEST(PendingCommands, CalibrationRowCommandsUseTheRowCurrentWhenServed) {
     EXPECT_EQ(dev.regs[0x9005], 0x1234);
 }
 
+// A grid row outside the block sends nothing (never a neighbouring word) and holds up no
+// command behind it.
+TEST(PendingCommands, CalibrationRowOutsideTheGridSendsNothing) {
+    using P = device::PendingCommands;
+    for (int row : {0, 17, -1}) {
+        for (bool P::*flag : {&P::CmdCalibReadRow, &P::CmdCalibWriteRow}) {
+            SCOPED_TRACE(row);
+            ModelRig rig;
+            auto& m = rig.start();
+            FakeDevice dev(kPlainFw);
+            connectTo(rig, dev);
+            m.PollCountdown = 100;
+            m.InfoCountdown = 5;
+            m.pending.CmdCalibReadAll = true;
+            runTicks(rig, dev, 1);
+            const auto before = dev.regs;
+            m.CalibrationGridRow = row;
+            m.pending.*flag = true;
+            EXPECT_EQ(runTicks(rig, dev, 1), std::vector<std::string>{"-"});
+            EXPECT_FALSE(m.pending.*flag);
+            EXPECT_EQ(dev.regs, before);
+            m.pending.CmdAccelOffsetsRead = true;
+            EXPECT_EQ(runTicks(rig, dev, 1)[0], hex(readRequest(1, 0x900B, 2)));
+        }
+    }
+}
+
 // A write of the block takes its words from NvImage; until the whole block of the device
 // connected now has been read, those are zeros or another device's, and the write is dropped.
 TEST(PendingCommands, BlockWritesWaitForTheWholeBlockOfThisConnection) {

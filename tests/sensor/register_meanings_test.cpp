@@ -134,8 +134,40 @@ TEST(RegisterMeanings, RegisterValuesToTexts) {
     EXPECT_EQ(settingText(*settingByKey("leds"), 0), "always off");
     EXPECT_EQ(settingChoices(*settingByKey("address"), {}), "1..247");
     EXPECT_EQ(settingChoices(*settingByKey("framing"), {}), "8N1|8E1|8O1|8N2");
-    EXPECT_EQ(bitrateOfIndex(1), 19200u);
-    EXPECT_EQ(bitrateOfIndex(5), 0u);
+    EXPECT_EQ(framingOfIndex(4), "SL comp");
+    EXPECT_EQ(framingOfIndex(5), "");
+}
+
+// The window's lists and the register values they stand for, item by item.
+TEST(RegisterMeanings, LineSettingListsAsTheWindowShowsThem) {
+    EXPECT_EQ(kBitrateItems, (std::vector<std::string>{"9.6", "19.2", "38.4", "57.6", "115.2"}));
+    EXPECT_EQ(kSerialConfigItems,
+              (std::vector<std::string>{"8N1", "8E1", "8O1", "8N2", "SL comp"}));
+    EXPECT_EQ(kPlainSerialConfigItems, 4);
+}
+
+// Every register some device keeps a reading or statistic in, both words of a pair; not the
+// status word between them.
+TEST(RegisterMeanings, ReadingRegisters) {
+    for (uint16_t reg :
+         {0x100, 0x101, 0x103, 0x104, 0x105, 0x106, 0x107, 0x108, 0x109, 0x10A, 0x8801})
+        EXPECT_TRUE(isReadingRegister(reg)) << std::hex << reg;
+    for (uint16_t reg : {0xFF, 0x102, 0x10B, 0x8000, 0x8800, 0x8802, 0x9000})
+        EXPECT_FALSE(isReadingRegister(reg)) << std::hex << reg;
+}
+
+// The register counts from "always off"; the short list lacks it and starts at 10 minutes.
+TEST(RegisterMeanings, LedItemsAndRegisterValues) {
+    const size_t shortList = kLedItems.size();
+    const size_t longList = kLedServiceItems.size();
+    EXPECT_EQ(ledRegisterValue(0, longList), 0);
+    EXPECT_EQ(ledRegisterValue(4, longList), 4);
+    EXPECT_EQ(ledRegisterValue(0, shortList), 1);
+    EXPECT_EQ(ledRegisterValue(3, shortList), 4);
+    EXPECT_EQ(ledItemIndex(0, longList), 0);
+    EXPECT_EQ(ledItemIndex(0, shortList), -1);
+    EXPECT_EQ(ledItemIndex(1, shortList), 0);
+    EXPECT_EQ(ledItemIndex(4, shortList), 3);
 }
 
 TEST(RegisterMeanings, StatusBitsHaveTheirTexts) {

@@ -10,6 +10,9 @@
 
 namespace dz::sim {
 
+// The simulated sensor's register map and line settings, written here a second time on
+// purpose: the simulator checks the tool from outside, so it shares none of the tool's tables
+// and a wrong entry there cannot hide behind the same entry here.
 inline constexpr uint16_t kRegLiveFirst = 0x100;
 inline constexpr uint16_t kRegStatus = 0x102;
 inline constexpr uint16_t kRegLiveLast = 0x10A;
