@@ -41,7 +41,7 @@
 #ifdef DAZADERI_HAVE_CHARTS
 #include "app/trend_window.h"
 #endif
-#include "app/version_info.h"
+#include "model/version_info.h"
 #include "app/window_system_flush.h"
 #include "app/write_all_question.h"
 
@@ -65,7 +65,7 @@ FormMainWorld FormMainWorld::system() {
     FormMainWorld world;
     world.listPorts = [] { return device::win32::discoverPorts(); };
     // The path as Windows writes it: it is the title when the version resource is missing.
-    world.version = programVersionInfo(
+    world.version = device::programVersionInfo(
         QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
     world.clock = [] { return localTimeOfDay(); };
     return world;
@@ -74,7 +74,7 @@ FormMainWorld FormMainWorld::system() {
 FormMainWorld FormMainWorld::system() {
     FormMainWorld world;
     world.listPorts = [] { return serial::discoverPorts(serial::systemPortRoots()); };
-    world.version = programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
+    world.version = device::programVersionInfo(QCoreApplication::applicationFilePath().toStdString());
     world.clock = [] { return localTimeOfDay(); };
     world.isSimulator = [dir = serial::systemPortRoots().simulatorPorts + "/"](const device::PortEntry& p) {
         return p.path.compare(0, dir.size(), dir) == 0;

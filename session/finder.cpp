@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "sensor/nv_block.h"
+#include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
 #include "sensor/sensor_identity.h"
 #include "modbus/frames.h"
@@ -12,13 +14,14 @@ namespace dz::device {
 
 namespace {
 
-constexpr uint16_t kIdentityStart = 0x8000;
-constexpr uint8_t kProbeCount = 4;
-// Serial number, firmware version, node address, bitrate, framing, reply delay.
-constexpr uint8_t kIdentityCount = 8;
-constexpr uint16_t kOptionsRegister = 0x9003;
-constexpr uint16_t kStatisticsProbeStart = 0x108;
-constexpr uint8_t kStatisticsProbeCount = 2;
+// The probe: serial number and firmware version; after a find, the identity with the line
+// settings behind it (node address, bitrate, framing, reply delay).
+constexpr uint16_t kIdentityStart = kIdentityBlock.start;
+constexpr uint8_t kProbeCount = kIdentityBlock.count;
+constexpr uint8_t kIdentityCount = kFinderIdentityBlock.count;
+constexpr uint16_t kOptionsRegister = kNvFirstRegister + kNvOptionsWord;
+constexpr uint16_t kStatisticsProbeStart = kStatsProbeBlock.start;
+constexpr uint8_t kStatisticsProbeCount = kStatsProbeBlock.count;
 constexpr uint8_t kIllegalDataAddress = 2;
 // The reads after a find are owed to a device known to be there: a lost reply is asked again.
 constexpr int kAttemptsAfterFind = 3;

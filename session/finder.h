@@ -18,12 +18,12 @@ struct Find {
     Kind kind = Kind::Sensor;
     uint8_t address = 0;
     // The line settings to reach it with: the bitrate it answered at, and the framing it
-    // reports in its own register 0x8006 (a framing one parity bit off can still get through).
+    // reports in its own framing register (a framing one parity bit off can still get through).
     LineSetting setting;
     bool slComp = false;  // the sensor is set to "SL comp" (8N1 on the wire)
     uint32_t serial = 0;
     uint32_t firmware = 0;
-    int replyDelayMs = -1;      // its reply delay, register 0x8007 (confirmed finds only)
+    int replyDelayMs = -1;      // its reply delay register (confirmed finds only)
     std::string family;         // words, for a sensor; what it is, for another Modbus device
     uint8_t exceptionCode = 0;  // the code another Modbus device answered with
     bool confirmed = false;     // the second, full read was answered too
@@ -54,7 +54,7 @@ class FinderListener {
 
 // The search for sensors whose address and line settings nobody knows. It tries every line
 // setting of the plan and every address at it with one probe: a read of the identity block
-// 0x8000, 4 registers, one attempt, waiting only as long as the line needs (see
+// (serial number and firmware version), one attempt, waiting only as long as the line needs (see
 // `probeTiming`), probes back to back. A good reply from that address is a find; the sensor
 // is then read in full (identity, address, line settings, and its options or the statistics
 // probe where its family needs them) before it is listed. An exception reply is another

@@ -867,20 +867,20 @@ TEST(FieldColours, TextPassesAHeldBatchAndColoursFollowAgainAfterEachRelease) {
 }
 
 TEST(Program, VersionInformationIsCompiledInWithItsFallbacks) {
-    const auto info = app::programVersionInfo("/usr/bin/dazaderi");
+    const auto info = device::programVersionInfo("/usr/bin/dazaderi");
     EXPECT_EQ(info.executablePath, "/usr/bin/dazaderi");
     EXPECT_EQ(info.productName, "DAzaderi");
     EXPECT_EQ(info.productVersion, "2.7.0.0");
-    const auto partial = app::versionInfoFrom("/x/dazaderi", "DAzaderi", "");
+    const auto partial = device::versionInfoFrom("/x/dazaderi", "DAzaderi", "");
     EXPECT_EQ(partial.productName, "DAzaderi");
     EXPECT_FALSE(partial.productVersion.has_value());
-    EXPECT_FALSE(app::versionInfoFrom("/x", "", "").productName.has_value());
+    EXPECT_FALSE(device::versionInfoFrom("/x", "", "").productName.has_value());
 }
 
 TEST_F(StartTest, WithoutVersionInformationTheTitleIsTheExecutablePath) {
     app::FormMainWorld world;
     world.listPorts = [] { return std::vector<device::PortEntry>{}; };
-    world.version = app::versionInfoFrom("/opt/tools/dazaderi", "", "");
+    world.version = device::versionInfoFrom("/opt/tools/dazaderi", "", "");
     world.clock = [] { return std::string("01:02:03"); };
     window = std::make_unique<app::FormMain>(std::move(world));
     EXPECT_EQ(window->windowTitle(), "/opt/tools/dazaderi v0 - 01:02:03");

@@ -106,7 +106,7 @@ class MainWindowOnX : public ::testing::Test {
     std::unique_ptr<dz::app::FormMain> open() {
         dz::app::FormMainWorld world;
         world.listPorts = [] { return std::vector<dz::device::PortEntry>{}; };
-        world.version = dz::app::programVersionInfo("/usr/bin/dazaderi");
+        world.version = dz::device::programVersionInfo("/usr/bin/dazaderi");
         world.clock = [this] { return time; };
         world.isSimulator = [](const dz::device::PortEntry&) { return false; };
         return std::move(dz::app::createWindows(std::move(world)).main);

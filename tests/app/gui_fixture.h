@@ -13,7 +13,7 @@
 
 #include "app/application.h"
 #include "app/form_main.h"
-#include "app/version_info.h"
+#include "model/version_info.h"
 #include "service/form_about.h"
 #include "service/form_calibration.h"
 
@@ -38,7 +38,7 @@ class GuiTest : public ::testing::Test {
             ++listings;
             return ports;
         };
-        world.version = app::programVersionInfo("/usr/bin/dazaderi");
+        world.version = device::programVersionInfo("/usr/bin/dazaderi");
         world.clock = [] { return std::string("12:34:56"); };
         world.isSimulator = [](const device::PortEntry& p) {
             return p.path.find("/ports/sim-") != std::string::npos;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/version_info.h"
+#include "model/version_info.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string systemFile(const char* name) {
 
 TEST(VersionResource, TheProgramsOwnTableGivesNameAndVersion) {
     const std::string path = ownPath();
-    const dz::device::VersionInfo info = dz::app::programVersionInfo(path);
+    const dz::device::VersionInfo info = dz::device::programVersionInfo(path);
     EXPECT_EQ(info.executablePath, path);
     EXPECT_EQ(info.productName, "DAzaderi");
     EXPECT_EQ(info.productVersion, "2.7.0.0");
@@ -39,7 +39,7 @@ TEST(VersionResource, AnyOtherTableOrNoneLeavesTheFallbacks) {
     for (const std::string& path :
          {systemFile("kernel32.dll"), systemFile("nonexistent-dazaderi.exe"), std::string()}) {
         SCOPED_TRACE(path);
-        const dz::device::VersionInfo info = dz::app::versionInfoFromResource(path);
+        const dz::device::VersionInfo info = dz::device::versionInfoFromResource(path);
         EXPECT_EQ(info.executablePath, path);
         EXPECT_FALSE(info.productName.has_value());
         EXPECT_FALSE(info.productVersion.has_value());

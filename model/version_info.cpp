@@ -1,4 +1,4 @@
-#include "app/version_info.h"
+#include "model/version_info.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -13,11 +13,11 @@
 #define DAZADERI_PRODUCT_VERSION ""
 #endif
 
-namespace dz::app {
+namespace dz::device {
 
-device::VersionInfo versionInfoFrom(std::string executablePath, const std::string& productName,
+VersionInfo versionInfoFrom(std::string executablePath, const std::string& productName,
                                     const std::string& productVersion) {
-    device::VersionInfo info;
+    VersionInfo info;
     info.executablePath = std::move(executablePath);
     if (!productName.empty()) info.productName = productName;
     if (!productVersion.empty()) info.productVersion = productVersion;
@@ -58,7 +58,7 @@ std::string versionString(const std::vector<char>& block, const wchar_t* name) {
 
 }  // namespace
 
-device::VersionInfo versionInfoFromResource(std::string executablePath) {
+VersionInfo versionInfoFromResource(std::string executablePath) {
     const std::wstring path = wideFromUtf8(executablePath);
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
@@ -71,7 +71,7 @@ device::VersionInfo versionInfoFromResource(std::string executablePath) {
 }
 #endif
 
-device::VersionInfo programVersionInfo(std::string executablePath) {
+VersionInfo programVersionInfo(std::string executablePath) {
 #ifdef _WIN32
     // Windows keeps the version information in the executable's own resource.
     return versionInfoFromResource(std::move(executablePath));
@@ -81,4 +81,4 @@ device::VersionInfo programVersionInfo(std::string executablePath) {
 #endif
 }
 
-}  // namespace dz::app
+}  // namespace dz::device
