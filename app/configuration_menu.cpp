@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/differences_dialog.h"
+#include "app/language.h"
 #include "records/backup_file.h"
 #include "model/configuration_transfer.h"
 
@@ -18,12 +19,14 @@ namespace dz::app {
 
 namespace {
 
-constexpr const char* kFilter = "Configuration files (*.json);;All files (*)";
+QString filter() {
+    return ConfigurationMenu::tr("Configuration files (*.json);;All files (*)");
+}
 
 QString chooseWithDialog(QWidget* parent, bool saving) {
     const Application::NestedLoop modal;
-    return saving ? QFileDialog::getSaveFileName(parent, "Save configuration", {}, kFilter)
-                  : QFileDialog::getOpenFileName(parent, "Load configuration", {}, kFilter);
+    return saving ? QFileDialog::getSaveFileName(parent, ConfigurationMenu::tr("Save configuration"), {}, filter())
+                  : QFileDialog::getOpenFileName(parent, ConfigurationMenu::tr("Load configuration"), {}, filter());
 }
 
 // Runs the window's event loop until `done` holds: its receive timer drives the engine and
@@ -89,9 +92,13 @@ QString lines(const std::vector<std::string>& items) {
 ConfigurationMenu::ConfigurationMenu(device::FormMainModel& model, QWidget* window, QMenu* file,
                                      QAction* before)
     : QObject(window), m_model(model), m_window(window), m_choose(chooseWithDialog) {
-    m_save = new QAction("&Save configuration...", file);
+    m_save = new QAction(file);
     m_save->setObjectName("SaveConfiguration1");
-    m_load = new QAction("&Load configuration...", file);
+    m_load = new QAction(file);
+    followLanguage(file, [this] {
+        m_save->setText(tr("&Save configuration..."));
+        m_load->setText(tr("&Load configuration..."));
+    });
     m_load->setObjectName("LoadConfiguration1");
     file->insertAction(before, m_save);
     file->insertAction(before, m_load);

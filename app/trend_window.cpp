@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window_texts.h"
 #include "model/form_main_model.h"
 
 namespace dz::app {
@@ -33,7 +34,7 @@ class TrendChart {
         m_y = new QValueAxis;
         const QString title =
             channel.unit.empty() ? QString::fromStdString(channel.name)
-                                 : QString::fromStdString(channel.name + " [" + channel.unit + "]");
+                                 : shownText(channel.name + " [" + channel.unit + "]");
         // The reading's name and unit across the top, where the chart's whole width holds
         // them; along the value axis, whose height a window of many charts cuts short, only
         // the unit.
