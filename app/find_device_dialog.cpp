@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/control_views.h"
+#include "app/language.h"
 #include "model/find_use.h"
 #include "sensor/register_meanings.h"
 
@@ -51,8 +52,10 @@ FindDeviceDialog::FindDeviceDialog(device::FormMainModel& model, QWidget* parent
     serial::UseToolPortSettings(m_port.serialPort());
     m_clock.start();
     setObjectName("FormFindDevice");
-    setWindowTitle(tr("Find device"));
-    setAccessibleName(tr("Find device"));
+    followLanguage(this, [this] {
+        setWindowTitle(tr("Find device"));
+        setAccessibleName(windowTitle());
+    });
     buildControls();
     updateButtons();
 }
@@ -64,25 +67,39 @@ FindDeviceDialog::~FindDeviceDialog() {
 void FindDeviceDialog::buildControls() {
     auto* top = new QVBoxLayout(this);
 
-    auto* what = new QGroupBox(tr("What to scan"), this);
-    what->setAccessibleName(tr("What to scan"));
+    auto* what = new QGroupBox(this);
+    followLanguage(what, [what] {
+        what->setTitle(tr("What to scan"));
+        what->setAccessibleName(what->title());
+    });
     auto* form = new QFormLayout(what);
     m_portEdit = new QLineEdit(what);
     m_portEdit->setObjectName("EditFindPort");
-    m_portEdit->setAccessibleName(tr("Port"));
-    form->addRow(tr("&Port"), m_portEdit);
+    auto* portLabel = new QLabel(what);
+    portLabel->setBuddy(m_portEdit);
+    form->addRow(portLabel, m_portEdit);
+    followLanguage(m_portEdit, [this, portLabel] {
+        m_portEdit->setAccessibleName(tr("Port"));
+        portLabel->setText(tr("&Port"));
+    });
     m_addresses = new QLineEdit("1-247", what);
     m_addresses->setObjectName("EditFindAddresses");
-    m_addresses->setAccessibleName(tr("Addresses"));
-    m_addresses->setToolTip(tr("Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17"));
-    form->addRow(tr("&Addresses"), m_addresses);
+    auto* addressesLabel = new QLabel(what);
+    addressesLabel->setBuddy(m_addresses);
+    form->addRow(addressesLabel, m_addresses);
+    followLanguage(m_addresses, [this, addressesLabel] {
+        m_addresses->setAccessibleName(tr("Addresses"));
+        m_addresses->setToolTip(tr("Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17"));
+        addressesLabel->setText(tr("&Addresses"));
+    });
 
     auto* bauds = new QHBoxLayout;
     for (size_t i = 0; i < m_bauds.size(); ++i) {
         m_bauds[i] = checkBox(QString::number(device::kScanBauds[i]), what);
         bauds->addWidget(m_bauds[i]);
     }
-    auto* baudsLabel = new QLabel(tr("Bitrates"), what);
+    auto* baudsLabel = new QLabel(what);
+    followLanguage(baudsLabel, [baudsLabel] { baudsLabel->setText(tr("Bitrates")); });
     form->addRow(baudsLabel, bauds);
     auto* framings = new QHBoxLayout;
     for (size_t i = 0; i < m_framings.size(); ++i) {
@@ -91,25 +108,36 @@ void FindDeviceDialog::buildControls() {
         framings->addWidget(m_framings[i]);
     }
     framings->addStretch();
-    form->addRow(new QLabel(tr("Framings"), what), framings);
+    auto* framingsLabel = new QLabel(what);
+    followLanguage(framingsLabel, [framingsLabel] { framingsLabel->setText(tr("Framings")); });
+    form->addRow(framingsLabel, framings);
 
     m_delay = new QSpinBox(what);
     m_delay->setObjectName("SpinFindReplyDelay");
     m_delay->setRange(0, device::kLongestReplyDelayMs);
     m_delay->setValue(device::kLongestReplyDelayMs);
-    m_delay->setSuffix(tr(" ms"));
-    m_delay->setAccessibleName(tr("Longest reply delay"));
+    m_delay->setSuffix(" ms");
     m_delay->setToolTip(
         "The longest reply delay a sensor may be set to (register 0x8007); "
         "a shorter one makes the scan faster");
-    form->addRow(tr("Longest reply &delay"), m_delay);
+    auto* delayLabel = new QLabel(what);
+    delayLabel->setBuddy(m_delay);
+    form->addRow(delayLabel, m_delay);
+    followLanguage(m_delay, [this, delayLabel] {
+        m_delay->setAccessibleName(tr("Longest reply delay"));
+        delayLabel->setText(tr("Longest reply &delay"));
+    });
 
     auto* how = new QHBoxLayout;
-    m_firstFind = new QRadioButton(tr("Stop at the &first find"), what);
-    m_firstFind->setAccessibleName(tr("Stop at the first find"));
+    m_firstFind = new QRadioButton(what);
     m_firstFind->setChecked(true);
-    m_wholeBus = new QRadioButton(tr("&Whole bus"), what);
-    m_wholeBus->setAccessibleName(tr("Whole bus"));
+    m_wholeBus = new QRadioButton(what);
+    followLanguage(what, [this] {
+        m_firstFind->setText(tr("Stop at the &first find"));
+        m_firstFind->setAccessibleName(tr("Stop at the first find"));
+        m_wholeBus->setText(tr("&Whole bus"));
+        m_wholeBus->setAccessibleName(tr("Whole bus"));
+    });
     how->addWidget(m_firstFind);
     how->addWidget(m_wholeBus);
     how->addStretch();
@@ -118,20 +146,25 @@ void FindDeviceDialog::buildControls() {
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("ProgressFind");
-    m_progress->setAccessibleName(tr("Scan progress"));
+    followLanguage(m_progress, [this] { m_progress->setAccessibleName(tr("Scan progress")); });
     m_progress->setValue(0);
     top->addWidget(m_progress);
     m_progressText = new QLabel(" ", this);
     m_progressText->setObjectName("LabelFindProgress");
-    m_progressText->setAccessibleName(tr("Scan state"));
+    followLanguage(m_progressText,
+                   [this] { m_progressText->setAccessibleName(tr("Scan state")); });
     top->addWidget(m_progressText);
 
     m_finds = new QTreeWidget(this);
     m_finds->setObjectName("ListFinds");
-    m_finds->setAccessibleName(tr("Devices found"));
+
     m_finds->setRootIsDecorated(false);
     m_finds->setColumnCount(ColumnCount);
-    m_finds->setHeaderLabels({tr("Address"), tr("Bitrate"), tr("Framing"), tr("Family"), tr("Firmware"), tr("Serial")});
+    followLanguage(m_finds, [this] {
+        m_finds->setAccessibleName(tr("Devices found"));
+        m_finds->setHeaderLabels({tr("Address"), tr("Bitrate"), tr("Framing"), tr("Family"),
+                                  tr("Firmware"), tr("Serial")});
+    });
     m_finds->header()->setStretchLastSection(false);
     m_finds->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_finds->header()->setSectionResizeMode(Family, QHeaderView::Stretch);
@@ -139,21 +172,28 @@ void FindDeviceDialog::buildControls() {
     top->addWidget(m_finds, 1);
     m_notes = new QLabel(this);
     m_notes->setObjectName("LabelFindNotes");
-    m_notes->setAccessibleName(tr("Notes"));
+    followLanguage(m_notes, [this] { m_notes->setAccessibleName(tr("Notes")); });
     m_notes->setWordWrap(true);
     top->addWidget(m_notes);
 
     auto* buttons = new QHBoxLayout;
-    m_start = new QPushButton(tr("&Start"), this);
-    m_stop = new QPushButton(tr("S&top"), this);
-    m_use = new QPushButton(tr("&Use"), this);
-    m_close = new QPushButton(tr("&Close"), this);
+    m_start = new QPushButton(this);
+    m_stop = new QPushButton(this);
+    m_use = new QPushButton(this);
+    m_close = new QPushButton(this);
     for (QPushButton* b : {m_start, m_stop, m_use, m_close}) {
-        b->setAccessibleName(withoutMnemonic(b->text().toStdString()));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
-    m_use->setToolTip(tr("Put the device's address and line settings into the main window"));
+    followLanguage(m_start, [this] {
+        m_start->setText(tr("&Start"));
+        m_stop->setText(tr("S&top"));
+        m_use->setText(tr("&Use"));
+        m_close->setText(tr("&Close"));
+        for (QPushButton* b : {m_start, m_stop, m_use, m_close})
+            b->setAccessibleName(withoutMnemonic(b->text()));
+        m_use->setToolTip(tr("Put the device's address and line settings into the main window"));
+    });
     buttons->insertStretch(2);
     top->addLayout(buttons);
 

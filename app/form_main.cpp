@@ -628,6 +628,19 @@ void FormMain::buildStatusBar() {
     });
 }
 
+namespace {
+
+// A status panel's height for its text: the text's own (another language's script may stand
+// taller than the font's), else the font's line, inside the frame. The label's size hint
+// would do for the first text only: once fixed, it keeps the largest height it has had.
+int panelHeight(const QLabel* panel) {
+    const QFontMetrics fm = panel->fontMetrics();
+    return std::max(fm.height(), fm.boundingRect(panel->text()).height()) +
+           2 * panel->frameWidth();
+}
+
+}  // namespace
+
 // The designed font is rarely there; whatever stands in for it is often wider. Every caption
 // must fit its control, so the whole design grows by the largest shortfall.
 void FormMain::fitScaleToCaptions() {
@@ -660,7 +673,7 @@ void FormMain::fitScaleToCaptions() {
     // the whole window) to lay itself out again.
     for (QLabel* panel : m_statusPanels)
         panel->setFixedSize(m_placer.scaled(panel->property("designWidth").toInt()),
-                            panel->sizeHint().height());
+                            panelHeight(panel));
     statusBar()->setFixedHeight(
         std::max(m_placer.scaled(kStatusBarHeight), statusBar()->sizeHint().height()));
 }

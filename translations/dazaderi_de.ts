@@ -12,35 +12,7 @@
         <translation> um </translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation>5 Minuten</translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation>10 Minuten</translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation>30 Minuten</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation>6 Stunden</translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation>24 Stunden</translation>
-    </message>
-    <message>
-        <source>Some of the values "Write all" would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
         <translation>Einige der Werte, die „Alle schreiben“ senden würde, wurden seit dem Verbinden weder von diesem Sensor gelesen noch für ihn eingegeben. Geschrieben würde:</translation>
     </message>
     <message>
@@ -48,7 +20,7 @@
         <translation>Alle schreiben</translation>
     </message>
     <message>
-        <source>"Read all" shows the sensor's own settings first. Write these values?</source>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
         <translation>„Alle lesen“ zeigt zuerst die Einstellungen des Sensors. Diese Werte schreiben?</translation>
     </message>
     <message>
@@ -526,7 +498,7 @@
         <translation>im Fenster geändert, nicht von diesem Sensor gelesen</translation>
     </message>
     <message>
-        <source>the window's start-up value, not read from this sensor</source>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
         <translation>Startwert des Fensters, nicht von diesem Sensor gelesen</translation>
     </message>
     <message>
@@ -548,6 +520,10 @@
     <message>
         <source>the settings this connection uses</source>
         <translation>die Einstellungen dieser Verbindung</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
@@ -618,10 +594,6 @@
     <message>
         <source>Framings</source>
         <translation>Zeichenrahmen</translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation> ms</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
@@ -704,7 +676,7 @@
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <source>Put the device's address and line settings into the main window</source>
+        <source>Put the device&apos;s address and line settings into the main window</source>
         <translation>Adresse und Leitungseinstellungen des Geräts ins Hauptfenster übernehmen</translation>
     </message>
     <message>
@@ -990,6 +962,34 @@
     <message>
         <source>&amp;Follow</source>
         <translation>&amp;Folgen</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 Stunden</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
     </message>
 </context>
 </TS>

@@ -5,991 +5,991 @@
     <name>QObject</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor</translation>
     </message>
     <message>
         <source> at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation> a las </translation>
     </message>
     <message>
         <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos de los valores que enviaría «Escribir todo» no se leyeron de este sensor desde la conexión ni se introdujeron para él. Se escribiría:</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir todo</translation>
     </message>
     <message>
         <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
-        <translation type="unfinished"></translation>
+        <translation>«Leer todo» muestra primero los ajustes del propio sensor. ¿Escribir estos valores?</translation>
     </message>
     <message>
         <source>&amp;Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir todo</translation>
     </message>
 </context>
 <context>
     <name>SpinnerView</name>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arriba</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abajo</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLO</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDAR</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ABIERTO</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CERRADO</translation>
     </message>
     <message>
         <source>SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>GUARDADO</translation>
     </message>
     <message>
         <source>UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>SIN GUARD.</translation>
     </message>
     <message>
         <source>Stats pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad. pendiente</translation>
     </message>
     <message>
         <source>Air t</source>
-        <translation type="unfinished"></translation>
+        <translation>T aire</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. viento</translation>
     </message>
     <message>
         <source>String V</source>
-        <translation type="unfinished"></translation>
+        <translation>V string</translation>
     </message>
     <message>
         <source>Temp. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Irrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrad.</translation>
     </message>
     <message>
         <source>Air HR</source>
-        <translation type="unfinished"></translation>
+        <translation>HR aire</translation>
     </message>
     <message>
         <source>Wind dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. viento</translation>
     </message>
     <message>
         <source>String I</source>
-        <translation type="unfinished"></translation>
+        <translation>I string</translation>
     </message>
     <message>
         <source>Temp. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>PT100 t</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100</translation>
     </message>
     <message>
         <source>Power on events</source>
-        <translation type="unfinished"></translation>
+        <translation>Encendidos</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceo</translation>
     </message>
     <message>
         <source>Amb. temp</source>
-        <translation type="unfinished"></translation>
+        <translation>T ambiente</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Alabeo</translation>
     </message>
     <message>
         <source>Energy &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía &gt; umbral</translation>
     </message>
     <message>
         <source>Energy ext. enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía habil. ext.</translation>
     </message>
     <message>
         <source>Internal t</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Serial config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. serie</translation>
     </message>
     <message>
         <source>Serial delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo serie</translation>
     </message>
     <message>
         <source>Analog output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo salida analóg.</translation>
     </message>
     <message>
         <source>Analog output selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente salida analóg.</translation>
     </message>
     <message>
         <source>PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida de temperatura PT100</translation>
     </message>
     <message>
         <source>Energy thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral energía</translation>
     </message>
     <message>
         <source>Wind K</source>
-        <translation type="unfinished"></translation>
+        <translation>K viento</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>irradiation</source>
-        <translation type="unfinished"></translation>
+        <translation>irradiancia</translation>
     </message>
     <message>
         <source>PT100 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura PT100</translation>
     </message>
     <message>
         <source>select by digital input</source>
-        <translation type="unfinished"></translation>
+        <translation>por entrada digital</translation>
     </message>
     <message>
         <source>by Modbus register</source>
-        <translation type="unfinished"></translation>
+        <translation>por registro Modbus</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutos</translation>
     </message>
     <message>
         <source>40 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>40 minutos</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 horas</translation>
     </message>
     <message>
         <source>always on</source>
-        <translation type="unfinished"></translation>
+        <translation>siempre encendido</translation>
     </message>
     <message>
         <source>always off</source>
-        <translation type="unfinished"></translation>
+        <translation>siempre apagado</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>TxCount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíos:</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores:</translation>
     </message>
     <message>
         <source>Timeouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resp.:</translation>
     </message>
     <message>
         <source>NAKs:</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK:</translation>
     </message>
     <message>
         <source>TxCount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envíos: %1</translation>
     </message>
     <message>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores: %1</translation>
     </message>
     <message>
         <source>Timeouts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resp.: %1</translation>
     </message>
     <message>
         <source>NAKs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK: %1</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con %1...</translation>
     </message>
     <message>
         <source>no reply for %1 s: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta durante %1 s: desconectado</translation>
     </message>
     <message>
         <source>this sensor holds %1, which the window cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>este sensor tiene %1, que la ventana no puede mostrar</translation>
     </message>
     <message>
         <source>%1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2]</translation>
     </message>
     <message>
         <source>the request in progress did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>la petición en curso no terminó</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección</translation>
     </message>
     <message>
         <source>Serial &amp;delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retardo serie [ms]</translation>
     </message>
     <message>
         <source>Wind K [m/s/pulse]</source>
-        <translation type="unfinished"></translation>
+        <translation>K viento [m/s/pulso]</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>FW ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión FW</translation>
     </message>
     <message>
         <source>Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal.</translation>
     </message>
     <message>
         <source>Factory calibration: OK/FAIL (need recalibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración de fábrica: OK/FALLO (hay que recalibrar)</translation>
     </message>
     <message>
         <source>NV par.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par. NV</translation>
     </message>
     <message>
         <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros no volátiles: OK/GUARDAR (parámetros sin guardar)</translation>
     </message>
     <message>
         <source>Dig. inp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent. dig.</translation>
     </message>
     <message>
         <source>Digital input: OPEN/CLOSE (short to GND)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada digital: ABIERTO/CERRADO (a GND)</translation>
     </message>
     <message>
         <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda PT100: OK/FALLO (desconectada o en cortocircuito)</translation>
     </message>
     <message>
         <source>An. out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal. an.</translation>
     </message>
     <message>
         <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida analógica: OK/FALLO (tensión de alimentación baja o carga demasiado alta)</translation>
     </message>
     <message>
         <source>Wdg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdg.</translation>
     </message>
     <message>
         <source>Watchdog: OK/FAIL (timeout occurred)</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog: OK/FALLO (se agotó el tiempo)</translation>
     </message>
     <message>
         <source>Irrad [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrad. [W/m2]</translation>
     </message>
     <message>
         <source>PT100 t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100 [°C]</translation>
     </message>
     <message>
         <source>Wind speed [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. viento [m/s]</translation>
     </message>
     <message>
         <source>Pitch [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeceo [°]</translation>
     </message>
     <message>
         <source>Roll [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Alabeo [°]</translation>
     </message>
     <message>
         <source>Internal t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna [°C]</translation>
     </message>
     <message>
         <source>NV stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estad. NV</translation>
     </message>
     <message>
         <source>Stats: OK/FAIL (corrupted data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas: OK/FALLO (datos dañados)</translation>
     </message>
     <message>
         <source>Stats pending data: SAVED/UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas pendientes: GUARDADO/SIN GUARD.</translation>
     </message>
     <message>
         <source>Energy thr [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral energía [W/m2]</translation>
     </message>
     <message>
         <source>Energy threshold for accumulation [0..2000]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de irradiancia para acumular energía [0..2000]</translation>
     </message>
     <message>
         <source>Power on counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de encendidos</translation>
     </message>
     <message>
         <source>Energy [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía total acumulada</translation>
     </message>
     <message>
         <source>Energy &gt; thr [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía &gt; umbral [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía acumulada por encima del umbral</translation>
     </message>
     <message>
         <source>Energy ext. enable [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía habil. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía acumulada con habilitación externa</translation>
     </message>
     <message>
         <source>ALL counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS los contadores</translation>
     </message>
     <message>
         <source>ALL ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS los contadores de ENERGÍA</translation>
     </message>
     <message>
         <source>Thr and ext. en. ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGÍA umbral y habil. ext.</translation>
     </message>
     <message>
         <source>Only ext. en. ENERGY counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo ENERGÍA habil. ext.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>&amp;Bitrate [kBit/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidad [kBit/s]</translation>
     </message>
     <message>
         <source>Serial &amp;config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Config. serie</translation>
     </message>
     <message>
         <source>Analog &amp;output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;salida analóg.</translation>
     </message>
     <message>
         <source>Analog output &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente salida analóg.</translation>
     </message>
     <message>
         <source>Leds switch off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado de los LED</translation>
     </message>
     <message>
         <source>&amp;PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida de temperatura &amp;PT100</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer todo</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir todo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Forcing SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar GUARDAR</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>changed by the window, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiado en la ventana, no leído de este sensor</translation>
     </message>
     <message>
         <source>the window&apos;s start-up value, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>valor inicial de la ventana, no leído de este sensor</translation>
     </message>
     <message>
         <source>read from the sensor connected before</source>
-        <translation type="unfinished"></translation>
+        <translation>leído del sensor conectado antes</translation>
     </message>
     <message>
         <source>read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>leído de este sensor</translation>
     </message>
     <message>
         <source>entered in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>introducido en la ventana</translation>
     </message>
     <message>
         <source>entered while another sensor was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>introducido con otro sensor conectado</translation>
     </message>
     <message>
         <source>the settings this connection uses</source>
-        <translation type="unfinished"></translation>
+        <translation>los parámetros de esta conexión</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
     <message>
         <source>Configuration files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar configuración</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar configuración</translation>
     </message>
     <message>
         <source>&amp;Save configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar configuración...</translation>
     </message>
     <message>
         <source>&amp;Load configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar configuración...</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos %1 s</translation>
     </message>
     <message>
         <source>about %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>quedan unos %1 min %2 s</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar equipo</translation>
     </message>
     <message>
         <source>What to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué explorar</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones 1 a 247: un rango, una lista o ambos, p. ej. 1-10,17</translation>
     </message>
     <message>
         <source>&amp;Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Direcciones</translation>
     </message>
     <message>
         <source>Bitrates</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades</translation>
     </message>
     <message>
         <source>Framings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de trama</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo máximo de respuesta</translation>
     </message>
     <message>
         <source>Longest reply &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retardo máximo de respuesta</translation>
     </message>
     <message>
         <source>Stop at the &amp;first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar en el &amp;primer hallazgo</translation>
     </message>
     <message>
         <source>Stop at the first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar en el primer hallazgo</translation>
     </message>
     <message>
         <source>&amp;Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todo el bus</translation>
     </message>
     <message>
         <source>Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo el bus</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la búsqueda</translation>
     </message>
     <message>
         <source>Scan state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la búsqueda</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos encontrados</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Put the device&apos;s address and line settings into the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar la dirección y los parámetros de línea del equipo a la ventana principal</translation>
     </message>
     <message>
         <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones: 1 a 247, como rango o lista, p. ej. 1-10,17</translation>
     </message>
     <message>
         <source>Choose at least one bitrate and one framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija al menos una velocidad y un formato de trama</translation>
     </message>
     <message>
         <source>Disconnect first: the port is in use by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecte primero: la ventana principal usa el puerto</translation>
     </message>
     <message>
         <source>Trying %1, address %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando %1, dirección %2 — %3</translation>
     </message>
     <message>
         <source>Found one device: choose Use to connect to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un equipo: elija Usar para conectarse</translation>
     </message>
     <message>
         <source>Scan complete: choose a device and Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda terminada: elija un equipo y Usar</translation>
     </message>
     <message>
         <source>No sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún sensor</translation>
     </message>
     <message>
         <source>Nothing answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada respondió</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Find device...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar equipo...</translation>
     </message>
     <message>
         <source>&amp;Log readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registrar lecturas...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tráfico</translation>
     </message>
     <message>
         <source>T&amp;rend</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;ndencia</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>Log readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar lecturas</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Stop &amp;logging readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el &amp;registro de lecturas</translation>
     </message>
     <message>
         <source>Log: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: </translation>
     </message>
     <message>
         <source>Logging readings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando lecturas en %1</translation>
     </message>
     <message>
         <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de lecturas en %1 se detuvo: %2. Las líneas escritas antes están en el archivo.</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu&amp;scar...</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar equipo</translation>
     </message>
     <message>
         <source>Find a sensor whose address or line settings are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un sensor cuya dirección o parámetros de línea se desconocen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas</translation>
     </message>
     <message>
         <source>Readings log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de lecturas</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficTableModel</name>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>enviado</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>recibido</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished"></translation>
+        <translation>evento</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significado</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficWindow</name>
     <message>
         <source>Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tráfico</translation>
     </message>
     <message>
         <source>Traffic lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de tráfico</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>&amp;Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;errores</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errores</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las líneas elegidas</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como...</translation>
     </message>
     <message>
         <source>Save as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como texto</translation>
     </message>
     <message>
         <source>Lines kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas guardadas</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reanudar</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pausa</translation>
     </message>
     <message>
         <source>following</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiendo</translation>
     </message>
     <message>
         <source>keeps the last %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>guarda las últimas %1 líneas</translation>
     </message>
     <message>
         <source>Save traffic as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el tráfico como texto</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrendWindow</name>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervalo:</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Look back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceder</translation>
     </message>
     <message>
         <source>No readings yet: the plot fills as the device is polled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay lecturas: la gráfica se completa a medida que se consulta el equipo.</translation>
     </message>
     <message>
         <source>&amp;Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
     </message>
 </context>
 </TS>

@@ -5,991 +5,991 @@
     <name>QObject</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur</translation>
     </message>
     <message>
         <source> at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation> à </translation>
     </message>
     <message>
         <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines des valeurs que « Tout écrire » enverrait n&apos;ont été ni lues sur ce capteur depuis la connexion, ni saisies pour lui. Seraient écrits :</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout écrire</translation>
     </message>
     <message>
         <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
-        <translation type="unfinished"></translation>
+        <translation>« Tout lire » affiche d&apos;abord les réglages du capteur. Écrire ces valeurs ?</translation>
     </message>
     <message>
         <source>&amp;Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout écrire</translation>
     </message>
 </context>
 <context>
     <name>SpinnerView</name>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 plus</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moins</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>DÉFAUT</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>À ENREG.</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OUVERT</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMÉ</translation>
     </message>
     <message>
         <source>SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>ENREG.</translation>
     </message>
     <message>
         <source>UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NON ENR.</translation>
     </message>
     <message>
         <source>Stats pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat. en attente</translation>
     </message>
     <message>
         <source>Air t</source>
-        <translation type="unfinished"></translation>
+        <translation>T air</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit. vent</translation>
     </message>
     <message>
         <source>String V</source>
-        <translation type="unfinished"></translation>
+        <translation>U chaîne</translation>
     </message>
     <message>
         <source>Temp. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Irrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair.</translation>
     </message>
     <message>
         <source>Air HR</source>
-        <translation type="unfinished"></translation>
+        <translation>HR air</translation>
     </message>
     <message>
         <source>Wind dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. vent</translation>
     </message>
     <message>
         <source>String I</source>
-        <translation type="unfinished"></translation>
+        <translation>I chaîne</translation>
     </message>
     <message>
         <source>Temp. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>PT100 t</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100</translation>
     </message>
     <message>
         <source>Power on events</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises sous tension</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangage</translation>
     </message>
     <message>
         <source>Amb. temp</source>
-        <translation type="unfinished"></translation>
+        <translation>T ambiante</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulis</translation>
     </message>
     <message>
         <source>Energy &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie &gt; seuil</translation>
     </message>
     <message>
         <source>Energy ext. enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie valid. ext.</translation>
     </message>
     <message>
         <source>Internal t</source>
-        <translation type="unfinished"></translation>
+        <translation>T interne</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Serial config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. série</translation>
     </message>
     <message>
         <source>Serial delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai série</translation>
     </message>
     <message>
         <source>Analog output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode sortie analog.</translation>
     </message>
     <message>
         <source>Analog output selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Source sortie analog.</translation>
     </message>
     <message>
         <source>PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure température PT100</translation>
     </message>
     <message>
         <source>Energy thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil énergie</translation>
     </message>
     <message>
         <source>Wind K</source>
-        <translation type="unfinished"></translation>
+        <translation>K vent</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivée</translation>
     </message>
     <message>
         <source>irradiation</source>
-        <translation type="unfinished"></translation>
+        <translation>éclairement</translation>
     </message>
     <message>
         <source>PT100 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>température PT100</translation>
     </message>
     <message>
         <source>select by digital input</source>
-        <translation type="unfinished"></translation>
+        <translation>par entrée numérique</translation>
     </message>
     <message>
         <source>by Modbus register</source>
-        <translation type="unfinished"></translation>
+        <translation>par registre Modbus</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutes</translation>
     </message>
     <message>
         <source>40 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>40 minutes</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 heures</translation>
     </message>
     <message>
         <source>always on</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours allumé</translation>
     </message>
     <message>
         <source>always off</source>
-        <translation type="unfinished"></translation>
+        <translation>toujours éteint</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecter</translation>
     </message>
     <message>
         <source>TxCount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envois :</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs :</translation>
     </message>
     <message>
         <source>Timeouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirations :</translation>
     </message>
     <message>
         <source>NAKs:</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK :</translation>
     </message>
     <message>
         <source>TxCount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envois : %1</translation>
     </message>
     <message>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs : %1</translation>
     </message>
     <message>
         <source>Timeouts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Expirations : %1</translation>
     </message>
     <message>
         <source>NAKs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK : %1</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1...</translation>
     </message>
     <message>
         <source>no reply for %1 s: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse depuis %1 s : déconnecté</translation>
     </message>
     <message>
         <source>this sensor holds %1, which the window cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>ce capteur contient %1, que la fenêtre ne peut pas afficher</translation>
     </message>
     <message>
         <source>%1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2]</translation>
     </message>
     <message>
         <source>the request in progress did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>la requête en cours ne s&apos;est pas terminée</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse</translation>
     </message>
     <message>
         <source>Serial &amp;delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai série [ms]</translation>
     </message>
     <message>
         <source>Wind K [m/s/pulse]</source>
-        <translation type="unfinished"></translation>
+        <translation>K vent [m/s/impulsion]</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N° S.</translation>
     </message>
     <message>
         <source>FW ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Version FW</translation>
     </message>
     <message>
         <source>Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étal.</translation>
     </message>
     <message>
         <source>Factory calibration: OK/FAIL (need recalibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage usine : OK/DÉFAUT (à réétalonner)</translation>
     </message>
     <message>
         <source>NV par.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par. NV</translation>
     </message>
     <message>
         <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non volatils : OK/À ENREG. (paramètres non enregistrés)</translation>
     </message>
     <message>
         <source>Dig. inp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entr. num.</translation>
     </message>
     <message>
         <source>Digital input: OPEN/CLOSE (short to GND)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée numérique : OUVERT/FERMÉ (reliée à la masse)</translation>
     </message>
     <message>
         <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde PT100 : OK/DÉFAUT (non raccordée ou en court-circuit)</translation>
     </message>
     <message>
         <source>An. out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort. an.</translation>
     </message>
     <message>
         <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie analogique : OK/DÉFAUT (tension d&apos;alimentation trop basse ou charge trop élevée)</translation>
     </message>
     <message>
         <source>Wdg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdg.</translation>
     </message>
     <message>
         <source>Watchdog: OK/FAIL (timeout occurred)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chien de garde : OK/DÉFAUT (délai dépassé)</translation>
     </message>
     <message>
         <source>Irrad [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair. [W/m2]</translation>
     </message>
     <message>
         <source>PT100 t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100 [°C]</translation>
     </message>
     <message>
         <source>Wind speed [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vit. vent [m/s]</translation>
     </message>
     <message>
         <source>Pitch [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangage [°]</translation>
     </message>
     <message>
         <source>Roll [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Roulis [°]</translation>
     </message>
     <message>
         <source>Internal t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T interne [°C]</translation>
     </message>
     <message>
         <source>NV stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat. NV</translation>
     </message>
     <message>
         <source>Stats: OK/FAIL (corrupted data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques : OK/DÉFAUT (données corrompues)</translation>
     </message>
     <message>
         <source>Stats pending data: SAVED/UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques en attente : ENREG./NON ENR.</translation>
     </message>
     <message>
         <source>Energy thr [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil énergie [W/m2]</translation>
     </message>
     <message>
         <source>Energy threshold for accumulation [0..2000]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d&apos;éclairement pour le cumul d&apos;énergie [0..2000]</translation>
     </message>
     <message>
         <source>Power on counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur de mises sous tension</translation>
     </message>
     <message>
         <source>Energy [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie totale cumulée</translation>
     </message>
     <message>
         <source>Energy &gt; thr [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie &gt; seuil [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie cumulée au-dessus du seuil</translation>
     </message>
     <message>
         <source>Energy ext. enable [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie valid. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie cumulée sous validation externe</translation>
     </message>
     <message>
         <source>ALL counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUS les compteurs</translation>
     </message>
     <message>
         <source>ALL ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUS les compteurs d&apos;ÉNERGIE</translation>
     </message>
     <message>
         <source>Thr and ext. en. ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE seuil et valid. ext.</translation>
     </message>
     <message>
         <source>Only ext. en. ENERGY counter</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉNERGIE valid. ext. seule</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>&amp;Bitrate [kBit/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débit [kBit/s]</translation>
     </message>
     <message>
         <source>Serial &amp;config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Config. série</translation>
     </message>
     <message>
         <source>Analog &amp;output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;sortie analog.</translation>
     </message>
     <message>
         <source>Analog output &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sour&amp;ce sortie analog.</translation>
     </message>
     <message>
         <source>Leds switch off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Extinction des LED</translation>
     </message>
     <message>
         <source>&amp;PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure température &amp;PT100</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout lire</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout écrire</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <source>Forcing SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer ENREG.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>changed by the window, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>modifiée dans la fenêtre, non lue sur ce capteur</translation>
     </message>
     <message>
         <source>the window&apos;s start-up value, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur de démarrage de la fenêtre, non lue sur ce capteur</translation>
     </message>
     <message>
         <source>read from the sensor connected before</source>
-        <translation type="unfinished"></translation>
+        <translation>lue sur le capteur connecté auparavant</translation>
     </message>
     <message>
         <source>read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>lue sur ce capteur</translation>
     </message>
     <message>
         <source>entered in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>saisie dans la fenêtre</translation>
     </message>
     <message>
         <source>entered while another sensor was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>saisie quand un autre capteur était connecté</translation>
     </message>
     <message>
         <source>the settings this connection uses</source>
-        <translation type="unfinished"></translation>
+        <translation>les paramètres de cette connexion</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
     <message>
         <source>Configuration files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de configuration (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une configuration</translation>
     </message>
     <message>
         <source>&amp;Save configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la configuration...</translation>
     </message>
     <message>
         <source>&amp;Load configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger une configuration...</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 s restantes</translation>
     </message>
     <message>
         <source>about %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>environ %1 min %2 s restantes</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un appareil</translation>
     </message>
     <message>
         <source>What to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de la recherche</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses</translation>
     </message>
     <message>
         <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses 1 à 247 : une plage, une liste ou les deux, p. ex. 1-10,17</translation>
     </message>
     <message>
         <source>&amp;Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresses</translation>
     </message>
     <message>
         <source>Bitrates</source>
-        <translation type="unfinished"></translation>
+        <translation>Débits</translation>
     </message>
     <message>
         <source>Framings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats de trame</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de réponse maximal</translation>
     </message>
     <message>
         <source>Longest reply &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai de réponse maximal</translation>
     </message>
     <message>
         <source>Stop at the &amp;first find</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;arrêter au &amp;premier trouvé</translation>
     </message>
     <message>
         <source>Stop at the first find</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;arrêter au premier trouvé</translation>
     </message>
     <message>
         <source>&amp;Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le &amp;bus</translation>
     </message>
     <message>
         <source>Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le bus</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la recherche</translation>
     </message>
     <message>
         <source>Scan state</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la recherche</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils trouvés</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Put the device&apos;s address and line settings into the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Reporter l&apos;adresse et les paramètres de ligne de l&apos;appareil dans la fenêtre principale</translation>
     </message>
     <message>
         <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses : 1 à 247, en plage ou en liste, p. ex. 1-10,17</translation>
     </message>
     <message>
         <source>Choose at least one bitrate and one framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un débit et un format de trame</translation>
     </message>
     <message>
         <source>Disconnect first: the port is in use by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnectez d&apos;abord : la fenêtre principale utilise le port</translation>
     </message>
     <message>
         <source>Trying %1, address %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai %1, adresse %2 — %3</translation>
     </message>
     <message>
         <source>Found one device: choose Use to connect to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil trouvé : choisissez Utiliser pour vous y connecter</translation>
     </message>
     <message>
         <source>Scan complete: choose a device and Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche terminée : choisissez un appareil puis Utiliser</translation>
     </message>
     <message>
         <source>No sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun capteur trouvé</translation>
     </message>
     <message>
         <source>Nothing answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtée</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Find device...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher un appareil...</translation>
     </message>
     <message>
         <source>&amp;Log readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les mesures...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trafic</translation>
     </message>
     <message>
         <source>T&amp;rend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Courbe</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;À propos...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Log readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les mesures</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Stop &amp;logging readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;&amp;enregistrement des mesures</translation>
     </message>
     <message>
         <source>Log: </source>
-        <translation type="unfinished"></translation>
+        <translation>Journal : </translation>
     </message>
     <message>
         <source>Logging readings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des mesures dans %1</translation>
     </message>
     <message>
         <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement des mesures dans %1 s&apos;est arrêté : %2. Les lignes écrites auparavant sont dans le fichier.</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher...</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un appareil</translation>
     </message>
     <message>
         <source>Find a sensor whose address or line settings are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un capteur dont l&apos;adresse ou les paramètres de ligne sont inconnus</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures</translation>
     </message>
     <message>
         <source>Readings log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des mesures</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficTableModel</name>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyé</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>reçu</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished"></translation>
+        <translation>événement</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Octets</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Signification</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficWindow</name>
     <message>
         <source>Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafic</translation>
     </message>
     <message>
         <source>Traffic lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes du trafic</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>&amp;Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erreurs seules</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs seules</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les lignes choisies</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte</translation>
     </message>
     <message>
         <source>Lines kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes conservées</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>following</source>
-        <translation type="unfinished"></translation>
+        <translation>en suivi</translation>
     </message>
     <message>
         <source>keeps the last %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>conserve les %1 dernières lignes</translation>
     </message>
     <message>
         <source>Save traffic as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le trafic en texte</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrendWindow</name>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durée :</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Look back</source>
-        <translation type="unfinished"></translation>
+        <translation>Remonter</translation>
     </message>
     <message>
         <source>No readings yet: the plot fills as the device is polled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de mesures : la courbe se remplit à mesure que l&apos;appareil est interrogé.</translation>
     </message>
     <message>
         <source>&amp;Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivre</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
     </message>
 </context>
 </TS>

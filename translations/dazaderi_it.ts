@@ -5,991 +5,991 @@
     <name>QObject</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun valore</translation>
     </message>
     <message>
         <source> at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation> alle </translation>
     </message>
     <message>
         <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni dei valori che «Scrivi tutto» invierebbe non sono stati letti da questo sensore dalla connessione, né inseriti per esso. Verrebbe scritto:</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tutto</translation>
     </message>
     <message>
         <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
-        <translation type="unfinished"></translation>
+        <translation>«Leggi tutto» mostra prima le impostazioni del sensore. Scrivere questi valori?</translation>
     </message>
     <message>
         <source>&amp;Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi tutto</translation>
     </message>
 </context>
 <context>
     <name>SpinnerView</name>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 su</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giù</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>GUASTO</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVARE</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>APERTO</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHIUSO</translation>
     </message>
     <message>
         <source>SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVATO</translation>
     </message>
     <message>
         <source>UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SALV.</translation>
     </message>
     <message>
         <source>Stats pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat. in sospeso</translation>
     </message>
     <message>
         <source>Air t</source>
-        <translation type="unfinished"></translation>
+        <translation>T aria</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. vento</translation>
     </message>
     <message>
         <source>String V</source>
-        <translation type="unfinished"></translation>
+        <translation>V stringa</translation>
     </message>
     <message>
         <source>Temp. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Irrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrag.</translation>
     </message>
     <message>
         <source>Air HR</source>
-        <translation type="unfinished"></translation>
+        <translation>UR aria</translation>
     </message>
     <message>
         <source>Wind dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. vento</translation>
     </message>
     <message>
         <source>String I</source>
-        <translation type="unfinished"></translation>
+        <translation>I stringa</translation>
     </message>
     <message>
         <source>Temp. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>PT100 t</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100</translation>
     </message>
     <message>
         <source>Power on events</source>
-        <translation type="unfinished"></translation>
+        <translation>Accensioni</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beccheggio</translation>
     </message>
     <message>
         <source>Amb. temp</source>
-        <translation type="unfinished"></translation>
+        <translation>T ambiente</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollio</translation>
     </message>
     <message>
         <source>Energy &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia &gt; soglia</translation>
     </message>
     <message>
         <source>Energy ext. enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia abil. est.</translation>
     </message>
     <message>
         <source>Internal t</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Serial config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. seriale</translation>
     </message>
     <message>
         <source>Serial delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo seriale</translation>
     </message>
     <message>
         <source>Analog output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo uscita analog.</translation>
     </message>
     <message>
         <source>Analog output selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente uscita analog.</translation>
     </message>
     <message>
         <source>PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura temperatura PT100</translation>
     </message>
     <message>
         <source>Energy thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia energia</translation>
     </message>
     <message>
         <source>Wind K</source>
-        <translation type="unfinished"></translation>
+        <translation>K vento</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivata</translation>
     </message>
     <message>
         <source>irradiation</source>
-        <translation type="unfinished"></translation>
+        <translation>irraggiamento</translation>
     </message>
     <message>
         <source>PT100 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura PT100</translation>
     </message>
     <message>
         <source>select by digital input</source>
-        <translation type="unfinished"></translation>
+        <translation>da ingresso digitale</translation>
     </message>
     <message>
         <source>by Modbus register</source>
-        <translation type="unfinished"></translation>
+        <translation>da registro Modbus</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minuti</translation>
     </message>
     <message>
         <source>40 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>40 minuti</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 ore</translation>
     </message>
     <message>
         <source>always on</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre accesi</translation>
     </message>
     <message>
         <source>always off</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre spenti</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>TxCount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Invii:</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori:</translation>
     </message>
     <message>
         <source>Timeouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout:</translation>
     </message>
     <message>
         <source>NAKs:</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK:</translation>
     </message>
     <message>
         <source>TxCount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Invii: %1</translation>
     </message>
     <message>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori: %1</translation>
     </message>
     <message>
         <source>Timeouts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout: %1</translation>
     </message>
     <message>
         <source>NAKs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK: %1</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1...</translation>
     </message>
     <message>
         <source>no reply for %1 s: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta per %1 s: disconnesso</translation>
     </message>
     <message>
         <source>this sensor holds %1, which the window cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>questo sensore contiene %1, che la finestra non può mostrare</translation>
     </message>
     <message>
         <source>%1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2]</translation>
     </message>
     <message>
         <source>the request in progress did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>la richiesta in corso non è terminata</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indirizzo</translation>
     </message>
     <message>
         <source>Serial &amp;delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ritardo seriale [ms]</translation>
     </message>
     <message>
         <source>Wind K [m/s/pulse]</source>
-        <translation type="unfinished"></translation>
+        <translation>K vento [m/s/impulso]</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>FW ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. FW</translation>
     </message>
     <message>
         <source>Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal.</translation>
     </message>
     <message>
         <source>Factory calibration: OK/FAIL (need recalibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura di fabbrica: OK/GUASTO (da ritarare)</translation>
     </message>
     <message>
         <source>NV par.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par. NV</translation>
     </message>
     <message>
         <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri non volatili: OK/SALVARE (parametri non salvati)</translation>
     </message>
     <message>
         <source>Dig. inp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingr. dig.</translation>
     </message>
     <message>
         <source>Digital input: OPEN/CLOSE (short to GND)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso digitale: APERTO/CHIUSO (verso GND)</translation>
     </message>
     <message>
         <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda PT100: OK/GUASTO (scollegata o in cortocircuito)</translation>
     </message>
     <message>
         <source>An. out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usc. an.</translation>
     </message>
     <message>
         <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita analogica: OK/GUASTO (tensione di alimentazione bassa o carico troppo alto)</translation>
     </message>
     <message>
         <source>Wdg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdg.</translation>
     </message>
     <message>
         <source>Watchdog: OK/FAIL (timeout occurred)</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog: OK/GUASTO (timeout avvenuto)</translation>
     </message>
     <message>
         <source>Irrad [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrag. [W/m2]</translation>
     </message>
     <message>
         <source>PT100 t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100 [°C]</translation>
     </message>
     <message>
         <source>Wind speed [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. vento [m/s]</translation>
     </message>
     <message>
         <source>Pitch [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Beccheggio [°]</translation>
     </message>
     <message>
         <source>Roll [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollio [°]</translation>
     </message>
     <message>
         <source>Internal t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna [°C]</translation>
     </message>
     <message>
         <source>NV stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat. NV</translation>
     </message>
     <message>
         <source>Stats: OK/FAIL (corrupted data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche: OK/GUASTO (dati corrotti)</translation>
     </message>
     <message>
         <source>Stats pending data: SAVED/UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche in sospeso: SALVATO/NON SALV.</translation>
     </message>
     <message>
         <source>Energy thr [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia energia [W/m2]</translation>
     </message>
     <message>
         <source>Energy threshold for accumulation [0..2000]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia di irraggiamento per l&apos;accumulo di energia [0..2000]</translation>
     </message>
     <message>
         <source>Power on counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatore accensioni</translation>
     </message>
     <message>
         <source>Energy [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia totale accumulata</translation>
     </message>
     <message>
         <source>Energy &gt; thr [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia &gt; soglia [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia accumulata sopra la soglia</translation>
     </message>
     <message>
         <source>Energy ext. enable [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia abil. est. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia accumulata con abilitazione esterna</translation>
     </message>
     <message>
         <source>ALL counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTI i contatori</translation>
     </message>
     <message>
         <source>ALL ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTI i contatori di ENERGIA</translation>
     </message>
     <message>
         <source>Thr and ext. en. ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA soglia e abil. est.</translation>
     </message>
     <message>
         <source>Only ext. en. ENERGY counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo ENERGIA abil. est.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>&amp;Bitrate [kBit/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bitrate [kBit/s]</translation>
     </message>
     <message>
         <source>Serial &amp;config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Config. seriale</translation>
     </message>
     <message>
         <source>Analog &amp;output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;uscita analog.</translation>
     </message>
     <message>
         <source>Analog output &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sorgente uscita analog.</translation>
     </message>
     <message>
         <source>Leds switch off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento LED</translation>
     </message>
     <message>
         <source>&amp;PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Misura temperatura &amp;PT100</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi tutto</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tutto</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia</translation>
     </message>
     <message>
         <source>Forcing SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Forza SALVA</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>changed by the window, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>modificato nella finestra, non letto da questo sensore</translation>
     </message>
     <message>
         <source>the window&apos;s start-up value, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>valore iniziale della finestra, non letto da questo sensore</translation>
     </message>
     <message>
         <source>read from the sensor connected before</source>
-        <translation type="unfinished"></translation>
+        <translation>letto dal sensore connesso prima</translation>
     </message>
     <message>
         <source>read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>letto da questo sensore</translation>
     </message>
     <message>
         <source>entered in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>inserito nella finestra</translation>
     </message>
     <message>
         <source>entered while another sensor was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>inserito mentre era connesso un altro sensore</translation>
     </message>
     <message>
         <source>the settings this connection uses</source>
-        <translation type="unfinished"></translation>
+        <translation>i parametri di questa connessione</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
     <message>
         <source>Configuration files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva configurazione</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica configurazione</translation>
     </message>
     <message>
         <source>&amp;Save configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva configurazione...</translation>
     </message>
     <message>
         <source>&amp;Load configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica configurazione...</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>circa %1 s rimanenti</translation>
     </message>
     <message>
         <source>about %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>circa %1 min %2 s rimanenti</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca dispositivo</translation>
     </message>
     <message>
         <source>What to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa scansionare</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi</translation>
     </message>
     <message>
         <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi da 1 a 247: un intervallo, un elenco o entrambi, ad es. 1-10,17</translation>
     </message>
     <message>
         <source>&amp;Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indirizzi</translation>
     </message>
     <message>
         <source>Bitrates</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Framings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formati di trama</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di risposta massimo</translation>
     </message>
     <message>
         <source>Longest reply &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ritardo di risposta massimo</translation>
     </message>
     <message>
         <source>Stop at the &amp;first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermati al &amp;primo trovato</translation>
     </message>
     <message>
         <source>Stop at the first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermati al primo trovato</translation>
     </message>
     <message>
         <source>&amp;Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutto il bus</translation>
     </message>
     <message>
         <source>Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto il bus</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento della scansione</translation>
     </message>
     <message>
         <source>Scan state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della scansione</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi trovati</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di serie</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usa</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Put the device&apos;s address and line settings into the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta indirizzo e parametri di linea del dispositivo nella finestra principale</translation>
     </message>
     <message>
         <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzi: da 1 a 247, come intervallo o elenco, ad es. 1-10,17</translation>
     </message>
     <message>
         <source>Choose at least one bitrate and one framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere almeno un bitrate e un formato di trama</translation>
     </message>
     <message>
         <source>Disconnect first: the port is in use by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima disconnettere: la porta è usata dalla finestra principale</translation>
     </message>
     <message>
         <source>Trying %1, address %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova %1, indirizzo %2 — %3</translation>
     </message>
     <message>
         <source>Found one device: choose Use to connect to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovato un dispositivo: scegliere Usa per connettersi</translation>
     </message>
     <message>
         <source>Scan complete: choose a device and Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione completata: scegliere un dispositivo e Usa</translation>
     </message>
     <message>
         <source>No sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun sensore trovato</translation>
     </message>
     <message>
         <source>Nothing answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermata</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Find device...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca dispositivo...</translation>
     </message>
     <message>
         <source>&amp;Log readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registra letture...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Traffico</translation>
     </message>
     <message>
         <source>T&amp;rend</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andamento</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua di sistema</translation>
     </message>
     <message>
         <source>Log readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra letture</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Stop &amp;logging readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi la &amp;registrazione</translation>
     </message>
     <message>
         <source>Log: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: </translation>
     </message>
     <message>
         <source>Logging readings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione delle letture in %1</translation>
     </message>
     <message>
         <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione delle letture in %1 si è interrotta: %2. Le righe scritte prima sono nel file.</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;erca...</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca dispositivo</translation>
     </message>
     <message>
         <source>Find a sensor whose address or line settings are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un sensore di cui non si conoscono indirizzo o parametri di linea</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture</translation>
     </message>
     <message>
         <source>Readings log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro letture</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficTableModel</name>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>inviato</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>ricevuto</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished"></translation>
+        <translation>evento</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significato</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficWindow</name>
     <message>
         <source>Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Traffico</translation>
     </message>
     <message>
         <source>Traffic lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe del traffico</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera</translation>
     </message>
     <message>
         <source>&amp;Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo &amp;errori</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errori</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le righe selezionate</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;come...</translation>
     </message>
     <message>
         <source>Save as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come testo</translation>
     </message>
     <message>
         <source>Lines kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe conservate</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riprendi</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>in pausa</translation>
     </message>
     <message>
         <source>following</source>
-        <translation type="unfinished"></translation>
+        <translation>in aggiornamento</translation>
     </message>
     <message>
         <source>keeps the last %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>conserva le ultime %1 righe</translation>
     </message>
     <message>
         <source>Save traffic as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il traffico come testo</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrendWindow</name>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento</translation>
     </message>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intervallo:</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Look back</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna indietro</translation>
     </message>
     <message>
         <source>No readings yet: the plot fills as the device is polled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna lettura: il grafico si riempie man mano che il dispositivo viene interrogato.</translation>
     </message>
     <message>
         <source>&amp;Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segui</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ore</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
     </message>
 </context>
 </TS>

@@ -5,991 +5,991 @@
     <name>QObject</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sem valor</translation>
     </message>
     <message>
         <source> at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation> às </translation>
     </message>
     <message>
         <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns dos valores que &quot;Gravar tudo&quot; enviaria não foram lidos deste sensor desde a conexão, nem digitados para ele. Seria gravado:</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar tudo</translation>
     </message>
     <message>
         <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Ler tudo&quot; mostra primeiro as configurações do próprio sensor. Gravar estes valores?</translation>
     </message>
     <message>
         <source>&amp;Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar tudo</translation>
     </message>
 </context>
 <context>
     <name>SpinnerView</name>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para cima</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para baixo</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>FALHA</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ABERTO</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHADO</translation>
     </message>
     <message>
         <source>SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVO</translation>
     </message>
     <message>
         <source>UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO SALVO</translation>
     </message>
     <message>
         <source>Stats pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Estat. pendente</translation>
     </message>
     <message>
         <source>Air t</source>
-        <translation type="unfinished"></translation>
+        <translation>T ar</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. vento</translation>
     </message>
     <message>
         <source>String V</source>
-        <translation type="unfinished"></translation>
+        <translation>V string</translation>
     </message>
     <message>
         <source>Temp. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 1</translation>
     </message>
     <message>
         <source>Irrad</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrad.</translation>
     </message>
     <message>
         <source>Air HR</source>
-        <translation type="unfinished"></translation>
+        <translation>UR ar</translation>
     </message>
     <message>
         <source>Wind dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir. vento</translation>
     </message>
     <message>
         <source>String I</source>
-        <translation type="unfinished"></translation>
+        <translation>I string</translation>
     </message>
     <message>
         <source>Temp. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. 2</translation>
     </message>
     <message>
         <source>PT100 t</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100</translation>
     </message>
     <message>
         <source>Power on events</source>
-        <translation type="unfinished"></translation>
+        <translation>Energizações</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Arfagem</translation>
     </message>
     <message>
         <source>Amb. temp</source>
-        <translation type="unfinished"></translation>
+        <translation>T ambiente</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolagem</translation>
     </message>
     <message>
         <source>Energy &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia &gt; limiar</translation>
     </message>
     <message>
         <source>Energy ext. enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia habil. ext.</translation>
     </message>
     <message>
         <source>Internal t</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Serial config</source>
-        <translation type="unfinished"></translation>
+        <translation>Config. serial</translation>
     </message>
     <message>
         <source>Serial delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso serial</translation>
     </message>
     <message>
         <source>Analog output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo saída analóg.</translation>
     </message>
     <message>
         <source>Analog output selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte saída analóg.</translation>
     </message>
     <message>
         <source>PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de temperatura PT100</translation>
     </message>
     <message>
         <source>Energy thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar energia</translation>
     </message>
     <message>
         <source>Wind K</source>
-        <translation type="unfinished"></translation>
+        <translation>K vento</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>desativada</translation>
     </message>
     <message>
         <source>irradiation</source>
-        <translation type="unfinished"></translation>
+        <translation>irradiância</translation>
     </message>
     <message>
         <source>PT100 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>temperatura PT100</translation>
     </message>
     <message>
         <source>select by digital input</source>
-        <translation type="unfinished"></translation>
+        <translation>pela entrada digital</translation>
     </message>
     <message>
         <source>by Modbus register</source>
-        <translation type="unfinished"></translation>
+        <translation>por registrador Modbus</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minutos</translation>
     </message>
     <message>
         <source>40 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>40 minutos</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 horas</translation>
     </message>
     <message>
         <source>always on</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre acesos</translation>
     </message>
     <message>
         <source>always off</source>
-        <translation type="unfinished"></translation>
+        <translation>sempre apagados</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>não</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>sim</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>TxCount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Envios:</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros:</translation>
     </message>
     <message>
         <source>Timeouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resp.:</translation>
     </message>
     <message>
         <source>NAKs:</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK:</translation>
     </message>
     <message>
         <source>TxCount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Envios: %1</translation>
     </message>
     <message>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros: %1</translation>
     </message>
     <message>
         <source>Timeouts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resp.: %1</translation>
     </message>
     <message>
         <source>NAKs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK: %1</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a %1...</translation>
     </message>
     <message>
         <source>no reply for %1 s: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta por %1 s: desconectado</translation>
     </message>
     <message>
         <source>this sensor holds %1, which the window cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>este sensor tem %1, que a janela não consegue mostrar</translation>
     </message>
     <message>
         <source>%1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2]</translation>
     </message>
     <message>
         <source>the request in progress did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>a requisição em andamento não terminou</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endereço</translation>
     </message>
     <message>
         <source>Serial &amp;delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atraso serial [ms]</translation>
     </message>
     <message>
         <source>Wind K [m/s/pulse]</source>
-        <translation type="unfinished"></translation>
+        <translation>K vento [m/s/pulso]</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>N/S</translation>
     </message>
     <message>
         <source>FW ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão FW</translation>
     </message>
     <message>
         <source>Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal.</translation>
     </message>
     <message>
         <source>Factory calibration: OK/FAIL (need recalibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração de fábrica: OK/FALHA (precisa recalibrar)</translation>
     </message>
     <message>
         <source>NV par.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par. NV</translation>
     </message>
     <message>
         <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros não voláteis: OK/SALVAR (parâmetros não salvos)</translation>
     </message>
     <message>
         <source>Dig. inp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entr. dig.</translation>
     </message>
     <message>
         <source>Digital input: OPEN/CLOSE (short to GND)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada digital: ABERTO/FECHADO (curto com GND)</translation>
     </message>
     <message>
         <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor PT100: OK/FALHA (desconectado ou em curto)</translation>
     </message>
     <message>
         <source>An. out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída an.</translation>
     </message>
     <message>
         <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída analógica: OK/FALHA (tensão de alimentação baixa ou carga alta demais)</translation>
     </message>
     <message>
         <source>Wdg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdg.</translation>
     </message>
     <message>
         <source>Watchdog: OK/FAIL (timeout occurred)</source>
-        <translation type="unfinished"></translation>
+        <translation>Watchdog: OK/FALHA (ocorreu estouro de tempo)</translation>
     </message>
     <message>
         <source>Irrad [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrad. [W/m2]</translation>
     </message>
     <message>
         <source>PT100 t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T PT100 [°C]</translation>
     </message>
     <message>
         <source>Wind speed [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. vento [m/s]</translation>
     </message>
     <message>
         <source>Pitch [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Arfagem [°]</translation>
     </message>
     <message>
         <source>Roll [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolagem [°]</translation>
     </message>
     <message>
         <source>Internal t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T interna [°C]</translation>
     </message>
     <message>
         <source>NV stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estat. NV</translation>
     </message>
     <message>
         <source>Stats: OK/FAIL (corrupted data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas: OK/FALHA (dados corrompidos)</translation>
     </message>
     <message>
         <source>Stats pending data: SAVED/UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas pendentes: SALVO/NÃO SALVO</translation>
     </message>
     <message>
         <source>Energy thr [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar energia [W/m2]</translation>
     </message>
     <message>
         <source>Energy threshold for accumulation [0..2000]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar de irradiância para acumular energia [0..2000]</translation>
     </message>
     <message>
         <source>Power on counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador de energizações</translation>
     </message>
     <message>
         <source>Energy [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia total acumulada</translation>
     </message>
     <message>
         <source>Energy &gt; thr [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia &gt; limiar [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia acumulada acima do limiar</translation>
     </message>
     <message>
         <source>Energy ext. enable [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia habil. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia acumulada com habilitação externa</translation>
     </message>
     <message>
         <source>ALL counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS os contadores</translation>
     </message>
     <message>
         <source>ALL ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS os contadores de ENERGIA</translation>
     </message>
     <message>
         <source>Thr and ext. en. ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>ENERGIA limiar e habil. ext.</translation>
     </message>
     <message>
         <source>Only ext. en. ENERGY counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Só ENERGIA habil. ext.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>&amp;Bitrate [kBit/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taxa de bits [kBit/s]</translation>
     </message>
     <message>
         <source>Serial &amp;config</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Config. serial</translation>
     </message>
     <message>
         <source>Analog &amp;output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;saída analóg.</translation>
     </message>
     <message>
         <source>Analog output &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonte saída analóg.</translation>
     </message>
     <message>
         <source>Leds switch off time</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligamento dos LEDs</translation>
     </message>
     <message>
         <source>&amp;PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de temperatura &amp;PT100</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler tudo</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar tudo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Forcing SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar SALVAR</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>changed by the window, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>alterado na janela, não lido deste sensor</translation>
     </message>
     <message>
         <source>the window&apos;s start-up value, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>valor inicial da janela, não lido deste sensor</translation>
     </message>
     <message>
         <source>read from the sensor connected before</source>
-        <translation type="unfinished"></translation>
+        <translation>lido do sensor conectado antes</translation>
     </message>
     <message>
         <source>read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>lido deste sensor</translation>
     </message>
     <message>
         <source>entered in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>digitado na janela</translation>
     </message>
     <message>
         <source>entered while another sensor was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>digitado com outro sensor conectado</translation>
     </message>
     <message>
         <source>the settings this connection uses</source>
-        <translation type="unfinished"></translation>
+        <translation>os parâmetros desta conexão</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
     <message>
         <source>Configuration files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de configuração (*.json);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar configuração</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar configuração</translation>
     </message>
     <message>
         <source>&amp;Save configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar configuração...</translation>
     </message>
     <message>
         <source>&amp;Load configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar configuração...</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam cerca de %1 s</translation>
     </message>
     <message>
         <source>about %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>faltam cerca de %1 min %2 s</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar equipamento</translation>
     </message>
     <message>
         <source>What to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>O que varrer</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços</translation>
     </message>
     <message>
         <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços de 1 a 247: uma faixa, uma lista ou ambos, ex.: 1-10,17</translation>
     </message>
     <message>
         <source>&amp;Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endereços</translation>
     </message>
     <message>
         <source>Bitrates</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de bits</translation>
     </message>
     <message>
         <source>Framings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos de quadro</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior atraso de resposta</translation>
     </message>
     <message>
         <source>Longest reply &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior &amp;atraso de resposta</translation>
     </message>
     <message>
         <source>Stop at the &amp;first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar no &amp;primeiro encontrado</translation>
     </message>
     <message>
         <source>Stop at the first find</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar no primeiro encontrado</translation>
     </message>
     <message>
         <source>&amp;Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barramento inteiro</translation>
     </message>
     <message>
         <source>Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>Barramento inteiro</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso da varredura</translation>
     </message>
     <message>
         <source>Scan state</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da varredura</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamentos encontrados</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Família</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de série</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Observações</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rar</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Put the device&apos;s address and line settings into the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Levar o endereço e os parâmetros de linha do equipamento para a janela principal</translation>
     </message>
     <message>
         <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços: de 1 a 247, como faixa ou lista, ex.: 1-10,17</translation>
     </message>
     <message>
         <source>Choose at least one bitrate and one framing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha pelo menos uma taxa de bits e um formato de quadro</translation>
     </message>
     <message>
         <source>Disconnect first: the port is in use by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecte primeiro: a janela principal está usando a porta</translation>
     </message>
     <message>
         <source>Trying %1, address %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentando %1, endereço %2 — %3</translation>
     </message>
     <message>
         <source>Found one device: choose Use to connect to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Um equipamento encontrado: escolha Usar para se conectar</translation>
     </message>
     <message>
         <source>Scan complete: choose a device and Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura concluída: escolha um equipamento e Usar</translation>
     </message>
     <message>
         <source>No sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum sensor encontrado</translation>
     </message>
     <message>
         <source>Nothing answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada respondeu</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Find device...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar equipamento...</translation>
     </message>
     <message>
         <source>&amp;Log readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registrar leituras...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exibir</translation>
     </message>
     <message>
         <source>&amp;Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tráfego</translation>
     </message>
     <message>
         <source>T&amp;rend</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;ndência</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Log readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar leituras</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Stop &amp;logging readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o &amp;registro de leituras</translation>
     </message>
     <message>
         <source>Log: </source>
-        <translation type="unfinished"></translation>
+        <translation>Registro: </translation>
     </message>
     <message>
         <source>Logging readings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando leituras em %1</translation>
     </message>
     <message>
         <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro de leituras em %1 parou: %2. As linhas gravadas antes estão no arquivo.</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;curar...</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar equipamento</translation>
     </message>
     <message>
         <source>Find a sensor whose address or line settings are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar um sensor cujo endereço ou parâmetros de linha são desconhecidos</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Leituras</translation>
     </message>
     <message>
         <source>Readings log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de leituras</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficTableModel</name>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>enviado</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>recebido</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished"></translation>
+        <translation>evento</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dir.</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Significado</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficWindow</name>
     <message>
         <source>Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tráfego</translation>
     </message>
     <message>
         <source>Traffic lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de tráfego</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>&amp;Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só &amp;erros</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só erros</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as linhas selecionadas</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>Save as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como texto</translation>
     </message>
     <message>
         <source>Lines kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas mantidas</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retomar</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausado</translation>
     </message>
     <message>
         <source>following</source>
-        <translation type="unfinished"></translation>
+        <translation>acompanhando</translation>
     </message>
     <message>
         <source>keeps the last %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>mantém as últimas %1 linhas</translation>
     </message>
     <message>
         <source>Save traffic as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o tráfego como texto</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrendWindow</name>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendência</translation>
     </message>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Período:</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Período</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Look back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar no tempo</translation>
     </message>
     <message>
         <source>No readings yet: the plot fills as the device is polled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem leituras: o gráfico é preenchido à medida que o equipamento é consultado.</translation>
     </message>
     <message>
         <source>&amp;Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acompanhar</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
     </message>
 </context>
 </TS>

@@ -5,991 +5,991 @@
     <name>QObject</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>无数值</translation>
     </message>
     <message>
         <source> at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>30 minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6 hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation> 于 </translation>
     </message>
     <message>
         <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
-        <translation type="unfinished"></translation>
+        <translation>“全部写入”将发送的部分数值，自连接以来既未从此传感器读取，也未为其输入。将写入：</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部写入</translation>
     </message>
     <message>
         <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
-        <translation type="unfinished"></translation>
+        <translation>“全部读取”会先显示传感器自身的设置。仍要写入这些数值吗？</translation>
     </message>
     <message>
         <source>&amp;Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部写入(&amp;W)</translation>
     </message>
 </context>
 <context>
     <name>SpinnerView</name>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 增加</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 减少</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>FAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>故障</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>待保存</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>闭合</translation>
     </message>
     <message>
         <source>SAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存</translation>
     </message>
     <message>
         <source>UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>未保存</translation>
     </message>
     <message>
         <source>Stats pending</source>
-        <translation type="unfinished"></translation>
+        <translation>统计待存</translation>
     </message>
     <message>
         <source>Air t</source>
-        <translation type="unfinished"></translation>
+        <translation>气温</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>风速</translation>
     </message>
     <message>
         <source>String V</source>
-        <translation type="unfinished"></translation>
+        <translation>组串电压</translation>
     </message>
     <message>
         <source>Temp. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 1</translation>
     </message>
     <message>
         <source>Irrad</source>
-        <translation type="unfinished"></translation>
+        <translation>辐照度</translation>
     </message>
     <message>
         <source>Air HR</source>
-        <translation type="unfinished"></translation>
+        <translation>相对湿度</translation>
     </message>
     <message>
         <source>Wind dir</source>
-        <translation type="unfinished"></translation>
+        <translation>风向</translation>
     </message>
     <message>
         <source>String I</source>
-        <translation type="unfinished"></translation>
+        <translation>组串电流</translation>
     </message>
     <message>
         <source>Temp. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>温度 2</translation>
     </message>
     <message>
         <source>PT100 t</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 温度</translation>
     </message>
     <message>
         <source>Power on events</source>
-        <translation type="unfinished"></translation>
+        <translation>上电次数</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰</translation>
     </message>
     <message>
         <source>Amb. temp</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>横滚</translation>
     </message>
     <message>
         <source>Energy &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 &gt; 阈值</translation>
     </message>
     <message>
         <source>Energy ext. enable</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 外部使能</translation>
     </message>
     <message>
         <source>Internal t</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Serial config</source>
-        <translation type="unfinished"></translation>
+        <translation>串口配置</translation>
     </message>
     <message>
         <source>Serial delay</source>
-        <translation type="unfinished"></translation>
+        <translation>串口延时</translation>
     </message>
     <message>
         <source>Analog output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出模式</translation>
     </message>
     <message>
         <source>Analog output selection</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出来源</translation>
     </message>
     <message>
         <source>PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 温度测量</translation>
     </message>
     <message>
         <source>Energy thr</source>
-        <translation type="unfinished"></translation>
+        <translation>能量阈值</translation>
     </message>
     <message>
         <source>Wind K</source>
-        <translation type="unfinished"></translation>
+        <translation>风速系数 K</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>irradiation</source>
-        <translation type="unfinished"></translation>
+        <translation>辐照度</translation>
     </message>
     <message>
         <source>PT100 temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 温度</translation>
     </message>
     <message>
         <source>select by digital input</source>
-        <translation type="unfinished"></translation>
+        <translation>由数字输入选择</translation>
     </message>
     <message>
         <source>by Modbus register</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Modbus 寄存器</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 分钟</translation>
     </message>
     <message>
         <source>40 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>40 分钟</translation>
     </message>
     <message>
         <source>8 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8 小时</translation>
     </message>
     <message>
         <source>always on</source>
-        <translation type="unfinished"></translation>
+        <translation>常亮</translation>
     </message>
     <message>
         <source>always off</source>
-        <translation type="unfinished"></translation>
+        <translation>常灭</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开</translation>
     </message>
     <message>
         <source>TxCount:</source>
-        <translation type="unfinished"></translation>
+        <translation>发送数:</translation>
     </message>
     <message>
         <source>Errors:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误:</translation>
     </message>
     <message>
         <source>Timeouts:</source>
-        <translation type="unfinished"></translation>
+        <translation>超时:</translation>
     </message>
     <message>
         <source>NAKs:</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK:</translation>
     </message>
     <message>
         <source>TxCount: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>发送数: %1</translation>
     </message>
     <message>
         <source>Errors: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误: %1</translation>
     </message>
     <message>
         <source>Timeouts: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>超时: %1</translation>
     </message>
     <message>
         <source>NAKs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NAK: %1</translation>
     </message>
     <message>
         <source>Connecting to %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接 %1...</translation>
     </message>
     <message>
         <source>no reply for %1 s: disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒无应答：已断开</translation>
     </message>
     <message>
         <source>this sensor holds %1, which the window cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>此传感器中为 %1，窗口无法显示</translation>
     </message>
     <message>
         <source>%1 [%2]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2]</translation>
     </message>
     <message>
         <source>the request in progress did not end</source>
-        <translation type="unfinished"></translation>
+        <translation>进行中的请求未结束</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址(&amp;A)</translation>
     </message>
     <message>
         <source>Serial &amp;delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>串口延时(&amp;D) [ms]</translation>
     </message>
     <message>
         <source>Wind K [m/s/pulse]</source>
-        <translation type="unfinished"></translation>
+        <translation>风速系数 K [m/s/脉冲]</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>FW ver</source>
-        <translation type="unfinished"></translation>
+        <translation>固件版本</translation>
     </message>
     <message>
         <source>Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>校准</translation>
     </message>
     <message>
         <source>Factory calibration: OK/FAIL (need recalibration)</source>
-        <translation type="unfinished"></translation>
+        <translation>出厂校准：正常/故障（需重新校准）</translation>
     </message>
     <message>
         <source>NV par.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数存储</translation>
     </message>
     <message>
         <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>非易失参数：正常/待保存（参数未保存）</translation>
     </message>
     <message>
         <source>Dig. inp.</source>
-        <translation type="unfinished"></translation>
+        <translation>数字输入</translation>
     </message>
     <message>
         <source>Digital input: OPEN/CLOSE (short to GND)</source>
-        <translation type="unfinished"></translation>
+        <translation>数字输入：断开/闭合（对地短接）</translation>
     </message>
     <message>
         <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 热电阻：正常/故障（未连接或短路）</translation>
     </message>
     <message>
         <source>An. out.</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出</translation>
     </message>
     <message>
         <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出：正常/故障（供电电压过低或负载阻抗过高）</translation>
     </message>
     <message>
         <source>Wdg.</source>
-        <translation type="unfinished"></translation>
+        <translation>看门狗</translation>
     </message>
     <message>
         <source>Watchdog: OK/FAIL (timeout occurred)</source>
-        <translation type="unfinished"></translation>
+        <translation>看门狗：正常/故障（发生超时）</translation>
     </message>
     <message>
         <source>Irrad [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>辐照度 [W/m2]</translation>
     </message>
     <message>
         <source>PT100 t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 温度 [°C]</translation>
     </message>
     <message>
         <source>Wind speed [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>风速 [m/s]</translation>
     </message>
     <message>
         <source>Pitch [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>俯仰 [°]</translation>
     </message>
     <message>
         <source>Roll [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>横滚 [°]</translation>
     </message>
     <message>
         <source>Internal t [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>内部温度 [°C]</translation>
     </message>
     <message>
         <source>NV stats</source>
-        <translation type="unfinished"></translation>
+        <translation>统计存储</translation>
     </message>
     <message>
         <source>Stats: OK/FAIL (corrupted data)</source>
-        <translation type="unfinished"></translation>
+        <translation>统计数据：正常/故障（数据损坏）</translation>
     </message>
     <message>
         <source>Stats pending data: SAVED/UNSAVED</source>
-        <translation type="unfinished"></translation>
+        <translation>统计待存数据：已保存/未保存</translation>
     </message>
     <message>
         <source>Energy thr [W/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>能量阈值 [W/m2]</translation>
     </message>
     <message>
         <source>Energy threshold for accumulation [0..2000]</source>
-        <translation type="unfinished"></translation>
+        <translation>累计能量的辐照度阈值 [0..2000]</translation>
     </message>
     <message>
         <source>Power on counter</source>
-        <translation type="unfinished"></translation>
+        <translation>上电计数器</translation>
     </message>
     <message>
         <source>Energy [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated</source>
-        <translation type="unfinished"></translation>
+        <translation>累计总能量</translation>
     </message>
     <message>
         <source>Energy &gt; thr [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 &gt; 阈值 [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when &gt; thr</source>
-        <translation type="unfinished"></translation>
+        <translation>高于阈值时累计的能量</translation>
     </message>
     <message>
         <source>Energy ext. enable [Wh/m2]</source>
-        <translation type="unfinished"></translation>
+        <translation>能量 外部使能 [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
-        <translation type="unfinished"></translation>
+        <translation>外部使能时累计的能量</translation>
     </message>
     <message>
         <source>ALL counters</source>
-        <translation type="unfinished"></translation>
+        <translation>全部计数器</translation>
     </message>
     <message>
         <source>ALL ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>全部能量计数器</translation>
     </message>
     <message>
         <source>Thr and ext. en. ENERGY counters</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值及外部使能能量计数器</translation>
     </message>
     <message>
         <source>Only ext. en. ENERGY counter</source>
-        <translation type="unfinished"></translation>
+        <translation>仅外部使能能量计数器</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <source>&amp;Bitrate [kBit/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率(&amp;B) [kBit/s]</translation>
     </message>
     <message>
         <source>Serial &amp;config</source>
-        <translation type="unfinished"></translation>
+        <translation>串口配置(&amp;C)</translation>
     </message>
     <message>
         <source>Analog &amp;output mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出模式(&amp;O)</translation>
     </message>
     <message>
         <source>Analog output &amp;selection</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟输出来源(&amp;S)</translation>
     </message>
     <message>
         <source>Leds switch off time</source>
-        <translation type="unfinished"></translation>
+        <translation>LED 熄灭时间</translation>
     </message>
     <message>
         <source>&amp;PT100 temperature reading</source>
-        <translation type="unfinished"></translation>
+        <translation>PT100 温度测量(&amp;P)</translation>
     </message>
     <message>
         <source>Read all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部读取</translation>
     </message>
     <message>
         <source>Write all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部写入</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>复位</translation>
     </message>
     <message>
         <source>Forcing SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>强制保存</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>changed by the window, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>在窗口中更改，并非从此传感器读取</translation>
     </message>
     <message>
         <source>the window&apos;s start-up value, not read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口的启动默认值，并非从此传感器读取</translation>
     </message>
     <message>
         <source>read from the sensor connected before</source>
-        <translation type="unfinished"></translation>
+        <translation>从之前连接的传感器读取</translation>
     </message>
     <message>
         <source>read from this sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>从此传感器读取</translation>
     </message>
     <message>
         <source>entered in the window</source>
-        <translation type="unfinished"></translation>
+        <translation>在窗口中输入</translation>
     </message>
     <message>
         <source>entered while another sensor was connected</source>
-        <translation type="unfinished"></translation>
+        <translation>在连接另一传感器时输入</translation>
     </message>
     <message>
         <source>the settings this connection uses</source>
-        <translation type="unfinished"></translation>
+        <translation>本次连接所用的设置</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
     </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
     <message>
         <source>Configuration files (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Save configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置</translation>
     </message>
     <message>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>加载配置</translation>
     </message>
     <message>
         <source>&amp;Save configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Load configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>加载配置(&amp;L)...</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
     <message>
         <source>about %1 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>约剩 %1 秒</translation>
     </message>
     <message>
         <source>about %1 min %2 s left</source>
-        <translation type="unfinished"></translation>
+        <translation>约剩 %1 分 %2 秒</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>查找设备</translation>
     </message>
     <message>
         <source>What to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描范围</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>&amp;Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口(&amp;P)</translation>
     </message>
     <message>
         <source>Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>地址 1 至 247：范围、列表或两者兼有，例如 1-10,17</translation>
     </message>
     <message>
         <source>&amp;Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>地址(&amp;A)</translation>
     </message>
     <message>
         <source>Bitrates</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Framings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation>帧格式</translation>
     </message>
     <message>
         <source>Longest reply delay</source>
-        <translation type="unfinished"></translation>
+        <translation>最长应答延时</translation>
     </message>
     <message>
         <source>Longest reply &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>最长应答延时(&amp;D)</translation>
     </message>
     <message>
         <source>Stop at the &amp;first find</source>
-        <translation type="unfinished"></translation>
+        <translation>找到第一个即停止(&amp;F)</translation>
     </message>
     <message>
         <source>Stop at the first find</source>
-        <translation type="unfinished"></translation>
+        <translation>找到第一个即停止</translation>
     </message>
     <message>
         <source>&amp;Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>整条总线(&amp;W)</translation>
     </message>
     <message>
         <source>Whole bus</source>
-        <translation type="unfinished"></translation>
+        <translation>整条总线</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描进度</translation>
     </message>
     <message>
         <source>Scan state</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描状态</translation>
     </message>
     <message>
         <source>Devices found</source>
-        <translation type="unfinished"></translation>
+        <translation>已找到的设备</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>波特率</translation>
     </message>
     <message>
         <source>Framing</source>
-        <translation type="unfinished"></translation>
+        <translation>帧格式</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>型号系列</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>固件</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始(&amp;S)</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>停止(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Put the device&apos;s address and line settings into the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>将设备的地址和线路设置填入主窗口</translation>
     </message>
     <message>
         <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：1 至 247，可为范围或列表，例如 1-10,17</translation>
     </message>
     <message>
         <source>Choose at least one bitrate and one framing</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一种波特率和一种帧格式</translation>
     </message>
     <message>
         <source>Disconnect first: the port is in use by the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>请先断开：主窗口正在使用该端口</translation>
     </message>
     <message>
         <source>Trying %1, address %2 — %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尝试 %1，地址 %2 — %3</translation>
     </message>
     <message>
         <source>Found one device: choose Use to connect to it</source>
-        <translation type="unfinished"></translation>
+        <translation>找到一台设备：点击“使用”即可连接</translation>
     </message>
     <message>
         <source>Scan complete: choose a device and Use</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描完成：请选择设备并点击“使用”</translation>
     </message>
     <message>
         <source>No sensor found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到传感器</translation>
     </message>
     <message>
         <source>Nothing answered</source>
-        <translation type="unfinished"></translation>
+        <translation>无应答</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Find device...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找设备(&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Log readings...</source>
-        <translation type="unfinished"></translation>
+        <translation>记录读数(&amp;L)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>通信监视(&amp;T)</translation>
     </message>
     <message>
         <source>T&amp;rend</source>
-        <translation type="unfinished"></translation>
+        <translation>趋势图(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>Log readings</source>
-        <translation type="unfinished"></translation>
+        <translation>记录读数</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Stop &amp;logging readings</source>
-        <translation type="unfinished"></translation>
+        <translation>停止记录读数(&amp;L)</translation>
     </message>
     <message>
         <source>Log: </source>
-        <translation type="unfinished"></translation>
+        <translation>记录：</translation>
     </message>
     <message>
         <source>Logging readings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将读数记录到 %1</translation>
     </message>
     <message>
         <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>记录读数到 %1 已停止：%2。此前写入的行保存在文件中。</translation>
     </message>
     <message>
         <source>F&amp;ind...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;I)...</translation>
     </message>
     <message>
         <source>Find device</source>
-        <translation type="unfinished"></translation>
+        <translation>查找设备</translation>
     </message>
     <message>
         <source>Find a sensor whose address or line settings are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>查找地址或线路设置未知的传感器</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>读数</translation>
     </message>
     <message>
         <source>Readings log</source>
-        <translation type="unfinished"></translation>
+        <translation>读数记录</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficTableModel</name>
     <message>
         <source>sent</source>
-        <translation type="unfinished"></translation>
+        <translation>发送</translation>
     </message>
     <message>
         <source>received</source>
-        <translation type="unfinished"></translation>
+        <translation>接收</translation>
     </message>
     <message>
         <source>event</source>
-        <translation type="unfinished"></translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>字节</translation>
     </message>
     <message>
         <source>Meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>含义</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrafficWindow</name>
     <message>
         <source>Traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>通信监视</translation>
     </message>
     <message>
         <source>Traffic lines</source>
-        <translation type="unfinished"></translation>
+        <translation>通信记录行</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停(&amp;P)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>清空(&amp;L)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>&amp;Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示错误(&amp;E)</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅显示错误</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Copy selected lines</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选行</translation>
     </message>
     <message>
         <source>&amp;Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;S)...</translation>
     </message>
     <message>
         <source>Save as text</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为文本</translation>
     </message>
     <message>
         <source>Lines kept</source>
-        <translation type="unfinished"></translation>
+        <translation>保留行数</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>继续(&amp;R)</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>following</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随中</translation>
     </message>
     <message>
         <source>keeps the last %1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>保留最近 %1 行</translation>
     </message>
     <message>
         <source>Save traffic as text</source>
-        <translation type="unfinished"></translation>
+        <translation>将通信记录另存为文本</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>dz::app::TrendWindow</name>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>趋势图</translation>
     </message>
     <message>
         <source>&amp;Span:</source>
-        <translation type="unfinished"></translation>
+        <translation>时间跨度(&amp;S)：</translation>
     </message>
     <message>
         <source>Span</source>
-        <translation type="unfinished"></translation>
+        <translation>时间跨度</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停(&amp;P)</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Look back</source>
-        <translation type="unfinished"></translation>
+        <translation>回看</translation>
     </message>
     <message>
         <source>No readings yet: the plot fills as the device is polled.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无读数：轮询设备时曲线将逐步绘出。</translation>
     </message>
     <message>
         <source>&amp;Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随(&amp;F)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 小时</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 小时</translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,10 @@ TEST_F(LanguageTest, TextsBuiltFromPartsAndNumbers) {
 QStringList everythingShown(QWidget* top) {
     QStringList out{top->windowTitle(), QString("%1x%2").arg(top->width()).arg(top->height())};
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        QString line = w->objectName() + "|" + w->accessibleName() + "|" + w->toolTip() + "|" +
-                       QString("%1,%2").arg(w->width()).arg(w->height());
+        // A hidden widget's size is Qt's own business.
+        const QString size =
+            w->isVisibleTo(top) ? QString("%1,%2").arg(w->width()).arg(w->height()) : QString();
+        QString line = w->objectName() + "|" + w->accessibleName() + "|" + w->toolTip() + "|" + size;
         if (auto* l = qobject_cast<QLabel*>(w)) line += "|" + l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) line += "|" + b->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) line += "|" + g->title();
@@ -177,7 +179,10 @@ TEST_F(LanguageTest, EveryTextFollowsAChangeAtOnceAndEnglishIsAsWritten) {
     EXPECT_NE(connect->text(), "Verbinden");
 
     ASSERT_TRUE(app::showLanguage("en"));
-    EXPECT_EQ(everythingShown(window.get()), english);
+    const QStringList again = everythingShown(window.get());
+    EXPECT_EQ(again.size(), english.size());
+    for (qsizetype i = 0; i < std::min(again.size(), english.size()); ++i)
+        EXPECT_EQ(again[i].toStdString(), english[i].toStdString());
 }
 
 // A number the device gave is shown with the language's separator; a typed one stays as typed.
@@ -234,7 +239,9 @@ void expectEveryCaptionFits(QWidget* top, const std::string& where) {
     }
     for (QGroupBox* g : top->findChildren<QGroupBox*>()) {
         if (g->title().isEmpty() || !ownedHere(g)) continue;
-        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 10, g->width())
+        QString shown = g->title();
+        shown.remove(QRegularExpression("&(?!&)"));
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(shown) + 10, g->width())
             << where << ": " << g->title().toStdString();
     }
 }
@@ -267,7 +274,8 @@ TEST_F(LanguageTest, EveryTextFitsItsControlInEveryLanguage) {
                  reinterpret_cast<QWidget*>(window->findDeviceWindow()), about, calibration}) {
             if (!other) continue;
             other->show();
-            if (QLayout* layout = other->layout()) layout->activate();
+            // Laid out as the event loop lays a window out after its texts changed.
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
             expectEveryCaptionFits(other, name + " " + other->objectName().toStdString());
         }
     }
