@@ -297,7 +297,12 @@ void FindDeviceDialog::found(const device::Find& f) {
     item->setText(Bitrate, QString::number(f.setting.baud));
     item->setText(Framing, f.slComp ? QString("SL comp")
                                     : qs(std::string(device::framingName(f.setting.framing))));
-    item->setText(Family, qs(f.family));
+    item->setText(Family, f.lineNote.empty() ? qs(f.family)
+                                             : qs(f.family) + QString(" \u2014 noise on the line"));
+    if (!f.lineNote.empty()) {
+        item->setToolTip(Family, qs(f.lineNote));
+        traffic(f.setting, "address " + std::to_string(f.address) + ": " + f.lineNote);
+    }
     if (f.kind == device::Find::Kind::Sensor) {
         item->setText(Firmware, qs(device::firmwareText(f.firmware)));
         item->setText(Serial, QString::number(f.serial));

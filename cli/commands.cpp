@@ -78,12 +78,8 @@ int usage(Streams s, const std::string& message) {
 
 // The line settings the options name; the port is the only one there is when none is named.
 bool lineFromOptions(const CommonOptions& o, Streams s, LineSettings& line, int& exitCode) {
-#ifdef _WIN32
-    // "COM10" and above open only under their device path; "COM5" and paths stay as they are.
-    line.port = o.port.empty() ? o.port : windowsPortPath(o.port, 0);
-#else
-    line.port = o.port;
-#endif
+    // On Windows "COM10" and above open only under their device path.
+    line.port = o.port.empty() ? o.port : systemPortPath(o.port, 0);
     line.baud = o.baud;
     line.address = o.address;
     line.framing = 0;

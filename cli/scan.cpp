@@ -96,6 +96,10 @@ class Report : public FinderListener {
                 << f.family;
         if (f.kind == Find::Kind::Sensor)
             m_s.out << "  firmware " << firmwareText(f.firmware) << "  serial " << f.serial;
+        if (!f.lineNote.empty()) {
+            m_s.out << "  noise on the line";
+            m_s.err << "dazaderi-cli: address " << int{f.address} << ": " << f.lineNote << "\n";
+        }
         m_s.out << std::endl;
     }
     void traffic(const LineSetting&, const std::string& text) override {
@@ -124,6 +128,7 @@ class Report : public FinderListener {
             } else {
                 e["exception"] = f.exceptionCode;
             }
+            if (!f.lineNote.empty()) e["line_note"] = f.lineNote;
             list.push_back(e);
         }
         m_s.out << list.dump(2) << "\n";

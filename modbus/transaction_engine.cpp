@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "modbus/crc16.h"
+#include "modbus/reply_parser.h"
 
 namespace dz::modbus {
 
 namespace {
 
-constexpr uint8_t kExceptionBit = 0x80;
 constexpr int kMaxAttempts = 3;
 
 }  // namespace
@@ -133,17 +132,28 @@ void TransactionEngine::timeOut() {
 }
 
 void TransactionEngine::ValidateReply() {
-    if (ReplyLength == kExceptionReplyLength && (ReplyBuffer[1] & kExceptionBit) != 0) {
-        judgeException();
-    } else if (ReplyLength == ExpectedReplyLength) {
-        judgeNormalReply();
+    const std::span<const uint8_t> bytes(ReplyBuffer.data(), std::min(ReplyLength, kReplyCapacity));
+    const ReplyExpectation expected{addressByte(), ExpectedFunction, ExpectedCount,
+                                    request.frame()};
+    switch (JudgeReply(bytes, expected)) {
+        case ReplyVerdict::Incomplete:
+            // Noise or another node's exception leaves the budget alone so the attempt can time
+            // out; any other length keeps collecting until the expected one or the time-out.
+            return;
+        case ReplyVerdict::Exception:
+            return judgeException();
+        case ReplyVerdict::CrcError:
+            return crcError();
+        case ReplyVerdict::OtherNode:
+            return otherNode();
+        case ReplyVerdict::EarlierWrite:
+            return staleReply();
+        case ReplyVerdict::Answer:
+            return answered();
     }
-    // Any other length: keep collecting until the expected length or the timeout.
 }
 
 void TransactionEngine::judgeException() {
-    // Noise or another node's exception: leave the budget alone so the attempt can time out.
-    if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength) || ReplyBuffer[0] != addressByte()) return;
     noteReplyTime();
     SilenceBudget = 0;
     m_port.PurgeCommPort(serial::kPurgeAll);
@@ -160,23 +170,22 @@ void TransactionEngine::judgeException() {
     if (tap.listening()) reportReply(LinkEventKind::Exception);
 }
 
-void TransactionEngine::judgeNormalReply() {
-    if (!FrameCrcOk(ReplyBuffer.data(), ReplyLength)) {
-        m_port.PurgeCommPort(serial::kPurgeAll);
-        TxState = TxCrcError;
-        ++ErrorCount;
-        ++FailStreak;
-        SilenceBudget = 0;
-        if (tap.listening()) reportReply(LinkEventKind::CrcError);
-        return;
-    }
-    if (ReplyBuffer[0] != addressByte() || ReplyBuffer[1] != ExpectedFunction) {
-        // Not ours: end the attempt and send again at once, without counting a failure.
-        SilenceBudget = 0;
-        if (tap.listening()) reportReply(LinkEventKind::WrongAddress);
-        return;
-    }
-    if (!echoMatches()) return staleReply();
+void TransactionEngine::crcError() {
+    m_port.PurgeCommPort(serial::kPurgeAll);
+    TxState = TxCrcError;
+    ++ErrorCount;
+    ++FailStreak;
+    SilenceBudget = 0;
+    if (tap.listening()) reportReply(LinkEventKind::CrcError);
+}
+
+void TransactionEngine::otherNode() {
+    // Not ours: end the attempt and send again at once, without counting a failure.
+    SilenceBudget = 0;
+    if (tap.listening()) reportReply(LinkEventKind::WrongAddress);
+}
+
+void TransactionEngine::answered() {
     noteReplyTime();
     switch (ExpectedFunction) {
         case kFnReadHolding:
@@ -196,14 +205,6 @@ void TransactionEngine::judgeNormalReply() {
     SilenceBudget = 0;
     // Reported after the client has taken the values, so a listener sees them in place.
     if (tap.listening()) reportReply(LinkEventKind::Received);
-}
-
-bool TransactionEngine::echoMatches() const {
-    // A write's acknowledgement repeats the register and value (function 6) or the start and
-    // count (function 16) of its request: one that repeats others answers an earlier write.
-    if (ExpectedFunction != kFnWriteSingle && ExpectedFunction != kFnWriteMultiple) return true;
-    return std::equal(ReplyBuffer.begin() + 2, ReplyBuffer.begin() + 6,
-                      request.RequestFrame.begin() + 2);
 }
 
 bool TransactionEngine::tooEarly() const {
@@ -238,20 +239,10 @@ void TransactionEngine::noteReplyTime() {
 }
 
 void TransactionEngine::decodeRegisters() {
-    // The byte-count field is the device's word, the received length is ours: decode only
-    // registers that the field announces, that were asked for, and whose two bytes arrived
-    // ahead of the CRC.
-    constexpr size_t kHeader = 3;
-    constexpr size_t kCrc = 2;
-    const size_t byteCount = ReplyBuffer[2];
-    const size_t dataBytes = ReplyLength >= kHeader + kCrc ? ReplyLength - kHeader - kCrc : 0;
-    const size_t announced = (byteCount + 1) / 2;
-    const size_t registers = std::min({announced, size_t{ExpectedCount}, dataBytes / 2});
-    for (size_t k = 0; k < registers; ++k) {
-        const uint16_t value = static_cast<uint16_t>(ReplyBuffer[kHeader + 2 * k] << 8 |
-                                                     ReplyBuffer[kHeader + 2 * k + 1]);
-        m_client.DecodeRegister(static_cast<uint16_t>(ExpectedStart + k), value);
-    }
+    const std::vector<uint16_t> words =
+        ReplyWords({ReplyBuffer.data(), std::min(ReplyLength, kReplyCapacity)}, ExpectedCount);
+    for (size_t k = 0; k < words.size(); ++k)
+        m_client.DecodeRegister(static_cast<uint16_t>(ExpectedStart + k), words[k]);
 }
 
 LinkEvent TransactionEngine::tapEvent(LinkEventKind kind) const {

@@ -1,5 +1,10 @@
 #pragma once
 
+// Layer modbus/: frames, the CRC, the one reply parser (reply_parser.h), exception names and
+// this engine, which runs one request at a time with its retries and counters over a
+// CommPort. It knows function codes and frames, not what a register means or which sensor
+// answers: that is sensor/'s, above it.
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -125,10 +130,11 @@ private:
     void resend();
     void timeOut();
     void judgeException();
-    void judgeNormalReply();
+    void crcError();
+    void otherNode();
+    void answered();
     void decodeRegisters();
     int linkDelayMs() const { return std::max(LinkDelayMs, m_port.LinkDelayMs()); }
-    bool echoMatches() const;
     bool tooEarly() const;
     void staleReply();
     void noteReplyTime();

@@ -126,11 +126,7 @@ std::string trimmedPath(const std::string& text) {
 }  // namespace
 
 std::string FormMainModel::OpenedPortName() const {
-#ifdef _WIN32
-    return windowsPortPath(PortPath, PortNumber);
-#else
-    return PortPath;
-#endif
+    return systemPortPath(PortPath, PortNumber);
 }
 
 void FormMainModel::connectPath() {

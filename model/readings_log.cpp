@@ -4,6 +4,7 @@
 
 #include "model/form_main_model.h"
 #include "modbus/frames.h"
+#include "modbus/reply_parser.h"
 
 namespace dz::device {
 
@@ -26,17 +27,10 @@ void ReadingsLog::collect(const modbus::LinkEvent& e) {
         m_values.clear();
     if (e.kind != modbus::LinkEventKind::Received || !e.accepted || !read) return;
     if (e.request.start != kLiveFirstRegister && e.request.start != kInternalTempRegister) return;
-    // The reply as the engine accepted it: address, function, byte count, the words, CRC. The
-    // words taken are those the engine decodes: announced, asked for and there.
-    constexpr size_t kHeader = 3;
-    constexpr size_t kCrc = 2;
-    const auto b = e.bytes;
-    if (b.size() < kHeader + kCrc) return;
-    const size_t words = std::min(
-        {(size_t{b[2]} + 1) / 2, size_t{e.request.count}, (b.size() - kHeader - kCrc) / 2});
-    for (size_t k = 0; k < words; ++k)
-        m_values[static_cast<uint16_t>(e.request.start + k)] =
-            static_cast<uint16_t>(b[kHeader + 2 * k] << 8 | b[kHeader + 2 * k + 1]);
+    // The words the engine decoded from the reply it accepted.
+    const std::vector<uint16_t> words = modbus::ReplyWords(e.bytes, e.request.count);
+    for (size_t k = 0; k < words.size(); ++k)
+        m_values[static_cast<uint16_t>(e.request.start + k)] = words[k];
 }
 
 void ReadingsLog::writeCycle() {

@@ -1,5 +1,9 @@
 #pragma once
 
+// Layer numbers/: reading and writing numbers the way people type them (decimal, "$"/"0x"
+// hex, the window's fixed decimals). It knows nothing of ports, registers or sensors, and
+// nothing above it: every other layer may use it.
+
 #include <cstdint>
 #include <optional>
 #include <string_view>

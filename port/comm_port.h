@@ -1,5 +1,10 @@
 #pragma once
 
+// Layer port/: a serial line as the tool sees it — CommPort (open, close, purge, read, write,
+// line settings), the one table of line settings, opening a port by name (a serial device,
+// tcp://, rfc2217://) and listing the system's ports, with posix/, win32/ and net/ behind
+// it. It moves bytes and knows nothing of Modbus frames, registers or sensors.
+
 #include <cstdint>
 #include <string>
 

@@ -56,6 +56,15 @@ std::string windowsPortPath(const std::string& chosen, int portNumber) {
     return windowsPortName(std::stoi(digits));
 }
 
+std::string systemPortPath(const std::string& chosen, int portNumber) {
+#ifdef _WIN32
+    return windowsPortPath(chosen, portNumber);
+#else
+    (void)portNumber;
+    return chosen;
+#endif
+}
+
 std::string windowsPortName(int portNumber) {
     const std::string digits = std::to_string(portNumber);
     return portNumber < 10 ? "COM" + digits : "\\\\.\\COM" + digits;

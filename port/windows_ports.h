@@ -37,4 +37,8 @@ std::vector<PortEntry> portEntries(const std::vector<std::string>& items,
 // anything else (a device path such as "\\.\COM10") is opened as it stands.
 std::string windowsPortPath(const std::string& chosen, int portNumber);
 
+// The name a chosen port is opened under on the system the program runs on: windowsPortPath's
+// rule on Windows, the name as chosen elsewhere. Every face opens ports by this one rule.
+std::string systemPortPath(const std::string& chosen, int portNumber);
+
 }  // namespace dz::device

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "modbus/exception_names.h"
+#include "modbus/reply_parser.h"
 #include "modbus/frames.h"
 
 namespace dz::device {
@@ -73,15 +74,11 @@ std::string requestText(const modbus::LinkRequest& r, const Features* f) {
     }
 }
 
-size_t expectedReplyLength(const modbus::LinkRequest& r) {
-    return r.function == modbus::kFnReadHolding ? 2u * r.count + 5u : 8u;
-}
-
 std::string describeReply(const LinkEvent& e) {
     const auto b = e.bytes;
     if (b.size() == modbus::kExceptionReplyLength && (b[1] & 0x80) != 0)
         return "exception reply " + std::to_string(b[2]);
-    const size_t expected = expectedReplyLength(e.request);
+    const size_t expected = modbus::NormalReplyLength(e.request.function, e.request.count);
     if (b.size() < expected)
         return "incomplete reply, " + std::to_string(b.size()) + " of " + std::to_string(expected) +
                " bytes";

@@ -1,5 +1,9 @@
 #pragma once
 
+// Layer records/: what the tool writes down and reads back — the readings CSV, the trend's
+// history, the traffic monitor's lines and configuration files. Fed by register values and
+// their meanings, never by text a window shows; no controls, no widgets.
+
 // The readings log: one line per poll, a local timestamp with its offset, one column per reading
 // the device shows (name and unit in the header) and one per status bit (its text). Shared by
 // the command line's `watch --csv` and the window's readings log.

@@ -5,8 +5,8 @@
 
 #include "sensor/register_meanings.h"
 #include "sensor/sensor_identity.h"
-#include "modbus/crc16.h"
 #include "modbus/frames.h"
+#include "modbus/reply_parser.h"
 
 namespace dz::device {
 
@@ -145,6 +145,7 @@ void Finder::Tick() {
     const std::optional<Reply> reply = replyInBuffer();
     const bool timedOut = m_seams.nowUs() >= m_deadlineUs;
     if (!reply && !timedOut) return;
+    if (reply && reply->amongNoise) noteNoise();
 
     switch (m_stage) {
         case Stage::Probe:
@@ -183,25 +184,33 @@ void Finder::Tick() {
 }
 
 std::optional<Finder::Reply> Finder::replyInBuffer() const {
-    // A frame may follow noise, so it is looked for at every offset.
-    const uint8_t addr = m_current.address;
-    const size_t normalLength = modbus::kExceptionReplyLength + 2u * m_count;
-    const size_t n = m_buffer.size();
-    for (size_t at = 0; at + modbus::kExceptionReplyLength <= n; ++at) {
-        const uint8_t* f = m_buffer.data() + at;
-        if (f[0] != addr) continue;
-        if (f[1] == (modbus::kFnReadHolding | 0x80) &&
-            modbus::FrameCrcOk(f, modbus::kExceptionReplyLength))
-            return Reply{true, f[2], {}};
-        if (f[1] == modbus::kFnReadHolding && f[2] == 2u * m_count && at + normalLength <= n &&
-            modbus::FrameCrcOk(f, normalLength)) {
-            Reply r;
-            for (size_t k = 0; k < m_count; ++k)
-                r.values.push_back(static_cast<uint16_t>(f[3 + 2 * k] << 8 | f[4 + 2 * k]));
-            return r;
+    modbus::RequestBuilder request;
+    request.buildReadHolding(m_current.address, m_start, m_count);
+    const modbus::ReplyExpectation expected{m_current.address, modbus::kFnReadHolding, m_count,
+                                            request.frame()};
+    // Judged as the link will judge it; a reply among noise is still an answer here, as the
+    // sensor is there, but the find says that the link will not take it as it comes.
+    std::span<const uint8_t> frame(m_buffer);
+    bool amongNoise = false;
+    switch (modbus::JudgeReply(frame, expected)) {
+        case modbus::ReplyVerdict::Answer:
+        case modbus::ReplyVerdict::Exception:
+            break;
+        default: {
+            const auto noisy = modbus::ReplyAmongNoise(frame, expected);
+            if (!noisy) return std::nullopt;
+            frame = noisy->frame;
+            // Bytes after a whole reply come when the link has taken it already; bytes ahead
+            // of it make the link's attempt fail.
+            amongNoise = noisy->offset > 0;
         }
     }
-    return std::nullopt;
+    if (frame.size() == modbus::kExceptionReplyLength)
+        return Reply{true, frame[2], {}, amongNoise};
+    Reply r{false, 0, modbus::ReplyWords(frame, m_count), amongNoise};
+    // A device whose byte count announces fewer registers than it sends is no sensor of ours.
+    if (r.values.size() != m_count) return std::nullopt;
+    return r;
 }
 
 void Finder::onProbeReply(const Reply& reply) {
@@ -285,6 +294,12 @@ void Finder::list() {
         nextProbe();
     else
         finish(ScanEnd::Found, "found");
+}
+
+void Finder::noteNoise() {
+    m_current.lineNote =
+        "noise on the line: its replies come among bytes of no frame, which the link counts as "
+        "failed replies; check the line's termination and bias, and for another device talking";
 }
 
 void Finder::noteTraffic() {

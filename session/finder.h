@@ -27,6 +27,9 @@ struct Find {
     std::string family;         // words, for a sensor; what it is, for another Modbus device
     uint8_t exceptionCode = 0;  // the code another Modbus device answered with
     bool confirmed = false;     // the second, full read was answered too
+    // What the link will see that the find alone does not show ("noise on the line: ...");
+    // empty for a clean line.
+    std::string lineNote;
 };
 
 struct ScanProgress {
@@ -95,6 +98,7 @@ class Finder {
         bool exception = false;
         uint8_t code = 0;
         std::vector<uint16_t> values;
+        bool amongNoise = false;
     };
 
     void nextProbe();
@@ -108,6 +112,7 @@ class Finder {
     void readOptionsOrProbe();
     void list();
     void noteTraffic();
+    void noteNoise();
     void finish(ScanEnd end, const std::string& message);
     const LineSetting& setting() const { return m_plan.settings[m_openSetting]; }
     uint8_t address() const { return m_plan.addresses[m_next % m_plan.addresses.size()]; }

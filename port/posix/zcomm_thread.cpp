@@ -69,58 +69,32 @@ long CommThread::bytesWaiting() {
     return posix::isDeviceGone(r.error) ? -1 : 0;
 }
 
-void CommThread::post() {
-    m_link->inFlight = true;
-    if (!m_dispatcher) return;  // nobody to tell: stay asleep until stopped
-    try {
-        m_dispatcher(m_notification);
-        ++m_link->posted;
-    } catch (...) {
-        // The hand-over failed (out of memory in the queue): no acknowledgement will come,
-        // so the thread sleeps until the connection closes rather than retry in a loop.
+bool CommThread::waitForBytes() {
+    EventLink& link = *m_link;
+    pollfd fds[2] = {{link.portFd, POLLIN, 0}, {link.wakeFd, POLLIN, 0}};
+    const posix::SysResult r = link.sys.poll(fds, 2, -1);
+    if (!r.ok()) {
+        // ENOMEM and the like.
+        waitForWake(kErrorBackoffMs);
+        return false;
     }
+    if (fds[1].revents & POLLIN) {
+        uint64_t count = 0;
+        link.sys.read(link.wakeFd, &count, sizeof count);
+    }
+    if (link.stopRequested) return false;
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        link.hungUp = true;
+        return false;
+    }
+    return (fds[0].revents & POLLIN) != 0;
 }
 
 void CommThread::run() {
-    EventLink& link = *m_link;
-    link.sys.setCurrentThreadName("TCommThread");
-    link.sys.lowerCurrentThreadPriority();
-
-    bool justHandled = false;
-    while (!link.stopRequested) {
-        if (link.inFlight || link.hungUp) {
-            waitForWake(-1);
-            justHandled = !link.hungUp;
-            continue;
-        }
-        if (justHandled) {
-            justHandled = false;
-            const long waiting = bytesWaiting();
-            if (waiting < 0) {
-                link.hungUp = true;
-            } else if (waiting > 0) {
-                waitForWake(kBacklogThrottleMs);
-            }
-            continue;
-        }
-
-        pollfd fds[2] = {{link.portFd, POLLIN, 0}, {link.wakeFd, POLLIN, 0}};
-        const posix::SysResult r = link.sys.poll(fds, 2, -1);
-        if (!r.ok()) {
-            waitForWake(kErrorBackoffMs);
-            continue;
-        }
-        if (fds[1].revents & POLLIN) {
-            uint64_t count = 0;
-            link.sys.read(link.wakeFd, &count, sizeof count);
-        }
-        if (link.stopRequested) break;
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
-            link.hungUp = true;
-        } else if (fds[0].revents & POLLIN) {
-            post();
-        }
-    }
+    m_link->sys.setCurrentThreadName("TCommThread");
+    m_link->sys.lowerCurrentThreadPriority();
+    RunEventLoop(*m_link, *this,
+                 [this] { PostNotification(*m_link, m_dispatcher, m_notification); });
 }
 
 }  // namespace dz::serial

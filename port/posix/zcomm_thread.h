@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "port/dispatcher.h"
+#include "port/event_loop.h"
 #include "port/posix/sys.h"
 
 namespace dz::serial {
@@ -15,7 +16,7 @@ namespace dz::serial {
 // stays the component's, which closes it only after the thread has ended. A queued
 // notification keeps the link (and so its counter) alive, so acknowledging a notification that
 // is delivered after the connection closed writes to a live descriptor, never to a reused one.
-struct EventLink {
+struct EventLink : EventFlags {
     EventLink(posix::Sys& sys, int portFd, int wakeFd) : sys(sys), portFd(portFd), wakeFd(wakeFd) {}
     ~EventLink();
     EventLink(const EventLink&) = delete;
@@ -33,30 +34,19 @@ struct EventLink {
     posix::Sys& sys;
     const int portFd;
     const int wakeFd;
-    std::atomic<bool> stopRequested{false};
-    // A notification has been posted and not yet handled: at most one is ever in flight.
-    std::atomic<bool> inFlight{false};
-    // The port reported a hang-up (POLLHUP/POLLERR/POLLNVAL or a "device gone" error).
-    std::atomic<bool> hungUp{false};
-    // How many notifications the thread has posted; for tests and diagnostics.
-    std::atomic<unsigned long> posted{0};
+    // hungUp: the port reported POLLHUP/POLLERR/POLLNVAL or a "device gone" error.
 };
 
 // The event thread of one connection: sleeps in poll() until bytes arrive and then posts one
-// data-available notification through the dispatcher. It never touches the component; all it
-// shares is the link.
-//
-// It never spins. While a notification is in flight it waits on the wake-up counter alone.
-// Once handled, if bytes are still waiting unread (nobody reads them in the handler; the tool
-// collects replies from its receive timer instead) it waits kBacklogThrottleMs before looking
-// again, since poll() on a port with unread bytes returns at once. After a hang-up, which a
-// pty whose master has closed reports on every poll() forever, it only waits to be stopped.
-class CommThread {
+// data-available notification through the dispatcher, by the rule of port/event_loop.h. It
+// never touches the component; all it shares is the link. Bytes are never read in the
+// handler (the tool collects replies from its receive timer), and a pty whose master has
+// closed reports a hang-up on every poll() forever: hence the loop's throttle and its sleep
+// after a hang-up.
+class CommThread final : private EventWait {
   public:
-    // 20 ms: at most 50 notifications a second for bytes that sit unread.
-    static constexpr int kBacklogThrottleMs = 20;
-    // Wait after an unexpected poll() failure (ENOMEM and the like) before trying again.
-    static constexpr int kErrorBackoffMs = 100;
+    static constexpr int kBacklogThrottleMs = serial::kBacklogThrottleMs;
+    static constexpr int kErrorBackoffMs = serial::kErrorBackoffMs;
 
     // Starts the thread; nullptr when it cannot be created. `notification` is what each post
     // hands to `dispatcher`; without a dispatcher the thread posts nothing and stays asleep.
@@ -73,10 +63,10 @@ class CommThread {
     CommThread(std::shared_ptr<EventLink> link, Dispatcher dispatcher,
                std::function<void()> notification);
     void run();
-    void waitForWake(int timeoutMs);
-    void post();
-    // Bytes waiting after a notification was handled; -1 when the port says it has gone.
-    long bytesWaiting();
+    // EventWait
+    void waitForWake(int timeoutMs) override;
+    long bytesWaiting() override;
+    bool waitForBytes() override;
 
     std::shared_ptr<EventLink> m_link;
     Dispatcher m_dispatcher;

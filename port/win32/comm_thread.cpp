@@ -69,7 +69,7 @@ long CommThread::bytesWaiting() {
     return static_cast<long>(waiting);
 }
 
-bool CommThread::waitForCharacters() {
+bool CommThread::waitForBytes() {
     EventLink& link = *m_link;
     OVERLAPPED ov{};
     if (!link.sys.createEvent(true, ov.hEvent).ok()) {
@@ -109,43 +109,12 @@ bool CommThread::waitForCharacters() {
     return true;
 }
 
-void CommThread::post() {
-    m_link->inFlight = true;
-    if (!m_dispatcher) return;  // nobody to tell: stay asleep until stopped
-    try {
-        m_dispatcher(m_notification);
-        ++m_link->posted;
-    } catch (...) {
-        // The hand-over failed: no acknowledgement will come, so the thread sleeps until the
-        // connection closes rather than retry in a loop.
-    }
-}
-
 void CommThread::run() {
     EventLink& link = *m_link;
     link.sys.setCurrentThreadName("TCommThread");
     link.sys.lowerCurrentThreadPriority();
     if (!link.sys.setCommMask(link.port, EV_RXCHAR).ok()) link.hungUp = true;
-
-    bool justHandled = false;
-    while (!link.stopRequested) {
-        if (link.inFlight || link.hungUp) {
-            waitForWake(-1);
-            justHandled = !link.hungUp;
-            continue;
-        }
-        if (justHandled) {
-            justHandled = false;
-            const long waiting = bytesWaiting();
-            if (waiting < 0) {
-                link.hungUp = true;
-            } else if (waiting > 0) {
-                waitForWake(kBacklogThrottleMs);
-            }
-            continue;
-        }
-        if (waitForCharacters() && !link.stopRequested) post();
-    }
+    RunEventLoop(link, *this, [this] { PostNotification(*m_link, m_dispatcher, m_notification); });
 }
 
 }  // namespace dz::serial::win32

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "port/dispatcher.h"
+#include "port/event_loop.h"
 #include "port/win32/sys.h"
 
 namespace dz::serial::win32 {
@@ -14,7 +15,7 @@ namespace dz::serial::win32 {
 // still queued on the user-interface side: the wake-up event (it owns it) and the port handle
 // (the component's, closed only after the thread has ended). A queued notification keeps the
 // link alive, so acknowledging one delivered after the connection closed signals a live event.
-struct EventLink {
+struct EventLink : EventFlags {
     EventLink(Sys& sys, Handle port, Handle wakeEvent)
         : sys(sys), port(port), wakeEvent(wakeEvent) {}
     ~EventLink();
@@ -32,29 +33,20 @@ struct EventLink {
     Sys& sys;
     const Handle port;
     const Handle wakeEvent;  // auto-reset
-    std::atomic<bool> stopRequested{false};
-    std::atomic<bool> inFlight{false};
-    // The port said the device has gone.
-    std::atomic<bool> hungUp{false};
     // Line errors the thread's look at the receive queue cleared from the port; the next read
     // reports them, so none is lost to that look.
     std::atomic<unsigned long> clearedErrors{0};
-    // How many notifications the thread has posted; for tests and diagnostics.
-    std::atomic<unsigned long> posted{0};
 };
 
 // The event thread of one connection: waits for the port's character-received event and then
-// posts one data-available notification through the dispatcher. It never touches the
-// component; all it shares is the link.
-//
-// It never spins. While a notification is in flight it waits on the wake-up event alone. Once
-// handled, if bytes still wait unread it waits kBacklogThrottleMs before waiting on the port
-// again: a port reports received characters again and again while they sit in its queue
-// (wine does, from the queue's fill). After the device has gone it only waits to be stopped.
-class CommThread {
+// posts one data-available notification through the dispatcher, by the rule of
+// port/event_loop.h. It never touches the component; all it shares is the link. A port reports
+// received characters again and again while they sit in its queue (wine does, from the queue's
+// fill): hence the loop's throttle.
+class CommThread final : private serial::EventWait {
   public:
-    static constexpr int kBacklogThrottleMs = 20;
-    static constexpr int kErrorBackoffMs = 100;
+    static constexpr int kBacklogThrottleMs = serial::kBacklogThrottleMs;
+    static constexpr int kErrorBackoffMs = serial::kErrorBackoffMs;
 
     // Starts the thread; nullptr when it cannot be created. Without a dispatcher the thread
     // posts nothing and stays asleep.
@@ -71,12 +63,11 @@ class CommThread {
     CommThread(std::shared_ptr<EventLink> link, Dispatcher dispatcher,
                std::function<void()> notification);
     void run();
-    void waitForWake(int timeoutMs);
+    // EventWait
+    void waitForWake(int timeoutMs) override;
+    long bytesWaiting() override;
     // Waits for the port's next event; true when it reported received characters.
-    bool waitForCharacters();
-    void post();
-    // Bytes waiting after a notification was handled; -1 when the device has gone.
-    long bytesWaiting();
+    bool waitForBytes() override;
 
     std::shared_ptr<EventLink> m_link;
     Dispatcher m_dispatcher;

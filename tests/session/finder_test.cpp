@@ -150,6 +150,15 @@ TEST(Finder, ProbesEveryAddressAtEverySettingBackToBackWithTheLinesWait) {
     const ScanPlan p =
         plan({1, 2, 3}, scanOrder(k38400E, {19200, 38400}, {Framing::N1, Framing::E1}));
     ASSERT_EQ(p.settings.size(), 4u);
+    // Each setting's wait, worked out by hand: 8 request and 13 reply bytes of 10 (8N1) or
+    // 11 (8E1) bits, rounded up to the microsecond, 100 ms reply delay, 10 ms margin.
+    const int64_t kWaitUs[] = {
+        2292 + 100000 + 3724 + 10000,  // 38400 8E1
+        4167 + 100000 + 6771 + 10000,  // 19200 8N1
+        2084 + 100000 + 3386 + 10000,  // 38400 8N1
+        4584 + 100000 + 7448 + 10000,  // 19200 8E1
+    };
+    const int64_t kScanUs = 3 * (kWaitUs[0] + kWaitUs[1] + kWaitUs[2] + kWaitUs[3]);
     const int64_t started = rig.now;
     rig.run(p);
 
@@ -162,12 +171,10 @@ TEST(Finder, ProbesEveryAddressAtEverySettingBackToBackWithTheLinesWait) {
         EXPECT_EQ(s.request.start, 0x8000);
         EXPECT_EQ(s.request.count, 4);
         // Each probe follows the last one's wait with no idle time.
-        const int64_t previousEnd =
-            i == 0 ? started
-                   : rig.sent[i - 1].atUs + probeTiming(rig.sent[i - 1].setting, 100).totalUs();
+        const int64_t previousEnd = i == 0 ? started : rig.sent[i - 1].atUs + kWaitUs[(i - 1) / 3];
         EXPECT_EQ(s.atUs, previousEnd) << i;
     }
-    EXPECT_EQ(rig.now - started, p.remainingUs(0));
+    EXPECT_EQ(rig.now - started, kScanUs);
     // The port is opened once per setting and left closed, as it was found.
     EXPECT_EQ(rig.port.openCount, 4);
     EXPECT_FALSE(rig.port.connected);
@@ -175,10 +182,10 @@ TEST(Finder, ProbesEveryAddressAtEverySettingBackToBackWithTheLinesWait) {
     EXPECT_EQ(rig.port.port, "/dev/ttyUSB7");
 
     ASSERT_EQ(rig.reports.size(), 12u);
-    EXPECT_EQ(rig.reports[0].remainingUs, p.remainingUs(0));
+    EXPECT_EQ(rig.reports[0].remainingUs, kScanUs);
     EXPECT_EQ(rig.reports[4].setting, p.settings[1]);
     EXPECT_EQ(rig.reports[4].address, 2);
-    EXPECT_EQ(rig.reports[11].remainingUs, probeTiming(p.settings[3], 100).totalUs());
+    EXPECT_EQ(rig.reports[11].remainingUs, kWaitUs[3]);
 }
 
 TEST(Finder, AssumedReplyDelayShortensEveryWait) {
@@ -206,6 +213,7 @@ TEST(Finder, FindIsReadInFullThenListedAndTheFirstFindEndsTheScan) {
     EXPECT_EQ(f.firmware, 0x90050102u);
     EXPECT_TRUE(f.confirmed);
     EXPECT_EQ(f.family, "QX2 rev5 (statistics, anemometer)");
+    EXPECT_EQ(f.lineNote, "");
 
     // Probes up to the find, then the full identity and the OPTIONS word, and nothing more.
     std::vector<std::tuple<int, int, int>> tail;
@@ -235,7 +243,7 @@ TEST(Finder, ANetworkPortsRoundTripLengthensEveryWait) {
     const int64_t started = rig.now;
     rig.run(plan({1, 2}, {k19200}));
     ASSERT_EQ(rig.sent.size(), 2u);
-    EXPECT_EQ(rig.sent[1].atUs - started, probeTiming(k19200, 100).totalUs() + 300'000);
+    EXPECT_EQ(rig.sent[1].atUs - started, 4167 + 100000 + 6771 + 10000 + 300'000);
 }
 
 TEST(Finder, FramingIsTheOneTheSensorReports) {
@@ -315,6 +323,40 @@ TEST(Finder, BytesWithoutAValidFrameAreNotedOncePerSetting) {
     ASSERT_EQ(rig.finds.size(), 1u);
     EXPECT_EQ(rig.finds[0].address, 3);
     EXPECT_EQ(rig.finds[0].setting, k57600);
+    // The link would fail on such replies: the find says so.
+    EXPECT_EQ(rig.finds[0].lineNote.rfind("noise on the line: ", 0), 0u) << rig.finds[0].lineNote;
+}
+
+TEST(Finder, OnlyBytesAheadOfAReplyMakeItNoisy) {
+    struct Case {
+        const char* name;
+        Bytes before;
+        Bytes after;
+        bool noisy;
+    };
+    const Case cases[] = {
+        {"clean", {}, {}, false},
+        // Bytes after a whole reply come when the link has taken it already.
+        {"trailing_byte", {}, {0x00}, false},
+        {"one_byte_ahead", {0xFF}, {}, true},
+        {"both", {0x00, 0x7E}, {0x00}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        const Sensor wind{3, k19200, 0x91000100};
+        rig.respond = [&](const Request& r, const LineSetting& s) -> Bytes {
+            Bytes reply = wind.answer(r, s);
+            if (reply.empty()) return reply;
+            reply.insert(reply.begin(), c.before.begin(), c.before.end());
+            reply.insert(reply.end(), c.after.begin(), c.after.end());
+            return reply;
+        };
+        rig.run(plan({3}, {k19200}));
+        ASSERT_EQ(rig.finds.size(), 1u);
+        EXPECT_EQ(rig.finds[0].serial, 230517u);
+        EXPECT_EQ(!rig.finds[0].lineNote.empty(), c.noisy) << rig.finds[0].lineNote;
+    }
 }
 
 TEST(Finder, WholeBusListsEverySensorOnceAndScansToTheEnd) {

@@ -65,7 +65,7 @@ namespace {
 
 // What the thread shares with the port and with notifications still queued on the
 // user-interface side, which keep it (and so its wake-up event) alive.
-struct WatchLink {
+struct WatchLink : serial::EventFlags {
     WatchLink(SOCKET socket, WSAEVENT network, HANDLE wakeEvent)
         : socket(socket), network(network), wakeEvent(wakeEvent) {}
     ~WatchLink() {
@@ -84,73 +84,50 @@ struct WatchLink {
     const SOCKET socket;
     const WSAEVENT network;  // manual reset; WSAEnumNetworkEvents resets it
     const HANDLE wakeEvent;  // auto-reset
-    std::atomic<bool> stopRequested{false};
-    std::atomic<bool> inFlight{false};
-    std::atomic<bool> hungUp{false};
-    std::atomic<unsigned long> posted{0};
 };
-
-using serial::win32::CommThread;
 
 }  // namespace
 
-// The serial port's event thread's rules (serial/win32/comm_thread.h) on a socket: one
-// notification in flight; after it, a look at what is still unread; after the peer's close,
-// only a wait to be stopped. Windows records a socket's FD_READ again only once a receive has
-// been made, so bytes left unread do not wake the thread over and over.
-struct SocketWatch::State {
+// The event thread's rule (port/event_loop.h) on a socket. Windows records a socket's FD_READ
+// again only once a receive has been made, so bytes left unread do not wake the thread over
+// and over.
+struct SocketWatch::State final : serial::EventWait {
     std::shared_ptr<WatchLink> link;
     Dispatcher dispatcher;
     std::function<void()> notification;
     std::thread thread;
 
-    void waitForWake(DWORD timeoutMs) { WaitForSingleObject(link->wakeEvent, timeoutMs); }
+    void waitForWake(int timeoutMs) override {
+        WaitForSingleObject(link->wakeEvent, timeoutMs < 0 ? INFINITE : DWORD(timeoutMs));
+    }
 
-    void post() {
-        link->inFlight = true;
-        if (!dispatcher) return;  // nobody to tell: stay asleep until stopped
-        try {
-            dispatcher(notification);
-            ++link->posted;
-        } catch (...) {
-            // The hand-over failed: no acknowledgement will come, so the thread sleeps until
-            // the connection closes rather than retry in a loop.
+    long bytesWaiting() override {
+        u_long waiting = 0;
+        return ::ioctlsocket(link->socket, FIONREAD, &waiting) == 0 ? long(waiting) : 0;
+    }
+
+    bool waitForBytes() override {
+        WatchLink& l = *link;
+        const HANDLE handles[2] = {l.network, l.wakeEvent};
+        const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        if (l.stopRequested || woken == WAIT_OBJECT_0 + 1) return false;
+        WSANETWORKEVENTS events{};
+        if (woken != WAIT_OBJECT_0 || WSAEnumNetworkEvents(l.socket, l.network, &events) != 0) {
+            waitForWake(serial::kErrorBackoffMs);
+            return false;
         }
+        if (events.lNetworkEvents & FD_CLOSE) {
+            l.hungUp = true;
+            return false;
+        }
+        return (events.lNetworkEvents & FD_READ) != 0;
     }
 
     void run() {
-        WatchLink& l = *link;
         serial::win32::defaultSys().setCurrentThreadName("TCommThread");
         serial::win32::defaultSys().lowerCurrentThreadPriority();
-        bool justHandled = false;
-        while (!l.stopRequested) {
-            if (l.inFlight || l.hungUp) {
-                waitForWake(INFINITE);
-                justHandled = !l.hungUp;
-                continue;
-            }
-            if (justHandled) {
-                justHandled = false;
-                u_long waiting = 0;
-                if (::ioctlsocket(l.socket, FIONREAD, &waiting) == 0 && waiting > 0)
-                    waitForWake(CommThread::kBacklogThrottleMs);
-                continue;
-            }
-            const HANDLE handles[2] = {l.network, l.wakeEvent};
-            const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
-            if (l.stopRequested) break;
-            if (woken == WAIT_OBJECT_0 + 1) continue;
-            WSANETWORKEVENTS events{};
-            if (woken != WAIT_OBJECT_0 || WSAEnumNetworkEvents(l.socket, l.network, &events) != 0) {
-                waitForWake(CommThread::kErrorBackoffMs);
-                continue;
-            }
-            if (events.lNetworkEvents & FD_CLOSE) {
-                l.hungUp = true;
-            } else if (events.lNetworkEvents & FD_READ) {
-                post();
-            }
-        }
+        serial::RunEventLoop(*link, *this,
+                             [this] { serial::PostNotification(*link, dispatcher, notification); });
     }
 };
 
