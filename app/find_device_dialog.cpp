@@ -298,7 +298,7 @@ void FindDeviceDialog::found(const device::Find& f) {
     item->setText(Framing, f.slComp ? QString("SL comp")
                                     : qs(std::string(device::framingName(f.setting.framing))));
     item->setText(Family, f.lineNote.empty() ? qs(f.family)
-                                             : qs(f.family) + QString(" \u2014 noise on the line"));
+                                             : qs(f.family) + tr(" — noise on the line"));
     if (!f.lineNote.empty()) {
         item->setToolTip(Family, qs(f.lineNote));
         traffic(f.setting, "address " + std::to_string(f.address) + ": " + f.lineNote);

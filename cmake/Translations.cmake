@@ -9,9 +9,13 @@ set(DAZADERI_TRANSLATION_SOURCES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}
 set(DAZADERI_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR} -locations none -tr-function-alias
     QT_TRANSLATE_NOOP+=DZ_TRANSLATE_NOOP)
 
-get_target_property(_qt_bin_hint Qt6::qmake LOCATION)
-if(_qt_bin_hint)
-  get_filename_component(_qt_bin_hint ${_qt_bin_hint} DIRECTORY)
+# The tools run on the build machine, also for a Windows build: next to the host's qmake.
+set(_qt_bin_hint "")
+if(TARGET Qt6::qmake)
+  get_target_property(_qt_bin_hint Qt6::qmake IMPORTED_LOCATION)
+  if(_qt_bin_hint)
+    get_filename_component(_qt_bin_hint ${_qt_bin_hint} DIRECTORY)
+  endif()
 endif()
 find_program(DAZADERI_LRELEASE NAMES lrelease lrelease-qt6
              HINTS ${_qt_bin_hint} /usr/lib/qt6/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)

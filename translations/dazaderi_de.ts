@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>Konfiguration &amp;laden...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Geschrieben und geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>Das Gerät hört jetzt auf %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Hat das Gerät die letzte Änderung übernommen, hört es jetzt auf %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>%1 kann nicht geschrieben werden; Ordner und Zugriffsrechte prüfen.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Konfiguration des %1-Geräts %2 in %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: die Einstellungen nach Namen widersprechen den Registern; geladen werden die Register.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Ihre Einstellungen passen nicht zu diesem Gerät; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 enthält Werte, die dieses Gerät nicht annimmt; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>Das Gerät hat die Einstellungen aus %1 bereits; nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Konfiguration wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>Das Gerät hat sich geändert, während die Frage offen war, und nimmt diese Datei nicht mehr an; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 geladen: %2 Einstellungen geschrieben, geprüft und gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Das Schreiben von %1 ändert 1 Einstellung des Geräts und speichert sie dann im Gerät. Leitungseinstellungen werden zuletzt geschrieben; das Fenster folgt dem Gerät dorthin.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Das Schreiben von %1 ändert %2 Einstellungen des Geräts und speichert sie dann im Gerät. Leitungseinstellungen werden zuletzt geschrieben; das Fenster folgt dem Gerät dorthin.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Was das Laden bewirkt</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Im Gerät</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>Ins Gerät &amp;schreiben</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — Störungen auf der Leitung</translation>
     </message>
 </context>
 <context>

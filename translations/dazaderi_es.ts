@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>&amp;Cargar configuración...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Escritos y verificados: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falló: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No escritos: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>El equipo escucha ahora en %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Si el equipo aceptó el último cambio, ahora escucha en %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Leyendo la configuración...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>No se puede escribir %1; revise la carpeta y sus permisos.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuración del equipo %1 %2 guardada en %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: los ajustes por nombre no coinciden con los registros; se cargan los registros.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Sus ajustes no corresponden a este equipo; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contiene valores que este equipo no acepta; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>El equipo ya tiene los ajustes de %1; nada que escribir.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Escribiendo la configuración...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>El equipo cambió mientras la pregunta estaba abierta y ya no acepta este archivo; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 cargado: %2 ajustes escritos, verificados y guardados</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Escribir %1 cambia 1 ajuste del equipo y luego lo guarda en el equipo. Los parámetros de línea se escriben al final; la ventana sigue al equipo.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Escribir %1 cambia %2 ajustes del equipo y luego los guarda en el equipo. Los parámetros de línea se escriben al final; la ventana sigue al equipo.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Qué hace la carga</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>En el equipo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Escribir en el equipo</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>Detenida</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — ruido en la línea</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>&amp;Charger une configuration...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Écrits et vérifiés : %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Non écrits : %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>L&apos;appareil écoute désormais en %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Si l&apos;appareil a pris la dernière modification, il écoute désormais en %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Impossible d&apos;écrire %1 ; vérifiez le dossier et ses droits.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuration de l&apos;appareil %1 %2 enregistrée dans %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1 : les paramètres nommés contredisent les registres ; ce sont les registres qui sont chargés.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Ses paramètres ne conviennent pas à cet appareil ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contient des valeurs que cet appareil n&apos;accepte pas ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>L&apos;appareil a déjà les paramètres de %1 ; rien à écrire.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Écriture de la configuration...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>L&apos;appareil a changé pendant la question et n&apos;accepte plus ce fichier ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 chargé : %2 paramètres écrits, vérifiés et enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Charger une configuration</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Écrire %1 modifie 1 paramètre de l&apos;appareil, puis l&apos;enregistre dans l&apos;appareil. Les paramètres de ligne sont écrits en dernier ; la fenêtre suit l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Écrire %1 modifie %2 paramètres de l&apos;appareil, puis les enregistre dans l&apos;appareil. Les paramètres de ligne sont écrits en dernier ; la fenêtre suit l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Effet du chargement</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Écrire dans l&apos;appareil</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>Arrêtée</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — bruit sur la ligne</translation>
     </message>
 </context>
 <context>

@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>&amp;Carica configurazione...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Scritti e verificati: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Non scritti: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>Il dispositivo ora ascolta a %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Se il dispositivo ha accettato l&apos;ultima modifica, ora ascolta a %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lettura della configurazione...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Impossibile scrivere %1; controllare la cartella e i suoi permessi.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configurazione del dispositivo %1 %2 salvata in %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: le impostazioni per nome non concordano con i registri; vengono caricati i registri.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Le sue impostazioni non sono adatte a questo dispositivo; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contiene valori che questo dispositivo non accetta; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>Il dispositivo ha già le impostazioni di %1; niente da scrivere.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Scrittura della configurazione...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>Il dispositivo è cambiato mentre la domanda era aperta e non accetta più questo file; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 caricato: %2 impostazioni scritte, verificate e salvate</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carica configurazione</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Scrivere %1 modifica 1 impostazione del dispositivo e la salva nel dispositivo. I parametri di linea vengono scritti per ultimi; la finestra segue il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Scrivere %1 modifica %2 impostazioni del dispositivo e le salva nel dispositivo. I parametri di linea vengono scritti per ultimi; la finestra segue il dispositivo.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Cosa fa il caricamento</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Nel dispositivo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Nel file</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Scrivi nel dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>Fermata</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — rumore sulla linea</translation>
     </message>
 </context>
 <context>

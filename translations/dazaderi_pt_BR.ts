@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>&amp;Carregar configuração...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Gravados e verificados: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Não gravados: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>O equipamento agora escuta em %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Se o equipamento aceitou a última alteração, agora escuta em %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lendo a configuração...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Não é possível gravar %1; verifique a pasta e as permissões.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuração do equipamento %1 %2 salva em %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: as configurações por nome não batem com os registradores; são carregados os registradores.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. As configurações não servem para este equipamento; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 tem valores que este equipamento não aceita; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>O equipamento já tem as configurações de %1; nada a gravar.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Gravando a configuração...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>O equipamento mudou enquanto a pergunta estava aberta e não aceita mais este arquivo; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 carregado: %2 configurações gravadas, verificadas e salvas</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carregar configuração</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Gravar %1 altera 1 configuração do equipamento e a salva no equipamento. Os parâmetros de linha são gravados por último; a janela acompanha o equipamento.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Gravar %1 altera %2 configurações do equipamento e as salva no equipamento. Os parâmetros de linha são gravados por último; a janela acompanha o equipamento.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>O que a carga faz</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferenças</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>No equipamento</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>No arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Gravar no equipamento</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>Parada</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — ruído na linha</translation>
     </message>
 </context>
 <context>

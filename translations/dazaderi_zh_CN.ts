@@ -548,6 +548,113 @@
         <source>&amp;Load configuration...</source>
         <translation>加载配置(&amp;L)...</translation>
     </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>已写入并校验：%1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>未写入：%1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>设备现在使用 %1。</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>如果设备已接受最后一项更改，它现在使用 %1。</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>无法写入 %1；请检查文件夹及其权限。</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>已将 %1 设备 %2 的配置保存到 %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1：按名称的设置与寄存器不一致；将加载寄存器中的值。</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1。其设置不适用于此设备；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 含有此设备不接受的数值；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>设备已具有 %1 中的设置；无需写入。</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>正在写入配置...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>在询问期间设备发生了变化，已不再接受此文件；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>已加载 %1：%2 项设置已写入、校验并保存</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>加载配置</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>写入 %1 将更改设备的 1 项设置，然后保存在设备中。线路设置最后写入；窗口将随设备切换到新设置。</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>写入 %1 将更改设备的 %2 项设置，然后保存在设备中。线路设置最后写入；窗口将随设备切换到新设置。</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>加载的作用</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>设备中</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>文件中</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>写入设备(&amp;W)</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FindDeviceDialog</name>
@@ -714,6 +821,10 @@
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — 线路有噪声</translation>
     </message>
 </context>
 <context>

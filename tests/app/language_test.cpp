@@ -153,6 +153,9 @@ QStringList everythingShown(QWidget* top) {
 TEST_F(LanguageTest, EveryTextFollowsAChangeAtOnceAndEnglishIsAsWritten) {
     open();
     const QStringList english = everythingShown(window.get());
+    // The status panels stand as high as their English texts ask, as they always have.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(window->statusPanel(i)->height(), window->statusPanel(i)->sizeHint().height());
     auto* connect = widget<QPushButton>("SpeedButtonConnect");
     auto* address = field(model().c.LabeledEditNodeAddress);
 
@@ -183,6 +186,24 @@ TEST_F(LanguageTest, EveryTextFollowsAChangeAtOnceAndEnglishIsAsWritten) {
     EXPECT_EQ(again.size(), english.size());
     for (qsizetype i = 0; i < std::min(again.size(), english.size()); ++i)
         EXPECT_EQ(again[i].toStdString(), english[i].toStdString());
+}
+
+// View > Language switches at once and keeps the choice; "System language" forgets it.
+TEST_F(LanguageTest, TheMenuSwitchesAndRemembers) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    open();
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    widget<QAction>("Language_de")->trigger();
+    EXPECT_EQ(connect->text(), "Verbinden");
+    EXPECT_EQ(app::rememberedLanguage(QSettings()), "de");
+    EXPECT_TRUE(widget<QAction>("Language_de")->isChecked());
+    EXPECT_EQ(widget<QMenu>("Language1")->title(), "&Sprache");
+    widget<QAction>("LanguageSystem")->trigger();
+    EXPECT_EQ(app::rememberedLanguage(QSettings()), "");
+    EXPECT_TRUE(widget<QAction>("LanguageSystem")->isChecked());
+    EXPECT_EQ(connect->text().toStdString(),
+              app::startLanguage(QSettings(), QLocale::system()) == "de" ? "Verbinden" : "Connect");
 }
 
 // A number the device gave is shown with the language's separator; a typed one stays as typed.
