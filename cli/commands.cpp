@@ -118,6 +118,7 @@ int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session
     else
         link.assumeSlowReplies();
     link.setLinkDelayMs(o.linkDelayMs);
+    link.setEcho(o.echo);
     if (Outcome r = readIdentity(link, id); !r) return fail(s, r);
     return kExitDone;
 }

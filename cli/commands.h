@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "modbus/transaction_engine.h"
+
 namespace dz::cli {
 
 // Exit statuses.
@@ -27,6 +29,8 @@ struct CommonOptions {
     int replyDelayMs = -1;
     // The round trip of a network link in ms, where it is longer than its connect showed.
     int linkDelayMs = 0;
+    // What to do with an adapter's copy of each request (--echo).
+    dz::modbus::EchoMode echo = dz::modbus::EchoMode::Auto;
     bool json = false;
 };
 

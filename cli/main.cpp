@@ -100,6 +100,13 @@ int main(int argc, char** argv) {
                    "round trip of a network link to the serial server, ms, where it is longer "
                    "than the connect measured (a relay that holds the data)")
         ->check(CLI::Range(0, 10000));
+    std::string echo = "auto";
+    app.add_option("--echo", echo,
+                   "an RS-485 adapter that hands back what it sends: auto drops an exact copy of "
+                   "the request ahead of the reply, on drops the request's length of bytes, off "
+                   "drops nothing")
+        ->default_val("auto")
+        ->transform(CLI::IsMember({"auto", "on", "off"}, CLI::ignore_case));
     app.add_flag("--json", common.json, "machine-readable output on standard output");
 
     auto* ports = app.add_subcommand("ports", "list the serial ports");
@@ -182,6 +189,10 @@ int main(int argc, char** argv) {
         std::cerr << "dazaderi-cli: " << e.what() << "\nRun with --help for more information.\n";
         return kExitUsage;
     }
+
+    common.echo = echo == "on"    ? dz::modbus::EchoMode::On
+                  : echo == "off" ? dz::modbus::EchoMode::Off
+                                  : dz::modbus::EchoMode::Auto;
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

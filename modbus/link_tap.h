@@ -19,6 +19,7 @@ enum class LinkEventKind : uint8_t {
     Exception,           // an exception reply with good CRC and address
     PortReopened,        // the port was closed and opened again
     WatchdogDisconnect,  // no reply was accepted for too long: the connection ended
+    Echo,                // the adapter's copy of the request, dropped ahead of the reply
 };
 
 // The request an event belongs to, so that a reply can be read in its light.
@@ -39,6 +40,8 @@ struct LinkEvent {
     uint8_t address = 0;   // WrongAddress: the address that answered
     uint8_t code = 0;      // Exception: the exception code
     bool reopened = true;  // PortReopened: whether the port is open again
+    bool exactEcho = true;     // Echo: the bytes were an exact copy (not so only with echo on)
+    bool partialEcho = false;  // Received: the bytes begin with the request less its first byte
     // The transaction is over: accepted, or its last attempt failed.
     bool final = false;
     // The transaction ended as answered: a good reply, or an exception the device side takes

@@ -43,6 +43,7 @@ void TransactionEngine::startTransaction(uint8_t function, uint16_t start, uint8
     m_silentThisTransaction = false;
     m_sinceSendMs = 0;
     m_frameThisAttempt = false;
+    m_echoDone = false;
     m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
     ExpectedFunction = function;
     ExpectedStart = start;
@@ -62,6 +63,7 @@ void TransactionEngine::resend() {
     m_earlyRepliesStale = false;
     m_sinceSendMs = 0;
     m_frameThisAttempt = false;
+    m_echoDone = false;
     m_port.WriteComm(request.RequestFrame.data(), static_cast<long>(request.RequestLength));
     TxState = TxAwaiting;
     ++TxCount;
@@ -80,7 +82,13 @@ void TransactionEngine::TimerRXTimer() {
     const size_t room = kReplyCapacity - std::min(ReplyLength, kReplyCapacity);
     const unsigned long got =
         room == 0 ? 0 : m_port.ReadComm(ReplyBuffer.data() + ReplyLength, static_cast<long>(room));
-    const size_t n = std::min<size_t>(got, room);
+    size_t n = std::min<size_t>(got, room);
+    // The adapter's copy of the request comes before anything of the reply and is no part of
+    // it: neither its bytes nor its early arrival count.
+    if (n > 0) {
+        n = takeEcho(n);
+        if (n == 0) return;  // only echo: the reply is still to come, its budget set there
+    }
 
     if (n > 0 && tooEarly()) {
         // Sooner than this request's reply can be on its way: bytes of an earlier one.
@@ -207,6 +215,55 @@ void TransactionEngine::answered() {
     if (tap.listening()) reportReply(LinkEventKind::Received);
 }
 
+size_t TransactionEngine::takeEcho(size_t received) {
+    if (Echo == EchoMode::Off || m_echoDone) return received;
+    const size_t total = ReplyLength + received;
+    const size_t echoLength = request.RequestLength;
+    const bool copy = std::equal(ReplyBuffer.begin(), ReplyBuffer.begin() + std::min(total, echoLength),
+                                 request.RequestFrame.begin());
+    if (Echo == EchoMode::Auto && !copy) {
+        m_echoDone = true;
+        return received;
+    }
+    if (total < echoLength) {
+        // The rest of the echo is still to come, or these are the first bytes of a reply,
+        // which begins as its request does: they wait here, and bytes are coming.
+        ReplyLength = total;
+        SilenceBudget = std::max(SilenceBudget, kSilenceBudgetMs);
+        return 0;
+    }
+    // A write of one register is acknowledged with a copy of itself: alone, the copy is the
+    // answer, unless the adapter has shown that it echoes.
+    if (Echo == EchoMode::Auto && ExpectedFunction == kFnWriteSingle && !EchoSeen &&
+        total == echoLength) {
+        m_echoDone = true;
+        ReplyLength = total - received;
+        return received;
+    }
+    if (tap.listening()) {
+        LinkEvent e = tapEvent(LinkEventKind::Echo);
+        e.bytes = {ReplyBuffer.data(), echoLength};
+        e.attempt = FailStreak + 1;
+        e.exactEcho = copy;
+        tap.report(e);
+    }
+    std::copy(ReplyBuffer.begin() + echoLength, ReplyBuffer.begin() + total, ReplyBuffer.begin());
+    ReplyLength = 0;
+    ++EchoCount;
+    EchoSeen = true;
+    m_echoDone = true;
+    // The echo follows the send at once: the whole wait for the reply is still ahead.
+    if (total == echoLength) SilenceBudget = ReplyWaitMs();
+    return total - echoLength;
+}
+
+bool TransactionEngine::beginsWithPartialEcho() const {
+    // An adapter that drops the echo's first byte: the rest of the request ahead of the reply.
+    const size_t rest = request.RequestLength > 0 ? request.RequestLength - 1 : 0;
+    return rest > 0 && ReplyLength >= rest &&
+           std::equal(ReplyBuffer.begin(), ReplyBuffer.begin() + rest, request.RequestFrame.begin() + 1);
+}
+
 bool TransactionEngine::tooEarly() const {
     // The sensor waits its reply delay before it answers, and the link adds its round trip,
     // so bytes that come sooner after this send belong to a request before it. Half the link's
@@ -263,6 +320,7 @@ void TransactionEngine::reportSent() const {
 void TransactionEngine::reportBytes(bool accepted) const {
     LinkEvent e = tapEvent(LinkEventKind::Received);
     e.bytes = {ReplyBuffer.data(), std::min(ReplyLength, kReplyCapacity)};
+    e.partialEcho = !accepted && beginsWithPartialEcho();
     e.final = accepted;
     e.accepted = accepted;
     tap.report(e);

@@ -18,6 +18,12 @@
 
 namespace dz::modbus {
 
+// What the engine does with a copy of its request at the start of what it reads back: many
+// 2-wire RS-485 adapters hand back every byte they send. Auto drops only an exact copy, so a
+// line without echo behaves as if the rule were not there; On drops the request's length of
+// bytes whatever they hold; Off drops nothing.
+enum class EchoMode : uint8_t { Auto, On, Off };
+
 enum TxStateValue : uint8_t { TxIdle = 0, TxAwaiting = 1, TxNak = 2, TxCrcError = 3, TxTimeout = 4 };
 
 // What the engine hands upwards. The engine knows no register meanings: the device side
@@ -82,6 +88,8 @@ public:
     // (done by Connect).
     void resetCounters() {
         TxCount = ErrorCount = TimeoutCount = NakCount = 0;
+        EchoCount = 0;
+        EchoSeen = false;
         m_slowReplies = false;
     }
 
@@ -121,6 +129,11 @@ public:
     uint32_t TimeoutCount = 0;
     uint32_t NakCount = 0;
     int SilenceTicks = 0;
+    // Echo handling (set by the owner), the copies of requests dropped, and whether the
+    // adapter has shown that it echoes since the counters were reset. Echoes are no errors.
+    EchoMode Echo = EchoMode::Auto;
+    uint32_t EchoCount = 0;
+    bool EchoSeen = false;
 
     // Frames and decisions for whoever watches the line; the engine never waits on it.
     LinkTap tap;
@@ -134,6 +147,10 @@ private:
     void otherNode();
     void answered();
     void decodeRegisters();
+    // Drops the echo of the request from the start of this attempt's bytes (ReplyLength old
+    // bytes and `received` new ones); returns how many of the new bytes remain as reply bytes.
+    size_t takeEcho(size_t received);
+    bool beginsWithPartialEcho() const;
     int linkDelayMs() const { return std::max(LinkDelayMs, m_port.LinkDelayMs()); }
     bool tooEarly() const;
     void staleReply();
@@ -159,6 +176,8 @@ private:
     bool m_earlyRepliesStale = false;
     // This attempt met a stale reply: something came, so its silence owes nothing.
     bool m_frameThisAttempt = false;
+    // This attempt's echo has been dropped, or its first bytes showed there is none.
+    bool m_echoDone = false;
     // An attempt of this transaction heard nothing at all.
     bool m_silentThisTransaction = false;
     // Replies came later than the link was told: waits allow the longest reply delay.

@@ -114,6 +114,12 @@ void FormMainModel::ShowLinkCounters() {
     c.StatusBar1.setPanel(1, "Errors: " + formatInt(engine.ErrorCount));
     c.StatusBar1.setPanel(2, "Timeouts: " + formatInt(engine.TimeoutCount));
     c.StatusBar1.setPanel(3, "NAKs: " + formatInt(engine.NakCount));
+    // An adapter's echo is no error and has no counter of its own here: said once per
+    // connection, where the window's messages go.
+    if (engine.EchoSeen && !EchoAnnounced) {
+        EchoAnnounced = true;
+        c.StatusBar1.setMessage("adapter echoes");
+    }
 }
 
 namespace {
@@ -183,6 +189,7 @@ void FormMainModel::connectOpened() {
          {&c.ButtonRead, &c.ButtonWrite, &c.ButtonSave, &c.ButtonReset, &c.ButtonStatsClear})
         b->setEnabled(true);
     engine.resetCounters();
+    EchoAnnounced = false;
     // The reply delay the field holds: typed, put there by the finder, or last read.
     engine.ReplyDelayMs = SerialDelayMs;
     // The next version received is new, so the family is detected afresh.

@@ -244,6 +244,8 @@ class FormMainModel : public modbus::EngineClient {
         return {engine.TxCount, engine.ErrorCount, engine.TimeoutCount, engine.NakCount};
     }
     std::array<uint32_t, 4> ShownLinkCounters{};
+    // "adapter echoes" has been said on this connection.
+    bool EchoAnnounced = false;
     // When the silence the watchdog measures began: the first polling tick after the last
     // accepted reply, Connect or Reset (they set SilenceTicks to 0).
     int64_t SilenceSinceMs = 0;

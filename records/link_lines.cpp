@@ -130,8 +130,15 @@ LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
             line.direction = LineDirection::In;
             line.hex = HexBytes(e.bytes);
             line.text = describeReply(e);
+            // Not taken for an echo: the adapter's echo may be dropped only whole.
+            if (e.partialEcho) line.text += "; begins with the request less its first byte (a partial echo)";
             // The bytes of an attempt that failed.
             line.error = !e.final;
+            break;
+        case LinkEventKind::Echo:
+            line.direction = LineDirection::In;
+            line.hex = HexBytes(e.bytes);
+            line.text = e.exactEcho ? "echo of the request" : "echo of the request (not an exact copy)";
             break;
         case LinkEventKind::Timeout: {
             line.text = "time-out, " + attemptText(e);

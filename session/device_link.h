@@ -84,6 +84,8 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
     void assumeSlowReplies() { m_engine.assumeSlowReplies(); }
     // A network relay's delay that the port's own measurement does not see.
     void setLinkDelayMs(int ms) { m_engine.LinkDelayMs = ms; }
+    // What the engine does with an adapter's echo of each request.
+    void setEcho(modbus::EchoMode mode) { m_engine.Echo = mode; }
 
     // Receive tick, for whoever owns the timer.
     void TimerRXTimer() { m_engine.TimerRXTimer(); }

@@ -191,6 +191,11 @@ std::optional<Finder::Reply> Finder::replyInBuffer() const {
     // Judged as the link will judge it; a reply among noise is still an answer here, as the
     // sensor is there, but the find says that the link will not take it as it comes.
     std::span<const uint8_t> frame(m_buffer);
+    // An adapter's echo of the probe is dropped as the engine drops it: an exact copy at the
+    // start (a read's reply is never a copy of its request).
+    const auto sent = request.frame();
+    if (frame.size() >= sent.size() && std::equal(sent.begin(), sent.end(), frame.begin()))
+        frame = frame.subspan(sent.size());
     bool amongNoise = false;
     switch (modbus::JudgeReply(frame, expected)) {
         case modbus::ReplyVerdict::Answer:

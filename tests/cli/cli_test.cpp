@@ -160,6 +160,40 @@ TEST(CliFamilies, WatchWritesCsvLines) {
     }
 }
 
+// ---- an adapter that echoes what it sends ----
+
+TEST(CliEcho, AnExactEchoIsDroppedAndCostsNoErrors) {
+    Device dev({"--family", "qx2", "--options", "0x30", "--fault", "echo=full"});
+    auto r = dev.run({"info"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("tx/errors/timeouts/NAKs       4 / 0 / 0 / 0"), std::string::npos)
+        << r.out;
+    // Writes through the echo are written once and verified.
+    r = dev.run({"set", "serial-delay=7"});
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.out.find("serial-delay: 0 -> 7  verified"), std::string::npos) << r.out;
+    EXPECT_EQ(dev.writesSeen(), 1);
+    EXPECT_EQ(dev.registers("0x8007"), "registers 0x8007=7");
+}
+
+TEST(CliEcho, WithoutEchoRemovalOrWithAPartialEchoNothingIsAnswered) {
+    struct Case {
+        const char* fault;
+        const char* echo;
+    };
+    for (const Case& c : {Case{"echo=full", "off"}, Case{"echo=skip1", "auto"}}) {
+        SCOPED_TRACE(std::string(c.fault) + " --echo " + c.echo);
+        Device dev({"--family", "wind", "--fault", c.fault});
+        const auto r = dev.run({"--echo", c.echo, "--reply-delay", "0", "info"});
+        EXPECT_EQ(r.exitCode, 1) << describe(r);
+        EXPECT_NE(r.err.find("no good reply"), std::string::npos) << r.err;
+    }
+    // With echo on, a line without echo loses each reply's first bytes.
+    Device clean({"--family", "wind"});
+    EXPECT_EQ(clean.run({"--echo", "on", "--reply-delay", "0", "info"}).exitCode, 1);
+    EXPECT_EQ(clean.run({"--echo", "auto", "info"}).exitCode, 0);
+}
+
 // ---- set: verified writes, line settings last, the new address and bitrate ----
 
 TEST(CliSet, WritesVerifiesAndSaves) {

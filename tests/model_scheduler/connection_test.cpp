@@ -203,6 +203,35 @@ TEST(Connect, OpensSendsTheIdentityReadAndShowsFreshCounters) {
     EXPECT_TRUE(m.NvImageChanged);
 }
 
+TEST(Connect, AnEchoingAdapterIsNamedOnceAndCostsNoErrors) {
+    ModelRig rig;
+    auto& m = rig.start();
+    rig.connect();
+    const std::vector<uint8_t> identity = rig.port.lastWritten();
+    std::vector<uint8_t> bytes = identity;
+    const auto reply = readReply(1, {0x1E240 & 0xFFFF, 1, 0x8000, 0x0300});
+    bytes.insert(bytes.end(), reply.begin(), reply.end());
+    rig.answer(bytes);
+    EXPECT_EQ(m.FwVersion(), kPlainFw);
+    rig.pollTick();
+    EXPECT_EQ(m.c.StatusBar1.message(), "adapter echoes");
+    EXPECT_EQ(m.c.StatusBar1.panel(1), "Errors: 0");
+    EXPECT_EQ(m.engine.EchoCount, 1u);
+    // Said once: a message put up later stays.
+    m.c.StatusBar1.setMessage("");
+    rig.pollTick();
+    EXPECT_EQ(m.c.StatusBar1.message(), "");
+
+    // A new connection says it again once the adapter echoes there too.
+    rig.connect();
+    rig.connect();
+    EXPECT_EQ(m.engine.EchoCount, 0u);
+    rig.answer(identity);
+    rig.answer(reply);
+    rig.pollTick();
+    EXPECT_EQ(m.c.StatusBar1.message(), "adapter echoes");
+}
+
 TEST(Connect, EveryFramingAndBitrateOpensAsSelected) {
     const struct {
         int bitrate;

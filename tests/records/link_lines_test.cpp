@@ -238,6 +238,18 @@ const LineCase kCases[] = {
      LineDirection::Event,
      "wrong address 7",
      true},
+    // An adapter's echo is shown, and counted apart from errors.
+    {"echo",
+     LinkEventKind::Echo,
+     {0x01, 0x03, 0x01, 0x00, 0x00, 0x03, 0x04, 0x37},
+     {3, 0x100, 3},
+     1,
+     false,
+     0,
+     0,
+     LineDirection::In,
+     "echo of the request",
+     false},
 };
 
 class MonitorLine : public ::testing::TestWithParam<LineCase> {};
@@ -304,6 +316,26 @@ TEST(MonitorLine, ExceptionTakenAsTheAnswerIsNoError) {
     const LinkLine line = DescribeLinkEvent(e);
     EXPECT_EQ(line.text, "exception 2: illegal data address, taken as the answer");
     EXPECT_FALSE(line.error);
+}
+
+TEST(MonitorLine, EchoesThatAreNoExactCopyAndPartialEchoesAreNoted) {
+    const std::vector<uint8_t> bytes{0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+    LinkEvent echo;
+    echo.kind = LinkEventKind::Echo;
+    echo.bytes = bytes;
+    echo.exactEcho = false;
+    EXPECT_EQ(DescribeLinkEvent(echo).text, "echo of the request (not an exact copy)");
+
+    LinkEvent partial;
+    partial.kind = LinkEventKind::Received;
+    partial.bytes = bytes;
+    partial.request = {3, 0x100, 3};
+    partial.partialEcho = true;
+    const LinkLine line = DescribeLinkEvent(partial);
+    EXPECT_EQ(line.text,
+              "incomplete reply, 8 of 11 bytes; begins with the request less its first byte (a "
+              "partial echo)");
+    EXPECT_TRUE(line.error);
 }
 
 TEST(MonitorLine, FailedReopenSaysSo) {

@@ -340,6 +340,8 @@ TEST(Finder, OnlyBytesAheadOfAReplyMakeItNoisy) {
         {"trailing_byte", {}, {0x00}, false},
         {"one_byte_ahead", {0xFF}, {}, true},
         {"both", {0x00, 0x7E}, {0x00}, true},
+        // An adapter's echo of the request is no noise.
+        {"echo", {'E'}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,7 +350,8 @@ TEST(Finder, OnlyBytesAheadOfAReplyMakeItNoisy) {
         rig.respond = [&](const Request& r, const LineSetting& s) -> Bytes {
             Bytes reply = wind.answer(r, s);
             if (reply.empty()) return reply;
-            reply.insert(reply.begin(), c.before.begin(), c.before.end());
+            const Bytes before = c.before == Bytes{'E'} ? rig.port.written.back() : c.before;
+            reply.insert(reply.begin(), before.begin(), before.end());
             reply.insert(reply.end(), c.after.begin(), c.after.end());
             return reply;
         };

@@ -69,6 +69,44 @@ TEST(Bus, SensorsKeepTheirOwnSerialNumbers) {
     EXPECT_EQ((*b)[0], (*a)[0] + 1);
 }
 
+TEST(Bus, ASensorSwitchedOffIsSilentUntilSwitchedOnAgain) {
+    BusLoop loop("qx2rev5@5,wind@9");
+    bool quit = false;
+    EXPECT_EQ(loop.bus.command("off 9", loop.now, quit), "off 9: 1 sensor");
+    EXPECT_EQ(loop.familyWord(9), -1);
+    EXPECT_EQ(loop.familyWord(5), 0x9005) << "the others stay";
+    EXPECT_EQ(loop.bus.command("on 9", loop.now, quit), "on 9: 1 sensor");
+    EXPECT_EQ(loop.familyWord(9), 0x9100);
+
+    // A reply under way when the sensor leaves never arrives.
+    loop.bus.receive(readRequest(5, 0x8000, 4), loop.now);
+    loop.bus.command("off 5", loop.now, quit);
+    EXPECT_TRUE(loop.exchange({}).empty());
+
+    EXPECT_EQ(loop.bus.command("off 7", loop.now, quit), "error: no sensor at address 7");
+    EXPECT_EQ(loop.bus.command("on", loop.now, quit).rfind("error: on needs a node address", 0), 0u);
+    EXPECT_FALSE(quit);
+}
+
+TEST(Bus, AnEchoingLineHandsTheRequestBackFirst) {
+    for (const char* mode : {"echo=full", "echo=skip1"}) {
+        SCOPED_TRACE(mode);
+        BusLoop loop("wind@9");
+        bool quit = false;
+        EXPECT_EQ(loop.bus.command(std::string("fault ") + mode, loop.now, quit).rfind("error", 0),
+                  std::string::npos);
+        const Bytes request = readRequest(9, 0x8000, 4);
+        const Bytes out = loop.exchange(request);
+        const size_t skipped = std::string(mode) == "echo=skip1" ? 1 : 0;
+        ASSERT_GT(out.size(), request.size());
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(request.size() - skipped)),
+                  Bytes(request.begin() + static_cast<long>(skipped), request.end()));
+        const Bytes reply(out.begin() + static_cast<long>(request.size() - skipped), out.end());
+        ASSERT_TRUE(readValues(reply).has_value());
+        EXPECT_EQ((*readValues(reply))[2], 0x9100);
+    }
+}
+
 TEST(Bus, TwoSensorsAtOneAddressCollideIntoGarbledBytes) {
     // Even two identical sensors: their replies never line up bit for bit on a real line.
     for (const char* list : {"wind@7,air@7", "wind@7,wind@7"}) {

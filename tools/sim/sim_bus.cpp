@@ -33,7 +33,21 @@ void Bus::advanceTo(int64_t nowMs) {
 }
 
 void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
-    for (auto& m : m_members) m->engine.receive(bytes, nowMs);
+    for (auto& m : m_members)
+        if (m->onLine) m->engine.receive(bytes, nowMs);
+    echo(bytes, nowMs);
+}
+
+void Bus::echo(std::span<const uint8_t> bytes, int64_t nowMs) {
+    // A frame starts after a silence; a master writes its request in one go, so a few
+    // milliseconds tell one frame from the next.
+    constexpr int64_t kFrameGapMs = 3;
+    const bool frameStart = m_lastReceivedMs < 0 || nowMs - m_lastReceivedMs > kFrameGapMs;
+    m_lastReceivedMs = nowMs;
+    const auto mode = m_members.front()->faults.settings().echo;
+    if (mode == FaultSettings::Echo::Off || bytes.empty()) return;
+    const size_t skip = mode == FaultSettings::Echo::SkipFirst && frameStart ? 1 : 0;
+    m_echo.insert(m_echo.end(), bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
 }
 
 void Bus::service(int64_t nowMs) {
@@ -41,19 +55,24 @@ void Bus::service(int64_t nowMs) {
 }
 
 Bytes Bus::takeDue(int64_t nowMs) {
+    Bytes echoed;
+    echoed.swap(m_echo);
     Bytes line;
     int talkers = 0;
     for (auto& m : m_members) {
         Bytes out = m->engine.takeDue(nowMs);
-        if (out.empty()) continue;
+        // A reply under way when the sensor left the line never arrives.
+        if (out.empty() || !m->onLine) continue;
         line = ++talkers == 1 ? std::move(out) : collide(line, out);
     }
     if (talkers > 1) ++m_collisions;
-    return line;
+    if (echoed.empty()) return line;
+    echoed.insert(echoed.end(), line.begin(), line.end());
+    return echoed;
 }
 
 int64_t Bus::nextDeadline() const {
-    int64_t next = -1;
+    int64_t next = m_echo.empty() ? -1 : m_lastReceivedMs;
     for (const auto& m : m_members) {
         for (int64_t due : {m->engine.nextDeadline(), m->device.nextEventMs()}) {
             if (due >= 0 && (next < 0 || due < next)) next = due;
@@ -62,7 +81,28 @@ int64_t Bus::nextDeadline() const {
     return next;
 }
 
+std::string Bus::switchSensors(std::string_view word, std::string_view rest) {
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
+    const auto address = parseUnsigned(rest, 247);
+    if (!address || *address < 1)
+        return "error: " + std::string(word) + " needs a node address 1..247, e.g. '" +
+               std::string(word) + " 9'";
+    size_t switched = 0;
+    for (auto& m : m_members) {
+        if (m->device.address() != *address) continue;
+        m->onLine = word == "on";
+        ++switched;
+    }
+    if (switched == 0) return "error: no sensor at address " + std::to_string(*address);
+    return std::string(word) + " " + std::to_string(*address) + ": " + std::to_string(switched) +
+           (switched == 1 ? " sensor" : " sensors");
+}
+
 std::string Bus::command(std::string_view line, int64_t nowMs, bool& quit) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    if (word == "off" || word == "on")
+        return switchSensors(word, word.size() < line.size() ? line.substr(word.size()) : "");
     if (m_members.size() > 1 && line.substr(0, line.find(' ')) == "status")
         return "status " + statusLine(nowMs);
     return m_members.front()->engine.command(line, nowMs, quit);

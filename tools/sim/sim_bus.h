@@ -42,15 +42,22 @@ class Bus {
     uint64_t collisions() const { return m_collisions; }
 
   private:
+    void echo(std::span<const uint8_t> bytes, int64_t nowMs);
     struct Member {
         Member(const DeviceConfig& config, int64_t nowMs, Engine::PortSettings portSettings,
                const Engine::Sink& log, const Engine::Sink& notice);
         Device device;
         FaultInjector faults;
         Engine engine;
+        bool onLine = true;  // off: hears and answers nothing
     };
+    // "off ADDRESS" and "on ADDRESS".
+    std::string switchSensors(std::string_view word, std::string_view rest);
     std::vector<std::unique_ptr<Member>> m_members;
     uint64_t m_collisions = 0;
+    // The line's echo of what the master sent, due at once.
+    Bytes m_echo;
+    int64_t m_lastReceivedMs = -1;
 };
 
 // Two replies on the wire at once: the second started a character later, and where either

@@ -18,6 +18,8 @@ const char* const kFaultHelp =
     "  delay=MS         each reply leaves MS ms later (on top of register 0x8007)\n"
     "  silent=S         no reply at all for the next S seconds (up to 3 decimals,\n"
     "                   e.g. silent=0.25)\n"
+    "  echo=MODE        the line hands the master's bytes back to it, as a 2-wire\n"
+    "                   adapter does: full, skip1 (each frame's first byte lost) or off\n"
     "  clear            all faults off (the counts stay)\n"
     "  A value of 0 switches a fault off. Numbers are decimal or 0x-prefixed hex.\n";
 
@@ -97,6 +99,8 @@ std::string FaultSettings::describe(int64_t nowMs) const {
     if (garbageBytes) add("garbage=" + std::to_string(garbageBytes));
     if (delayMs) add("delay=" + std::to_string(delayMs));
     if (silentUntilMs > nowMs) add("silent=" + secondsText(silentUntilMs - nowMs));
+    if (echo == Echo::Full) add("echo=full");
+    if (echo == Echo::SkipFirst) add("echo=skip1");
     return text.empty() ? "none" : text;
 }
 
@@ -120,6 +124,15 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
 
     if (name == "clear" && !hasValue) {
         s = FaultSettings{};
+    } else if (name == "echo") {
+        if (value == "full")
+            s.echo = FaultSettings::Echo::Full;
+        else if (value == "skip1")
+            s.echo = FaultSettings::Echo::SkipFirst;
+        else if (value == "off" || value == "0")
+            s.echo = FaultSettings::Echo::Off;
+        else
+            return bad("full, skip1 or off");
     } else if (name == "wrongaddr" && !hasValue) {
         s.wrongAddress = true;
     } else if (name == "drop" || name == "badcrc") {
@@ -158,7 +171,7 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
         }
     } else {
         return "unknown fault '" + std::string(spec) +
-               "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, silent, clear)";
+               "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, silent, echo, clear)";
     }
     return {};
 }

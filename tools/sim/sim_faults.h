@@ -26,6 +26,11 @@ struct FaultSettings {
     uint32_t garbageBytes = 0;  // garbage=N: N stray bytes before each reply
     uint32_t delayMs = 0;       // delay=MS: each reply MS later
     int64_t silentUntilMs = 0;  // silent=S: no reply at all for S seconds
+    // echo=full|skip1: the line hands every byte the master sends back to it, as a 2-wire
+    // RS-485 adapter does; skip1 loses each frame's first byte of the echo. A fault of the
+    // line, not of a sensor: on a bus the first sensor's switch holds.
+    enum class Echo : uint8_t { Off, Full, SkipFirst };
+    Echo echo = Echo::Off;
 
     // "drop=3 delay=100", or "none".
     std::string describe(int64_t nowMs) const;
