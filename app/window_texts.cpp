@@ -55,6 +55,7 @@ QString translated(const char* source) {
     QT_TRANSLATE_NOOP("Window", "Cancel"), QT_TRANSLATE_NOOP("Window", "Disconnect"),
     QT_TRANSLATE_NOOP("Window", "TxCount:"), QT_TRANSLATE_NOOP("Window", "Errors:"),
     QT_TRANSLATE_NOOP("Window", "Timeouts:"), QT_TRANSLATE_NOOP("Window", "NAKs:"),
+    QT_TRANSLATE_NOOP("Window", "adapter echoes"),
 };
 
 // Texts built at run time from fixed words and parts: each part is a group of the pattern

@@ -525,6 +525,10 @@
         <source>PT100</source>
         <translation>PT100</translation>
     </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>o adaptador ecoa</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

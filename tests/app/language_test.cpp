@@ -117,6 +117,7 @@ TEST_F(LanguageTest, TextsBuiltFromPartsAndNumbers) {
         {"de", "1,000", "1000"},
         {"de", "OK", "OK"},
         {"de", "FAIL", "FEHLER"},
+        {"de", "adapter echoes", "Adapter sendet Echo"},
         {"de", "8N1", "8N1"},
         {"de", "/dev/ttyUSB0", "/dev/ttyUSB0"},
         {"zh_CN", "0.5", "0.5"},  // a decimal point there
