@@ -195,7 +195,9 @@ TrendWindow::TrendWindow(const device::FormMainModel& model, modbus::LinkTap& ta
         m_viewport.scrollTo(m_history, value);
         redraw();
     });
-    m_watch.onCycle = [this](int64_t t) { takeReadings(t); };
+    m_watch.onCycle = [this](const device::ReadingCycle& cycle) {
+        takeReadings(cycle.timeMs, device::ShownReadings(m_model, cycle.values));
+    };
     resize(720, 640);
 }
 
@@ -232,11 +234,10 @@ void TrendWindow::setSpanMs(int64_t spanMs) {
     redraw();
 }
 
-void TrendWindow::takeReadings(int64_t timeMs) {
-    const auto shown = device::ShownReadings(m_model);
+void TrendWindow::takeReadings(int64_t timeMs, const std::vector<device::ShownReading>& readings) {
     std::vector<device::TrendChannel> channels;
     std::vector<std::optional<double>> values;
-    for (const auto& r : shown) {
+    for (const auto& r : readings) {
         channels.push_back({r.name, r.unit});
         values.push_back(r.value);
     }

@@ -34,8 +34,9 @@ class TrendWindow final : public QWidget {
     ~TrendWindow() override;
 
     device::TrendHistory& history() { return m_history; }
-    // Takes the readings now shown, at `timeMs` (what a completed polling cycle does).
-    void takeReadings(int64_t timeMs);
+    // Takes one polling cycle's readings, at `timeMs`; a change in which readings there are
+    // starts the charts anew.
+    void takeReadings(int64_t timeMs, const std::vector<device::ShownReading>& readings);
     // Draws the span ending at the newest value (following) or where the scroll bar is.
     void redraw();
     void setSpanMs(int64_t spanMs);

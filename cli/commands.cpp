@@ -317,15 +317,53 @@ int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s) {
     int reads = 0;
     // A failed read is one line with empty cells and a message; only a port that has gone, a
     // log that cannot be written or a signal ends the watch.
+    // With --reconnect a port that has gone is awaited: each reading meanwhile is a line of
+    // empty cells, so the log shows the gap, and the port is tried again at each one.
+    bool gone = false;
+    const auto portBack = [&](const std::string& time) {
+        if (!session->open()) return false;
+        Identity again;
+        if (Outcome r = readIdentity(link, again); !r) {
+            link.close();
+            return false;
+        }
+        if (again.serial != id.serial || again.firmware != id.firmware) {
+            code = fail(s, {Failure::Verify, "another device answers since the port came back "
+                                             "(serial number " + std::to_string(again.serial) +
+                                             ", was " + std::to_string(id.serial) + ")"});
+            return false;
+        }
+        s.err << "dazaderi-cli: " << time << ": the port is back\n";
+        gone = false;
+        return true;
+    };
+    const auto writeLine = [&](const RegisterValues& live, const std::string& time) {
+        printWatchLine(id.features, live, time, o.json, s.out);
+        if (csv && !csv->writeLine(live)) {
+            code = fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
+            return false;
+        }
+        return true;
+    };
+    // A failed read is one line with empty cells and a message; only a port that has gone
+    // (without --reconnect), a log that cannot be written or a signal ends the watch.
     const auto readOnce = [&] {
         RegisterValues live;
         const std::string time = iso8601(localNow());
+        if (gone && !portBack(time)) return code == kExitDone && writeLine(live, time);
         Outcome r = readLive(link, id.features, live);
         if (r.failure == Failure::Interrupted) return false;
         ++reads;
         if (r.failure == Failure::Port) {
-            code = fail(s, r);
-            return false;
+            if (!w.reconnect) {
+                code = fail(s, r);
+                return false;
+            }
+            s.err << "dazaderi-cli: " << time << ": " << link.line().port
+                  << " went away; waiting for it to come back\n";
+            link.close();
+            gone = true;
+            return writeLine(RegisterValues{}, time);
         }
         if (!r) {
             live = link.values();
@@ -333,12 +371,7 @@ int runWatch(const CommonOptions& o, const WatchOptions& w, Streams s) {
             s.err << "dazaderi-cli: " << time << ": " << r.message << " (" << failed << " of "
                   << reads << " reads failed)\n";
         }
-        printWatchLine(id.features, live, time, o.json, s.out);
-        if (csv && !csv->writeLine(live)) {
-            code = fail(s, {Failure::Port, csv->error() + " (" + w.csvFile + ")"});
-            return false;
-        }
-        return true;
+        return writeLine(live, time);
     };
     const Pacing pacing{steadyMs, [&](int64_t untilMs) {
                             return !session->loop().runUntil(

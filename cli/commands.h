@@ -39,6 +39,7 @@ struct WatchOptions {
     double intervalS = 1.0;
     int count = 0;  // 0: until Ctrl+C
     std::string csvFile;
+    bool reconnect = false;
 };
 
 // Where a command writes: results to `out`, messages to `err`.

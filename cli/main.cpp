@@ -144,6 +144,9 @@ int main(int argc, char** argv) {
     watchCmd->add_option("--count", watch.count, "readings to take (default: until Ctrl+C)")
         ->check(wholeNumberFrom0("a whole number of readings, 0 or more (0: until Ctrl+C)"));
     watchCmd->add_option("--csv", watch.csvFile, "also log to this CSV file");
+    watchCmd->add_flag("--reconnect", watch.reconnect,
+                       "when the port goes (a USB adapter pulled out), wait for its name to come "
+                       "back and go on at the same settings; the readings meanwhile are empty");
 
     std::string file;
     bool calibration = false;

@@ -82,6 +82,9 @@ class FormMainModel : public modbus::EngineClient {
                           uint8_t code) override;  // family.cpp
 
     // ---- family detection and layout (family.cpp, layout.cpp) ----
+    // The reading field a quantity is shown in, as the layout arranged them; nothing for the
+    // statistics counters, which have fields of their own (register_decoder.cpp).
+    std::optional<uint8_t> slotOf(Quantity q) const;
     void DetectFamily();
     void ApplyOptions();
     void ApplyLayout();
@@ -283,9 +286,8 @@ class FormMainModel : public modbus::EngineClient {
   private:
     void bindHandlers();
 
-    // Decoder (register_decoder.cpp): the reading field of a quantity, and a reading shown
-    // as the register meanings say this device has it.
-    std::optional<uint8_t> slotOf(Quantity q) const;
+    // Decoder (register_decoder.cpp): a reading shown as the register meanings say this
+    // device has it.
     void showReading(uint16_t reg, uint16_t value);
 
     // Connection (connection.cpp).

@@ -10,7 +10,7 @@ namespace dz::device {
 
 ReadingsLog::ReadingsLog(const FormMainModel& model, std::ostream& out, ReadingsCsv::Clock clock)
     : m_model(model), m_out(out), m_clock(std::move(clock)), m_watch(model) {
-    m_watch.onCycle = [this](int64_t) { writeCycle(); };
+    m_watch.onCycle = [this](const ReadingCycle& cycle) { writeCycle(cycle.internalTempRead); };
 }
 
 void ReadingsLog::linkEvent(const modbus::LinkEvent& e) {
@@ -33,17 +33,19 @@ void ReadingsLog::collect(const modbus::LinkEvent& e) {
         m_values[static_cast<uint16_t>(e.request.start + k)] = words[k];
 }
 
-void ReadingsLog::writeCycle() {
+void ReadingsLog::writeCycle(bool internalTempRead) {
     if (m_failed) return;
     if (!m_csv) {
-        // A column only for what the cycle reads: the internal temperature is read only while
-        // its field is shown, so its column would stay empty where nothing failed to come.
+        // A column for each reading the cycle reads, and only those: the internal temperature
+        // is read only while its field is shown, so it has a column when the first cycle
+        // logged read it.
         std::vector<const ReadingMeaning*> polled;
         const Features f = m_model.features();
-        for (const ReadingMeaning* m : readingsOf(f))
-            if (m->reg >= kLiveFirstRegister &&
-                m->reg + m->words <= kLiveFirstRegister + m_model.LiveReadCount())
-                polled.push_back(m);
+        for (const ReadingMeaning* m : readingsOf(f)) {
+            const bool live = m->reg >= kLiveFirstRegister &&
+                              m->reg + m->words <= kLiveFirstRegister + m_model.LiveReadCount();
+            if (live || (internalTempRead && m->reg == kInternalTempRegister)) polled.push_back(m);
+        }
         m_csv.emplace(m_out, std::move(polled), f, m_clock);
         if (!m_csv->writeHeader()) return fail(m_csv->error());
     }

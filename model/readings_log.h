@@ -16,8 +16,9 @@ class FormMainModel;
 
 // The window's readings log: one line of the readings CSV per polling cycle, with the values
 // of the live read as the device sent them, and empty cells for what did not come. It listens
-// at the tap, so it costs nothing while no log is kept. The columns are the readings of the
-// device's live read at the first cycle logged.
+// at the tap, so it costs nothing while no log is kept. The columns are the readings the
+// window reads in the first cycle logged: its live read, and the internal temperature where
+// that cycle read it.
 class ReadingsLog final : public modbus::LinkListener {
   public:
     ReadingsLog(const FormMainModel& model, std::ostream& out, ReadingsCsv::Clock clock);
@@ -38,7 +39,7 @@ class ReadingsLog final : public modbus::LinkListener {
 
   private:
     void collect(const modbus::LinkEvent& event);
-    void writeCycle();
+    void writeCycle(bool internalTempRead);
     void fail(const std::string& why);
 
     const FormMainModel& m_model;

@@ -7,25 +7,34 @@
 #include <vector>
 
 #include "modbus/link_tap.h"
+#include "sensor/register_meanings.h"
+#include "sensor/register_values.h"
 
 namespace dz::device {
 
 class FormMainModel;
 
-// One reading as the window shows it after a live read.
+// One reading the window shows, as a number with its unit: the name, unit and scaling come
+// from the register table and the value from the registers a cycle brought, never from a
+// field's text or label, so another language or number format on screen changes nothing here.
 struct ShownReading {
-    std::string name;  // "Irrad"
+    Quantity quantity;
+    std::string name;  // "Irrad", as the table names it
     std::string unit;  // "W/m2"
-    std::string text;  // "815"; empty when the value did not come
+    // As the field shows it (rounded to the reading's decimals); none when its register did
+    // not come.
     std::optional<double> value;
 };
 
-// The readings of the visible reading fields, in field order. A field still yellow did not
-// get its value from the last read: it has no value.
-std::vector<ShownReading> ShownReadings(const FormMainModel& model);
+// The readings of the visible reading fields, in field order, with the values of `values`.
+std::vector<ShownReading> ShownReadings(const FormMainModel& model, const RegisterValues& values);
 
-// "Irrad [W/m2]" → name "Irrad", unit "W/m2"; a label without brackets has no unit.
-void SplitReadingLabel(const std::string& label, std::string& name, std::string& unit);
+// What one polling cycle brought.
+struct ReadingCycle {
+    int64_t timeMs;                // when its live read ended
+    const RegisterValues& values;  // the registers of its live and internal temperature reads
+    bool internalTempRead;         // the internal temperature was read in it (or due)
+};
 
 // Tells when the readings of one polling cycle are complete: after the live read has ended
 // (answered or given up), and after the internal temperature read that follows it when the
@@ -37,13 +46,16 @@ class ReadingCycleWatch final : public modbus::LinkListener {
     void linkEvent(const modbus::LinkEvent& event) override;
     // A cycle still waiting for the read after its live read ends now (the disconnect path).
     void finish();
-    // Called with the time of the live read's end.
-    std::function<void(int64_t timeMs)> onCycle;
+    std::function<void(const ReadingCycle& cycle)> onCycle;
 
   private:
+    void collect(const modbus::LinkEvent& e);
+    void end(bool internalTempRead);
+
     const FormMainModel& m_model;
     bool m_waitingForExtra = false;
     int64_t m_liveReadEnd = 0;
+    RegisterValues m_values;
 };
 
 }  // namespace dz::device

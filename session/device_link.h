@@ -90,6 +90,8 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
     // Receive tick, for whoever owns the timer.
     void TimerRXTimer() { m_engine.TimerRXTimer(); }
     const modbus::TransactionEngine& engine() const { return m_engine; }
+    // Where the engine reports every frame and verdict of this link's requests.
+    modbus::LinkTap& tap() { return m_engine.tap; }
 
     // EngineClient
     void DecodeRegister(uint16_t reg, uint16_t value) override;

@@ -370,17 +370,11 @@ class TrendTest : public ViewsTest {
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    // Two reading fields as an irradiance sensor shows them, with a value or still yellow.
-    void show(const char* irradiance, const char* pt100) {
-        auto& c = model().c;
-        c.ReadingSlots[0]->setLabel("Irrad [W/m2]");
-        c.ReadingSlots[0]->setVisible(true);
-        c.ReadingSlots[1]->setLabel("PT100 t [°C]");
-        c.ReadingSlots[1]->setVisible(true);
-        c.ReadingSlots[0]->setText(irradiance);
-        c.ReadingSlots[0]->setColor(*irradiance ? device::Color::Window : device::Color::Yellow);
-        c.ReadingSlots[1]->setText(pt100);
-        c.ReadingSlots[1]->setColor(*pt100 ? device::Color::Window : device::Color::Yellow);
+    // The two readings of an irradiance sensor's cycle, each with a value or none.
+    static std::vector<device::ShownReading> cycle(std::optional<double> irradiance,
+                                                   std::optional<double> pt100) {
+        return {{device::Quantity::Irradiance, "Irrad", "W/m2", irradiance},
+                {device::Quantity::Pt100, "PT100 t", "°C", pt100}};
     }
 };
 
@@ -392,12 +386,9 @@ TEST_F(TrendTest, OneChartPerReadingGapsWhereValuesDidNotCome) {
     // A minute over at least a hundred pixel columns: every second has a column of its own.
     w.setSpanMs(60'000);
     const int64_t t0 = 1'700'000'000'000;
-    show("800", "25.00");
-    w.takeReadings(t0);
-    show("", "25.25");
-    w.takeReadings(t0 + 1000);
-    show("810", "25.50");
-    w.takeReadings(t0 + 2000);
+    w.takeReadings(t0, cycle(800, 25.00));
+    w.takeReadings(t0 + 1000, cycle(std::nullopt, 25.25));
+    w.takeReadings(t0 + 2000, cycle(810, 25.50));
     ASSERT_EQ(w.chartCount(), 2u);
     EXPECT_EQ(w.shownRuns(0), 2u);
     EXPECT_EQ(w.shownRuns(1), 1u);
@@ -418,8 +409,7 @@ TEST_F(TrendTest, PauseHoldsTheTimeAxisStill) {
     const int64_t t0 = 1'700'000'000'000;
     int64_t t = t0;
     for (; t < t0 + 120'000; t += 1000) {
-        show("800", "25.00");
-        w.takeReadings(t);
+        w.takeReadings(t, cycle(800, 25.00));
     }
     auto* chart = w.findChild<QChartView*>("ChartReading0");
     ASSERT_NE(chart, nullptr);
@@ -434,8 +424,7 @@ TEST_F(TrendTest, PauseHoldsTheTimeAxisStill) {
     QScrollBar* bar = w.findChild<QScrollBar*>("ScrollBarLookBack");
     const int position = bar->value();
     for (; t < t0 + 130'000; t += 1000) {
-        show("810", "25.25");
-        w.takeReadings(t);
+        w.takeReadings(t, cycle(810, 25.25));
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(axisRange(), held);
@@ -450,17 +439,14 @@ TEST_F(TrendTest, PauseHoldsTheTimeAxisStill) {
 TEST_F(TrendTest, ChartTitlesAreNotCut) {
     open();
     app::TrendWindow& w = trend();
-    auto& c = model().c;
-    const char* labels[] = {"Wind speed [m/s]", "Wind dir [°]",   "PT100 t [°C]", "Pitch [°]",
-                            "Roll [°]",         "Internal t [°C]", "Ambient t [°C]"};
-    for (size_t i = 0; i < 7; ++i) {
-        c.ReadingSlots[i]->setLabel(labels[i]);
-        c.ReadingSlots[i]->setVisible(true);
-        c.ReadingSlots[i]->setText("1.5");
-        c.ReadingSlots[i]->setColor(device::Color::Window);
-    }
-    w.takeReadings(1'700'000'000'000);
-    w.takeReadings(1'700'000'001'000);
+    using Q = device::Quantity;
+    const std::vector<device::ShownReading> seven{
+        {Q::WindSpeed, "Wind speed", "m/s", 1.5}, {Q::WindDir, "Wind dir", "°", 1.5},
+        {Q::Pt100, "PT100 t", "°C", 1.5},         {Q::Pitch, "Pitch", "°", 1.5},
+        {Q::Roll, "Roll", "°", 1.5},              {Q::InternalTemp, "Internal t", "°C", 1.5},
+        {Q::AmbientTemp, "Ambient t", "°C", 1.5}};
+    w.takeReadings(1'700'000'000'000, seven);
+    w.takeReadings(1'700'000'001'000, seven);
     ASSERT_EQ(w.chartCount(), 7u);
     QCoreApplication::processEvents();
     for (QChartView* view : w.findChildren<QChartView*>()) {
@@ -478,6 +464,32 @@ TEST_F(TrendTest, ChartTitlesAreNotCut) {
         const QString unit = name.section('[', 1).section(']', 0, 0);
         EXPECT_TRUE((chart->title() + y->titleText()).contains(unit)) << name.toStdString();
     }
+}
+
+// A cycle on the link reaches the charts as the register values and the table have it:
+// labels in another language and numbers written with a decimal comma on screen change nothing.
+TEST_F(TrendTest, ACycleIsPlottedFromItsValuesNotFromTheFields) {
+    open();
+    app::TrendWindow& w = trend();
+    auto& m = model();
+    m.c.ReadingSlots[0]->setLabel("Einstrahlung [W/m²]");
+    m.c.ReadingSlots[0]->setVisible(true);
+    m.c.ReadingSlots[1]->setLabel("Temperatur PT100 [°C]");
+    m.c.ReadingSlots[1]->setVisible(true);
+    m.c.ReadingSlots[0]->setText("815,0");
+    m.c.ReadingSlots[1]->setText("25,25");
+    reportCycle(m, threeRegisters(815, 101, 0xFF));
+    ASSERT_EQ(w.chartCount(), 2u);
+    w.redraw();
+    auto* irradiance = w.findChild<QWidget*>("ChartReading0");
+    auto* pt100 = w.findChild<QWidget*>("ChartReading1");
+    ASSERT_TRUE(irradiance && pt100);
+    EXPECT_EQ(irradiance->accessibleName(), "Irrad [W/m2]");
+    EXPECT_TRUE(irradiance->accessibleDescription().startsWith("815 "))
+        << irradiance->accessibleDescription().toStdString();
+    EXPECT_EQ(pt100->accessibleName(), "PT100 t [°C]");
+    EXPECT_TRUE(pt100->accessibleDescription().startsWith("25.25 "))
+        << pt100->accessibleDescription().toStdString();
 }
 
 TEST_F(TrendTest, SpansFromAMinuteToADayAndControlsNamed) {

@@ -194,6 +194,56 @@ TEST(CliEcho, WithoutEchoRemovalOrWithAPartialEchoNothingIsAnswered) {
     EXPECT_EQ(clean.run({"--echo", "auto", "info"}).exitCode, 0);
 }
 
+// ---- an adapter pulled out and plugged in again ----
+
+TEST(CliReconnect, WatchWaitsForThePortAndTheLogShowsTheGap) {
+    Device dev({"--family", "wind"});
+    TempDir dir;
+    const std::string csv = dir.path() + "/log.csv";
+    // The name the simulator announces comes back with the port, as a by-id name does.
+    const std::string name = dev.sim.portsDir() + "/sim-wind-" + std::to_string(dev.sim.pid());
+    const auto lines = [](const ProgramResult& r) {
+        return std::count(r.out.begin(), r.out.end(), '\n');
+    };
+    std::vector<sim::test::Step> steps{
+        {[&](const ProgramResult& r) { return lines(r) >= 3; },
+         [&](pid_t) { EXPECT_EQ(dev.sim.command("vanish 1"), "vanished for 1 s"); }}};
+    const auto r = runProgram({cliPath(), "--port", name, "--reply-delay", "0", "watch",
+                               "--interval", "0.2", "--count", "16", "--reconnect", "--csv", csv},
+                              kLimitMs, {}, steps);
+    ASSERT_EQ(r.exitCode, 0) << describe(r);
+    EXPECT_NE(r.err.find(name + " went away; waiting for it to come back"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("the port is back"), std::string::npos) << r.err;
+    std::ifstream in(csv);
+    std::vector<std::string> rows;
+    for (std::string l; std::getline(in, l);) rows.push_back(l);
+    ASSERT_EQ(rows.size(), 17u);
+    // Readings, then empty lines while the port was gone, then readings again: a gap.
+    std::string shape;
+    for (size_t i = 1; i < rows.size(); ++i) shape += rows[i].find(",,,") == std::string::npos ? 'v' : '-';
+    EXPECT_EQ(shape.front(), 'v') << shape;
+    EXPECT_EQ(shape.back(), 'v') << shape;
+    const size_t gapStart = shape.find('-');
+    ASSERT_NE(gapStart, std::string::npos) << shape;
+    EXPECT_EQ(shape.find('v', gapStart), shape.find_last_of('-') + 1) << "one gap: " << shape;
+    // The watch wrote nothing to the sensor.
+    EXPECT_EQ(dev.writesSeen(), 0);
+}
+
+TEST(CliReconnect, WithoutItAPortThatGoesEndsTheWatch) {
+    Device dev({"--family", "wind"});
+    const std::string name = dev.sim.portsDir() + "/sim-wind-" + std::to_string(dev.sim.pid());
+    std::vector<sim::test::Step> steps{
+        {[](const ProgramResult& r) { return !r.out.empty(); },
+         [&](pid_t) { dev.sim.command("vanish 1"); }}};
+    const auto r = runProgram({cliPath(), "--port", name, "--reply-delay", "0", "watch",
+                               "--interval", "0.2", "--count", "30"},
+                              kLimitMs, {}, steps);
+    EXPECT_EQ(r.exitCode, 1) << describe(r);
+    EXPECT_NE(r.err.find("went away"), std::string::npos) << r.err;
+}
+
 // ---- set: verified writes, line settings last, the new address and bitrate ----
 
 TEST(CliSet, WritesVerifiesAndSaves) {

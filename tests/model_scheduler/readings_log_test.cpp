@@ -73,36 +73,36 @@ TEST(ReadingsLog, HeaderThenALinePerCycleEmptyCellsForWhatDidNotCome) {
     r.rig.letRequestFail();
     r.answeredCycle(820);
 
-    // The same columns the writer gives for this device, less the internal temperature,
-    // which this window does not read while its field is hidden.
-    std::ostringstream expected;
-    ReadingsCsv csv(expected, r.model->features(), noon);
-    ASSERT_TRUE(csv.writeHeader());
-    ASSERT_TRUE(csv.writeLine({{0x100, 815}, {0x101, 100}, {0x102, 0x00FF}}));
-    ASSERT_TRUE(csv.writeLine({}));
-    ASSERT_TRUE(csv.writeLine({{0x100, 820}, {0x101, 100}, {0x102, 0x00FF}}));
-    const auto cells = [](const std::string& line) {
-        std::vector<std::string> out;
-        std::istringstream in(line);
-        for (std::string cell; std::getline(in, cell, ',');) out.push_back(cell);
-        if (!line.empty() && line.back() == ',') out.emplace_back();
-        return out;
-    };
-    const auto header = cells(linesOf(expected.str()).at(0));
-    const auto internal = std::find(header.begin(), header.end(), "Internal t [°C]");
-    ASSERT_NE(internal, header.end());
-    std::string withoutInternal;
-    for (const std::string& line : linesOf(expected.str())) {
-        auto row = cells(line);
-        row.erase(row.begin() + (internal - header.begin()));
-        for (size_t i = 0; i < row.size(); ++i) withoutInternal += (i ? "," : "") + row[i];
-        withoutInternal += "\n";
-    }
-    EXPECT_EQ(out.str(), withoutInternal);
+    // Time, the two readings of the live read, then the status bits this device has.
+    EXPECT_EQ(out.str(),
+              "time,Irrad [W/m2],PT100 t [°C],Cal.,NV par.,Dig. inp.,PT100,An. out.,Wdg.\n"
+              "2026-12-13T12:00:00.000+01:00,815,25.00,OK,OK,OPEN,OK,OK,FAIL\n"
+              "2026-12-13T12:00:00.000+01:00,,,,,,,,\n"
+              "2026-12-13T12:00:00.000+01:00,820,25.00,OK,OK,OPEN,OK,OK,FAIL\n");
     EXPECT_EQ(log.lines(), 3u);
-    const auto lines = linesOf(out.str());
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[1].find(",815,"), std::string::npos) << lines[1];
+}
+
+// With its field shown the window reads the internal temperature in every cycle: the log has
+// its column and its value, empty only in a cycle where it did not come.
+TEST(ReadingsLog, TheInternalTemperatureTheWindowReadsIsLogged) {
+    LogRig r;
+    r.model->c.ReadingSlots[r.model->SlotInternalTemp]->setVisible(true);
+    std::ostringstream out;
+    ReadingsLog log(*r.model, out, noon);
+    r.attach(log);
+    r.answeredCycle(815);
+    r.rig.pollTick();
+    ASSERT_EQ(r.rig.last(), hex(readRequest(1, 0x8801, 1)));
+    r.rig.answer(readReply(1, {0xFFF6}));
+    r.answeredCycle(816);
+    r.rig.pollTick();
+    ASSERT_EQ(r.rig.last(), hex(readRequest(1, 0x8801, 1)));
+    r.rig.letRequestFail();
+    EXPECT_EQ(out.str(),
+              "time,Irrad [W/m2],PT100 t [°C],Internal t [°C],Cal.,NV par.,Dig. inp.,PT100,"
+              "An. out.,Wdg.\n"
+              "2026-12-13T12:00:00.000+01:00,815,25.00,-2.50,OK,OK,OPEN,OK,OK,FAIL\n"
+              "2026-12-13T12:00:00.000+01:00,816,25.00,,OK,OK,OPEN,OK,OK,FAIL\n");
 }
 
 // Every column is one the window's cycle reads: a fully answered cycle leaves no cell empty,

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ void installSignals() {
     ::signal(SIGPIPE, SIG_IGN);
 }
 
+// "vanish S": the port goes, the pty closed and its announced name removed, and comes back
+// S seconds later under the same name.
+std::string vanish(const std::string& command, std::unique_ptr<PtyLine>& line,
+                   PortRegistration& registration, int64_t& backAtMs) {
+    const std::string seconds = command.size() > 7 ? command.substr(7) : std::string();
+    const auto s = parseUnsigned(seconds, 3600);
+    if (command.size() < 7 || command[6] != ' ' || !s)
+        return "error: vanish needs seconds 0..3600, e.g. 'vanish 2'";
+    if (!line) return "error: the port has vanished already";
+    registration.remove();
+    line.reset();
+    backAtMs = monotonicMs() + static_cast<int64_t>(*s) * 1000;
+    return "vanished for " + seconds + " s";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,9 +102,9 @@ int main(int argc, char** argv) {
     }
     installSignals();
 
-    PtyLine line;
+    auto line = std::make_unique<PtyLine>();
     std::string error;
-    if (!line.open(wireFor(options.device.line), error)) {
+    if (!line->open(wireFor(options.device.line), error)) {
         std::cerr << "dazaderi-sim: cannot open a pseudo-terminal: " << error << "\n";
         return 1;
     }
@@ -101,52 +117,67 @@ int main(int argc, char** argv) {
         "sim-" + (onBus ? std::string("bus") : std::string(options.device.family->name)) + "-" +
         std::to_string(::getpid());
     if (!ensurePrivateDirectory(dir, error) ||
-        (removeStaleLinks(dir), !registration.create(dir, linkName, line.devicePath(), error))) {
+        (removeStaleLinks(dir), !registration.create(dir, linkName, line->devicePath(), error))) {
         std::cerr << "dazaderi-sim: port not announced (" << error << "); use the path\n";
     }
-    std::cout << line.devicePath() << std::endl;
+    std::cout << line->devicePath() << std::endl;
 
     int64_t now = monotonicMs();
     Engine::Sink log;
     if (options.log) log = toStderr;
     Bus bus(
-        options.sensors, options.faults, [&line] { return line.portSettings(); }, log, toStderr,
-        now);
+        options.sensors, options.faults,
+        [&line] { return line ? line->portSettings() : std::nullopt; }, log, toStderr, now);
     std::string who;
     for (const DeviceConfig& d : options.sensors) {
         who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
                std::to_string(d.address) + ", " + wireText(wireFor(d.line));
     }
-    std::cerr << "dazaderi-sim: " << who << ", on " << line.devicePath()
+    std::cerr << "dazaderi-sim: " << who << ", on " << line->devicePath()
               << (registration.linkPath().empty() ? "" : " (" + registration.linkPath() + ")")
               << std::endl;
 
     bool stdinOpen = true;
     std::string pendingInput;
     bool quit = false;
+    // While the port has vanished (the console's "vanish S"): when it comes back, or -1.
+    int64_t backAtMs = -1;
     while (!quit) {
         now = monotonicMs();
+        if (!line && now >= backAtMs) {
+            // Back under the same announced name, as a USB adapter plugged in again comes back
+            // under its /dev/serial/by-id name: a new pty, so whoever held the old one sees it go.
+            auto back = std::make_unique<PtyLine>();
+            if (back->open(wireFor(bus.device(0).line()), error)) {
+                line = std::move(back);
+                registration.create(dir, linkName, line->devicePath(), error);
+                std::cerr << "dazaderi-sim: port back, on " << line->devicePath() << std::endl;
+            } else {
+                backAtMs = now + 100;
+            }
+        }
         bus.advanceTo(now);
         bus.service(now);
-        if (const Bytes out = bus.takeDue(now); !out.empty()) line.writeAll(out, 1000);
-        if (line.releaseStaleExclusive(now)) {
+        if (const Bytes out = bus.takeDue(now); !out.empty() && line) line->writeAll(out, 1000);
+        if (line && line->releaseStaleExclusive(now)) {
             log ? log("exclusive-use flag of a closed port released") : void();
         }
 
         int timeout = static_cast<int>(PtyLine::kExclCheckMs);
         if (const int64_t due = bus.nextDeadline(); due >= 0)
             timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
-        pollfd fds[3] = {{line.masterFd(), POLLIN, 0},
+        if (!line) timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, backAtMs - now)));
+        pollfd fds[3] = {{line ? line->masterFd() : -1, POLLIN, 0},
                          {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0},
                          {g_signalPipe[0], POLLIN, 0}};
         if (::poll(fds, 3, timeout) < 0 && errno != EINTR) break;
         if (fds[2].revents & POLLIN) break;
 
-        if (fds[0].revents & POLLIN) {
+        if (line && (fds[0].revents & POLLIN)) {
             Bytes in;
-            line.readAvailable(in);
+            line->readAvailable(in);
             bus.receive(in, monotonicMs());
-        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+        } else if (line && (fds[0].revents & (POLLHUP | POLLERR))) {
             ::usleep(20000);  // nobody on the device end; do not spin
         }
 
@@ -161,7 +192,12 @@ int main(int argc, char** argv) {
             for (size_t eol; !quit && (eol = pendingInput.find('\n')) != std::string::npos;) {
                 const std::string command = pendingInput.substr(0, eol);
                 pendingInput.erase(0, eol + 1);
-                const std::string answer = bus.command(command, monotonicMs(), quit);
+                std::string answer;
+                if (command.rfind("vanish", 0) == 0) {
+                    answer = vanish(command, line, registration, backAtMs);
+                } else {
+                    answer = bus.command(command, monotonicMs(), quit);
+                }
                 if (!answer.empty()) std::cout << answer << std::endl;
             }
         }
