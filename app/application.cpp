@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QThread>
 #include <algorithm>
 #include <exception>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/form_main.h"
+#include "app/language.h"
 #include "service/form_about.h"
 #include "service/form_calibration.h"
 
@@ -152,7 +155,10 @@ int runProgram() {
     // The application's name only: a display name would make the X11 window titles end in
     // " — DAzaderi", and the titles are the windows' own.
     QApplication::setApplicationName("DAzaderi");
+    // The settings (the language chosen) live in the user's configuration, DAzaderi/DAzaderi.
+    QApplication::setOrganizationName("DAzaderi");
     QGuiApplication::setDesktopFileName("dazaderi");
+    showLanguage(startLanguage(QSettings(), QLocale::system()));
     QApplication::setWindowIcon(QIcon(":/dazaderi.png"));
 #ifdef _WIN32
     substituteMissingClassicFonts();

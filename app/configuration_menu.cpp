@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/differences_dialog.h"
+#include "app/language.h"
 #include "records/backup_file.h"
 #include "model/configuration_transfer.h"
 
@@ -18,12 +19,14 @@ namespace dz::app {
 
 namespace {
 
-constexpr const char* kFilter = "Configuration files (*.json);;All files (*)";
+QString filter() {
+    return ConfigurationMenu::tr("Configuration files (*.json);;All files (*)");
+}
 
 QString chooseWithDialog(QWidget* parent, bool saving) {
     const Application::NestedLoop modal;
-    return saving ? QFileDialog::getSaveFileName(parent, "Save configuration", {}, kFilter)
-                  : QFileDialog::getOpenFileName(parent, "Load configuration", {}, kFilter);
+    return saving ? QFileDialog::getSaveFileName(parent, ConfigurationMenu::tr("Save configuration"), {}, filter())
+                  : QFileDialog::getOpenFileName(parent, ConfigurationMenu::tr("Load configuration"), {}, filter());
 }
 
 // Runs the window's event loop until `done` holds: its receive timer drives the engine and
@@ -46,7 +49,8 @@ bool pumpUntil(const std::function<bool()>& done, int limitMs) {
 // there itself (why the port did not reopen) stays.
 class BusyMessage {
   public:
-    BusyMessage(device::StatusBar& bar, const char* text) : m_bar(bar), m_text(text) {
+    BusyMessage(device::StatusBar& bar, const QString& text)
+        : m_bar(bar), m_text(text.toStdString()) {
         m_bar.setMessage(m_text);
     }
     ~BusyMessage() {
@@ -67,14 +71,18 @@ QString reportText(const device::ApplyReport& r) {
         for (const auto& n : names) out << QString::fromStdString(n);
         return out.join(", ");
     };
-    if (!r.written.empty()) text += "\n\nWritten and verified: " + list(r.written);
-    if (!r.failed.empty()) text += "\nFailed: " + QString::fromStdString(r.failed);
-    if (!r.notWritten.empty()) text += "\nNot written: " + list(r.notWritten);
+    if (!r.written.empty())
+        text += "\n\n" + ConfigurationMenu::tr("Written and verified: %1").arg(list(r.written));
+    if (!r.failed.empty())
+        text += "\n" + ConfigurationMenu::tr("Failed: %1").arg(QString::fromStdString(r.failed));
+    if (!r.notWritten.empty())
+        text += "\n" + ConfigurationMenu::tr("Not written: %1").arg(list(r.notWritten));
     if (!r.nowListens.empty())
-        text += "\nThe device now listens at " + QString::fromStdString(r.nowListens) + ".";
+        text += "\n" + ConfigurationMenu::tr("The device now listens at %1.")
+                           .arg(QString::fromStdString(r.nowListens));
     if (!r.mayListen.empty())
-        text += "\nIf the device took the last change, it now listens at " +
-                QString::fromStdString(r.mayListen) + ".";
+        text += "\n" + ConfigurationMenu::tr("If the device took the last change, it now listens at %1.")
+                           .arg(QString::fromStdString(r.mayListen));
     return text;
 }
 
@@ -89,9 +97,13 @@ QString lines(const std::vector<std::string>& items) {
 ConfigurationMenu::ConfigurationMenu(device::FormMainModel& model, QWidget* window, QMenu* file,
                                      QAction* before)
     : QObject(window), m_model(model), m_window(window), m_choose(chooseWithDialog) {
-    m_save = new QAction("&Save configuration...", file);
+    m_save = new QAction(file);
     m_save->setObjectName("SaveConfiguration1");
-    m_load = new QAction("&Load configuration...", file);
+    m_load = new QAction(file);
+    followLanguage(file, [this] {
+        m_save->setText(tr("&Save configuration..."));
+        m_load->setText(tr("&Load configuration..."));
+    });
     m_load->setObjectName("LoadConfiguration1");
     file->insertAction(before, m_save);
     file->insertAction(before, m_load);
@@ -135,72 +147,75 @@ void ConfigurationMenu::saveTo(const QString& path) {
     device::Backup b;
     device::Outcome read;
     {
-        const BusyMessage busy(m_model.c.StatusBar1, "Reading the configuration...");
+        const BusyMessage busy(m_model.c.StatusBar1, tr("Reading the configuration..."));
         device::ConfigurationTransfer transfer(m_model, pumpUntil);
         read = transfer.readBackup(b);
     }
-    if (!read) return tell("Save configuration", QString::fromStdString(read.message), true);
+    if (!read) return tell(tr("Save configuration"), QString::fromStdString(read.message), true);
     // Through QFile: a path with letters outside the system code page opens on Windows too.
     const QByteArray text = QByteArray::fromStdString(device::backupJson(b));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size() ||
         !f.flush())
-        return tell("Save configuration",
-                    "Cannot write " + path + "; check the folder and its permissions.", true);
+        return tell(tr("Save configuration"),
+                    tr("Cannot write %1; check the folder and its permissions.").arg(path), true);
     m_model.c.StatusBar1.setMessage(
-        "Saved the configuration of " + device::familyName(b.identity.features) + " device " +
-        std::to_string(b.identity.serial) + " to " + QFileInfo(path).fileName().toStdString());
+        tr("Saved the configuration of %1 device %2 to %3")
+            .arg(QString::fromStdString(device::familyName(b.identity.features)))
+            .arg(b.identity.serial)
+            .arg(QFileInfo(path).fileName())
+            .toStdString());
 }
 
 void ConfigurationMenu::loadFrom(const QString& path) {
     // Its kind and size before a byte is read: a device or a huge file is never read whole.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return tell("Load configuration", path + " is not a regular file.", true);
+        return tell(tr("Load configuration"), tr("%1 is not a regular file.").arg(path), true);
     if (info.size() > static_cast<qint64>(device::kBackupMaxBytes))
-        return tell("Load configuration",
+        return tell(tr("Load configuration"),
                     QString::fromStdString(device::backupTooLarge(
                         path.toStdString(), static_cast<uint64_t>(info.size()))) +
                         ".",
                     true);
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
-        return tell("Load configuration", "Cannot read " + path + ".", true);
+        return tell(tr("Load configuration"), tr("Cannot read %1.").arg(path), true);
     std::string why;
     const auto file = device::parseBackup(
         in.read(static_cast<qint64>(device::kBackupMaxBytes) + 1).toStdString(), why);
-    if (!file) return tell("Load configuration", path + ": " + QString::fromStdString(why), true);
+    if (!file) return tell(tr("Load configuration"), path + ": " + QString::fromStdString(why), true);
     if (!file->disagreements.empty())
-        tell("Load configuration",
-             QFileInfo(path).fileName() +
-                 ": the settings by name disagree with the registers; "
-                 "the registers are what is loaded.\n\n" +
-                 lines(file->disagreements),
+        tell(tr("Load configuration"),
+             tr("%1: the settings by name disagree with the registers; the registers are what "
+                "is loaded.")
+                     .arg(QFileInfo(path).fileName()) +
+                 "\n\n" + lines(file->disagreements),
              true);
 
     device::RestorePlan plan;
     device::Outcome read;
     {
-        const BusyMessage busy(m_model.c.StatusBar1, "Reading the configuration...");
+        const BusyMessage busy(m_model.c.StatusBar1, tr("Reading the configuration..."));
         device::ConfigurationTransfer transfer(m_model, pumpUntil);
         read = transfer.plan(*file, plan);
     }
-    if (!read) return tell("Load configuration", QString::fromStdString(read.message), true);
+    if (!read) return tell(tr("Load configuration"), QString::fromStdString(read.message), true);
     if (!plan.refused.empty())
-        return tell("Load configuration",
-                    QString::fromStdString(plan.refused) +
-                        ". Its settings do not fit this device; nothing was written.",
+        return tell(tr("Load configuration"),
+                    tr("%1. Its settings do not fit this device; nothing was written.")
+                        .arg(QString::fromStdString(plan.refused)),
                     true);
     if (!plan.unfit.empty())
-        return tell("Load configuration",
-                    QFileInfo(path).fileName() +
-                        " holds values this device does not take; nothing was written.\n\n" +
-                        lines(plan.unfit),
+        return tell(tr("Load configuration"),
+                    tr("%1 holds values this device does not take; nothing was written.")
+                            .arg(QFileInfo(path).fileName()) +
+                        "\n\n" + lines(plan.unfit),
                     true);
     if (plan.changes.empty())
-        return tell("Load configuration",
-                    "The device already holds the settings of " + QFileInfo(path).fileName() +
-                        "; nothing to write.",
+        return tell(tr("Load configuration"),
+                    tr("The device already holds the settings of %1; nothing to write.")
+                        .arg(QFileInfo(path).fileName()),
                     false);
 
     DifferencesDialog ask(QFileInfo(path).fileName(), device::differenceRows(plan), m_window);
@@ -214,21 +229,22 @@ void ConfigurationMenu::loadFrom(const QString& path) {
     // The device is read again: while the question was open it may have changed.
     device::ApplyReport report;
     {
-        const BusyMessage busy(m_model.c.StatusBar1, "Writing the configuration...");
+        const BusyMessage busy(m_model.c.StatusBar1, tr("Writing the configuration..."));
         device::ConfigurationTransfer transfer(m_model, pumpUntil);
         read = transfer.plan(*file, plan);
         if (read && plan.refused.empty() && plan.unfit.empty()) report = transfer.apply(plan);
     }
-    if (!read) return tell("Load configuration", QString::fromStdString(read.message), true);
+    if (!read) return tell(tr("Load configuration"), QString::fromStdString(read.message), true);
     if (!plan.refused.empty() || !plan.unfit.empty())
-        return tell("Load configuration",
-                    "The device changed while the question was open and no longer takes this "
-                    "file; nothing was written.",
+        return tell(tr("Load configuration"),
+                    tr("The device changed while the question was open and no longer takes this "
+                       "file; nothing was written."),
                     true);
-    if (!report.outcome) return tell("Load configuration", reportText(report), true);
-    m_model.c.StatusBar1.setMessage("Loaded " + QFileInfo(path).fileName().toStdString() + ": " +
-                                    std::to_string(plan.changes.size()) +
-                                    " settings written, verified and saved");
+    if (!report.outcome) return tell(tr("Load configuration"), reportText(report), true);
+    m_model.c.StatusBar1.setMessage(tr("Loaded %1: %2 settings written, verified and saved")
+                                        .arg(QFileInfo(path).fileName())
+                                        .arg(plan.changes.size())
+                                        .toStdString());
 }
 
 }  // namespace dz::app

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -22,6 +23,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/language.h"
+#include "app/window_texts.h"
+
 namespace dz::app {
 
 QString qs(const std::string& s) {
@@ -29,8 +33,11 @@ QString qs(const std::string& s) {
 }
 
 QString withoutMnemonic(const std::string& caption) {
+    return withoutMnemonic(qs(caption));
+}
+
+QString withoutMnemonic(const QString& in) {
     QString out;
-    const QString in = qs(caption);
     for (qsizetype i = 0; i < in.size(); ++i) {
         if (in[i] == '&' && i + 1 < in.size())
             ++i;
@@ -72,6 +79,12 @@ void DesignPlacer::setScale(double scale) {
         if (widget) widget->setGeometry(scaled(design));
 }
 
+QRect DesignPlacer::designOf(const QWidget* widget) const {
+    for (const auto& [placed, design] : m_items)
+        if (placed == widget) return design;
+    return {};
+}
+
 int DesignPlacer::scaled(int designPixels) const {
     return static_cast<int>(std::lround(designPixels * m_scale));
 }
@@ -87,7 +100,8 @@ QRect DesignPlacer::scaled(const QRect& design) const {
 
 void followVisibleEnabled(device::Control& model, QWidget* widget) {
     widget->setObjectName(qs(model.name()));
-    if (!model.hint().empty()) widget->setToolTip(qs(model.hint()));
+    if (!model.hint().empty())
+        followLanguage(widget, [&model, widget] { widget->setToolTip(shownText(model.hint())); });
     auto apply = [&model, widget] {
         widget->setVisible(model.visible());
         widget->setEnabled(model.enabled());
@@ -139,35 +153,39 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
     edit->setObjectName(qs(model.name()));
     label->setObjectName(qs(model.name() + "Label"));
     label->setBuddy(edit);
-    if (!model.hint().empty()) {
-        edit->setToolTip(qs(model.hint()));
-        label->setToolTip(qs(model.hint()));
-    }
     edit->setAutoFillBackground(true);
     // Every reading changes its field about once a second, and often only its colour: each
     // Qt setter is called only for what really differs, because some of them do real work
     // even when given the current value (a new length limit re-sets the text, an accessible
     // name is announced again, a palette is resolved anew).
     auto colour = std::make_shared<FieldColour>();
-    auto apply = [&model, edit, label, colour, colours] {
+    // Set by a change of language: a number the user typed is then shown in the new
+    // language's way too.
+    auto relocalise = std::make_shared<bool>(false);
+    auto apply = [&model, edit, label, colour, colours, relocalise] {
+        // A read-only field's text is the program's: a status word is translated, a number
+        // gets the language's separator. What the user types stays as typed; the program's
+        // numbers in an entry field are shown in the language's way.
+        const QString text = shownText(model.text());
         // The limit is the user's: Qt would also cut what the program puts there, such as a
         // spinner's "1,000" in a field of four characters.
-        const QString text = qs(model.text());
         if (model.maxLength() > 0) {
             const int limit = std::max<int>(model.maxLength(), text.size());
             if (edit->maxLength() != limit) edit->setMaxLength(limit);
         }
-        if (edit->text() != text) {
+        const bool typedAsItIs = !model.readOnly() && !*relocalise && edit->text() == qs(model.text());
+        *relocalise = false;
+        if (edit->text() != text && !typedAsItIs) {
             const QSignalBlocker block(edit);
             const int cursor = edit->cursorPosition();
             edit->setText(text);
             edit->setCursorPosition(std::min<int>(cursor, int(edit->text().size())));
         }
-        const QString caption = qs(model.label());
+        const QString caption = shownText(model.label());
         if (label->text() != caption || edit->accessibleName().isEmpty()) {
             label->setText(caption);
-            QString name = withoutMnemonic(model.label());
-            if (name.isEmpty()) name = qs(model.hint()).section(':', 0, 0).trimmed();
+            QString name = withoutMnemonic(caption);
+            if (name.isEmpty()) name = shownText(model.hint()).section(':', 0, 0).trimmed();
             if (edit->accessibleName() != name) edit->setAccessibleName(name);
         }
         if (colours && colours->held()) {
@@ -188,7 +206,14 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
         label->setEnabled(model.enabled());
     };
     model.observe(apply);
-    apply();
+    followLanguage(edit, [edit, label, &model, apply, relocalise] {
+        *relocalise = true;
+        apply();
+        if (!model.hint().empty()) {
+            edit->setToolTip(shownText(model.hint()));
+            label->setToolTip(edit->toolTip());
+        }
+    });
     // Changed, not edited: an assistive tool writes a field's text as a whole, which Qt does
     // not count as an edit. The program's own changes never get here (signals blocked above);
     // a read-only field goes back to the program's text.
@@ -203,11 +228,11 @@ void bindEdit(device::Edit& model, QLineEdit* edit, QLabel* label, ColourBatch* 
 void bindButton(device::Button& model, QPushButton* button) {
     followVisibleEnabled(model, button);
     auto apply = [&model, button] {
-        button->setText(qs(model.caption()));
-        button->setAccessibleName(withoutMnemonic(model.caption()));
+        button->setText(shownText(model.caption()));
+        button->setAccessibleName(withoutMnemonic(button->text()));
     };
     model.observe(apply);
-    apply();
+    followLanguage(button, apply);
     QObject::connect(button, &QPushButton::clicked, [&model] { model.click(); });
 }
 
@@ -217,11 +242,11 @@ void bindToggleButton(device::ToggleButton& model, QPushButton* button) {
     auto apply = [&model, button] {
         const QSignalBlocker block(button);
         button->setChecked(model.down());
-        button->setText(qs(model.caption()));
-        button->setAccessibleName(withoutMnemonic(model.caption()));
+        button->setText(shownText(model.caption()));
+        button->setAccessibleName(withoutMnemonic(button->text()));
     };
     model.observe(apply);
-    apply();
+    followLanguage(button, apply);
     // Qt has already flipped the widget; the model flips its own position and runs the
     // handler, and the widget then shows wherever the handler left the model. Toggled, not
     // clicked: an assistive tool's "Toggle" action flips the button without a click.
@@ -233,8 +258,10 @@ void bindToggleButton(device::ToggleButton& model, QPushButton* button) {
 
 void bindCheckBox(device::CheckBox& model, QCheckBox* box) {
     followVisibleEnabled(model, box);
-    box->setText(qs(model.caption()));
-    box->setAccessibleName(withoutMnemonic(model.caption()));
+    followLanguage(box, [&model, box] {
+        box->setText(shownText(model.caption()));
+        box->setAccessibleName(withoutMnemonic(box->text()));
+    });
     auto apply = [&model, box] {
         const QSignalBlocker block(box);
         box->setChecked(model.checked());
@@ -259,11 +286,9 @@ RadioGroupView::RadioGroupView(device::RadioGroup& model, QGroupBox* box, Design
       m_placer(placer),
       m_design(design) {
     followVisibleEnabled(model, box);
-    box->setTitle(qs(model.caption()));
-    box->setAccessibleName(withoutMnemonic(model.caption()));
     placer.place(box, design);
     model.observe([this] { rebuild(); });
-    rebuild();
+    followLanguage(box, [this] { rebuild(); });
 }
 
 void RadioGroupView::rebuild() {
@@ -279,9 +304,8 @@ void RadioGroupView::rebuild() {
         const int band = usable / count;
         const int top = kCaptionHeight + 1 + (usable % count) / 2;
         for (int i = 0; i < m_model.count(); ++i) {
-            auto* radio = new QRadioButton(qs(m_model.items()[size_t(i)]), m_box);
+            auto* radio = new QRadioButton(m_box);
             radio->setObjectName(qs(m_model.name() + "Item" + std::to_string(i)));
-            radio->setAccessibleName(withoutMnemonic(m_model.items()[size_t(i)]));
             m_group->addButton(radio, i);
             // The item's own signal, which sync() blocks (the group's would still reach us);
             // toggled rather than clicked, so that an assistive tool's "Toggle" selects too.
@@ -294,6 +318,18 @@ void RadioGroupView::rebuild() {
             radio->show();
         }
         m_shownItems = m_model.items();
+    }
+    // Cheap enough to do at every change: the texts follow the language too.
+    const QString title = shownText(m_model.caption());
+    if (m_box->title() != title) {
+        m_box->setTitle(title);
+        m_box->setAccessibleName(withoutMnemonic(title));
+    }
+    for (QAbstractButton* b : m_group->buttons()) {
+        const QString text = shownText(m_shownItems[size_t(m_group->id(b))]);
+        if (b->text() == text) continue;
+        b->setText(text);
+        b->setAccessibleName(withoutMnemonic(text));
     }
     sync();
 }
@@ -315,7 +351,6 @@ SpinnerView::SpinnerView(device::Spinner& model, QLineEdit* buddy, const QString
                          QWidget* parent)
     : QWidget(parent), m_model(model), m_buddy(buddy) {
     followVisibleEnabled(model, this);
-    setAccessibleName(accessibleName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -326,12 +361,23 @@ SpinnerView::SpinnerView(device::Spinner& model, QLineEdit* buddy, const QString
         button->setArrowType(arrow);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(accessibleName + " " + word);
+        button->setProperty("direction", word);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, d = delta] { m_model.step(d); });
     }
     buddy->installEventFilter(this);
+    setName(accessibleName);
+}
+
+void SpinnerView::setName(const QString& accessibleName) {
+    setAccessibleName(accessibleName);
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        const bool up = button->property("direction").toString() == "up";
+        const QString name = up ? QCoreApplication::translate("SpinnerView", "%1 up")
+                                : QCoreApplication::translate("SpinnerView", "%1 down");
+        button->setAccessibleName(name.arg(accessibleName));
+    }
 }
 
 bool SpinnerView::eventFilter(QObject* watched, QEvent* event) {

@@ -28,6 +28,7 @@ namespace dz::app {
 QString qs(const std::string& s);
 // A caption as assistive tools read it: "&Address" -> "Address", "&&" -> "&".
 QString withoutMnemonic(const std::string& caption);
+QString withoutMnemonic(const QString& caption);
 QColor colorOf(device::Color color);
 
 // Keeps every widget at its design rectangle times one scale factor, so the arrangement holds
@@ -37,6 +38,8 @@ class DesignPlacer {
     void place(QWidget* widget, const QRect& design);
     void setScale(double scale);
     double scale() const { return m_scale; }
+    // Where the widget stands in the design; empty for a widget not placed here.
+    QRect designOf(const QWidget* widget) const;
     int scaled(int designPixels) const;
     QRect scaled(const QRect& design) const;
 
@@ -96,6 +99,8 @@ class SpinnerView : public QWidget {
   public:
     SpinnerView(device::Spinner& model, QLineEdit* buddy, const QString& accessibleName,
                 QWidget* parent);
+    // The spinner's name and its buttons' ("Address up"), as assistive tools read them.
+    void setName(const QString& accessibleName);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/control_views.h"
+#include "app/window_texts.h"
 
 namespace dz::app {
 
@@ -16,40 +17,44 @@ DifferencesDialog::DifferencesDialog(const QString& file,
                                      QWidget* parent)
     : QDialog(parent) {
     setObjectName("DifferencesDialog");
-    setWindowTitle("Load configuration");
-    setAccessibleName("Load configuration");
+    setWindowTitle(tr("Load configuration"));
+    setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
 
     auto* intro = new QLabel(this);
     intro->setObjectName("DifferencesIntro");
     intro->setWordWrap(true);
-    intro->setText(QString("Writing %1 changes %2 setting%3 of the device, then saves them in "
-                           "the device. Line settings are written last; the window follows the "
-                           "device to them.")
-                       .arg(file)
-                       .arg(rows.size())
-                       .arg(rows.size() == 1 ? "" : "s"));
-    intro->setAccessibleName("What loading does");
+    intro->setText(rows.size() == 1
+                       ? tr("Writing %1 changes 1 setting of the device, then saves them in the "
+                            "device. Line settings are written last; the window follows the "
+                            "device to them.")
+                             .arg(file)
+                       : tr("Writing %1 changes %2 settings of the device, then saves them in "
+                            "the device. Line settings are written last; the window follows the "
+                            "device to them.")
+                             .arg(file)
+                             .arg(rows.size()));
+    intro->setAccessibleName(tr("What loading does"));
     layout->addWidget(intro);
 
     m_table = new QTreeWidget(this);
     m_table->setObjectName("Differences");
-    m_table->setAccessibleName("Differences");
+    m_table->setAccessibleName(tr("Differences"));
     m_table->setRootIsDecorated(false);
     m_table->setColumnCount(3);
-    m_table->setHeaderLabels({"Setting", "On the device", "In the file"});
+    m_table->setHeaderLabels({tr("Setting"), tr("On the device"), tr("In the file")});
     for (const auto& row : rows) {
         auto* item = new QTreeWidgetItem(m_table);
-        item->setText(0, QString::fromStdString(row.name));
-        item->setText(1, QString::fromStdString(row.deviceValue));
-        item->setText(2, QString::fromStdString(row.fileValue));
+        item->setText(0, shownText(row.name));
+        item->setText(1, shownText(row.deviceValue));
+        item->setText(2, shownText(row.fileValue));
     }
     m_table->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (m_table->topLevelItemCount() > 0) m_table->setCurrentItem(m_table->topLevelItem(0));
     layout->addWidget(m_table);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_write = buttons->addButton("&Write to the device", QDialogButtonBox::AcceptRole);
+    m_write = buttons->addButton(tr("&Write to the device"), QDialogButtonBox::AcceptRole);
     m_write->setObjectName("ButtonWriteConfiguration");
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName("ButtonCancelConfiguration");

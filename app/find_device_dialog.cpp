@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/control_views.h"
+#include "app/language.h"
 #include "model/find_use.h"
 #include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
@@ -40,8 +41,8 @@ QCheckBox* checkBox(const QString& text, QWidget* parent) {
 
 QString timeLeftText(int64_t us) {
     const int64_t s = (us + 999999) / 1000000;
-    if (s < 60) return QString("about %1 s left").arg(s);
-    return QString("about %1 min %2 s left").arg(s / 60).arg(s % 60);
+    if (s < 60) return FindDeviceDialog::tr("about %1 s left").arg(s);
+    return FindDeviceDialog::tr("about %1 min %2 s left").arg(s / 60).arg(s % 60);
 }
 
 FindDeviceDialog::FindDeviceDialog(device::FormMainModel& model, QWidget* parent)
@@ -52,8 +53,10 @@ FindDeviceDialog::FindDeviceDialog(device::FormMainModel& model, QWidget* parent
     serial::UseToolPortSettings(m_port.serialPort());
     m_clock.start();
     setObjectName("FormFindDevice");
-    setWindowTitle("Find device");
-    setAccessibleName("Find device");
+    followLanguage(this, [this] {
+        setWindowTitle(tr("Find device"));
+        setAccessibleName(windowTitle());
+    });
     buildControls();
     updateButtons();
 }
@@ -65,25 +68,39 @@ FindDeviceDialog::~FindDeviceDialog() {
 void FindDeviceDialog::buildControls() {
     auto* top = new QVBoxLayout(this);
 
-    auto* what = new QGroupBox("What to scan", this);
-    what->setAccessibleName("What to scan");
+    auto* what = new QGroupBox(this);
+    followLanguage(what, [what] {
+        what->setTitle(tr("What to scan"));
+        what->setAccessibleName(what->title());
+    });
     auto* form = new QFormLayout(what);
     m_portEdit = new QLineEdit(what);
     m_portEdit->setObjectName("EditFindPort");
-    m_portEdit->setAccessibleName("Port");
-    form->addRow("&Port", m_portEdit);
+    auto* portLabel = new QLabel(what);
+    portLabel->setBuddy(m_portEdit);
+    form->addRow(portLabel, m_portEdit);
+    followLanguage(m_portEdit, [this, portLabel] {
+        m_portEdit->setAccessibleName(tr("Port"));
+        portLabel->setText(tr("&Port"));
+    });
     m_addresses = new QLineEdit("1-247", what);
     m_addresses->setObjectName("EditFindAddresses");
-    m_addresses->setAccessibleName("Addresses");
-    m_addresses->setToolTip("Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17");
-    form->addRow("&Addresses", m_addresses);
+    auto* addressesLabel = new QLabel(what);
+    addressesLabel->setBuddy(m_addresses);
+    form->addRow(addressesLabel, m_addresses);
+    followLanguage(m_addresses, [this, addressesLabel] {
+        m_addresses->setAccessibleName(tr("Addresses"));
+        m_addresses->setToolTip(tr("Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17"));
+        addressesLabel->setText(tr("&Addresses"));
+    });
 
     auto* bauds = new QHBoxLayout;
     for (size_t i = 0; i < m_bauds.size(); ++i) {
         m_bauds[i] = checkBox(QString::number(device::kScanBauds[i]), what);
         bauds->addWidget(m_bauds[i]);
     }
-    auto* baudsLabel = new QLabel("Bitrates", what);
+    auto* baudsLabel = new QLabel(what);
+    followLanguage(baudsLabel, [baudsLabel] { baudsLabel->setText(tr("Bitrates")); });
     form->addRow(baudsLabel, bauds);
     auto* framings = new QHBoxLayout;
     for (size_t i = 0; i < m_framings.size(); ++i) {
@@ -92,25 +109,36 @@ void FindDeviceDialog::buildControls() {
         framings->addWidget(m_framings[i]);
     }
     framings->addStretch();
-    form->addRow(new QLabel("Framings", what), framings);
+    auto* framingsLabel = new QLabel(what);
+    followLanguage(framingsLabel, [framingsLabel] { framingsLabel->setText(tr("Framings")); });
+    form->addRow(framingsLabel, framings);
 
     m_delay = new QSpinBox(what);
     m_delay->setObjectName("SpinFindReplyDelay");
     m_delay->setRange(0, device::kLongestReplyDelayMs);
     m_delay->setValue(device::kLongestReplyDelayMs);
     m_delay->setSuffix(" ms");
-    m_delay->setAccessibleName("Longest reply delay");
     m_delay->setToolTip("The longest reply delay a sensor may be set to (register " +
                         qs(device::registerText(device::kSerialDelayRegister)) +
                         "); a shorter one makes the scan faster");
-    form->addRow("Longest reply &delay", m_delay);
+    auto* delayLabel = new QLabel(what);
+    delayLabel->setBuddy(m_delay);
+    form->addRow(delayLabel, m_delay);
+    followLanguage(m_delay, [this, delayLabel] {
+        m_delay->setAccessibleName(tr("Longest reply delay"));
+        delayLabel->setText(tr("Longest reply &delay"));
+    });
 
     auto* how = new QHBoxLayout;
-    m_firstFind = new QRadioButton("Stop at the &first find", what);
-    m_firstFind->setAccessibleName("Stop at the first find");
+    m_firstFind = new QRadioButton(what);
     m_firstFind->setChecked(true);
-    m_wholeBus = new QRadioButton("&Whole bus", what);
-    m_wholeBus->setAccessibleName("Whole bus");
+    m_wholeBus = new QRadioButton(what);
+    followLanguage(what, [this] {
+        m_firstFind->setText(tr("Stop at the &first find"));
+        m_firstFind->setAccessibleName(tr("Stop at the first find"));
+        m_wholeBus->setText(tr("&Whole bus"));
+        m_wholeBus->setAccessibleName(tr("Whole bus"));
+    });
     how->addWidget(m_firstFind);
     how->addWidget(m_wholeBus);
     how->addStretch();
@@ -119,20 +147,25 @@ void FindDeviceDialog::buildControls() {
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("ProgressFind");
-    m_progress->setAccessibleName("Scan progress");
+    followLanguage(m_progress, [this] { m_progress->setAccessibleName(tr("Scan progress")); });
     m_progress->setValue(0);
     top->addWidget(m_progress);
     m_progressText = new QLabel(" ", this);
     m_progressText->setObjectName("LabelFindProgress");
-    m_progressText->setAccessibleName("Scan state");
+    followLanguage(m_progressText,
+                   [this] { m_progressText->setAccessibleName(tr("Scan state")); });
     top->addWidget(m_progressText);
 
     m_finds = new QTreeWidget(this);
     m_finds->setObjectName("ListFinds");
-    m_finds->setAccessibleName("Devices found");
+
     m_finds->setRootIsDecorated(false);
     m_finds->setColumnCount(ColumnCount);
-    m_finds->setHeaderLabels({"Address", "Bitrate", "Framing", "Family", "Firmware", "Serial"});
+    followLanguage(m_finds, [this] {
+        m_finds->setAccessibleName(tr("Devices found"));
+        m_finds->setHeaderLabels({tr("Address"), tr("Bitrate"), tr("Framing"), tr("Family"),
+                                  tr("Firmware"), tr("Serial")});
+    });
     m_finds->header()->setStretchLastSection(false);
     m_finds->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_finds->header()->setSectionResizeMode(Family, QHeaderView::Stretch);
@@ -140,21 +173,28 @@ void FindDeviceDialog::buildControls() {
     top->addWidget(m_finds, 1);
     m_notes = new QLabel(this);
     m_notes->setObjectName("LabelFindNotes");
-    m_notes->setAccessibleName("Notes");
+    followLanguage(m_notes, [this] { m_notes->setAccessibleName(tr("Notes")); });
     m_notes->setWordWrap(true);
     top->addWidget(m_notes);
 
     auto* buttons = new QHBoxLayout;
-    m_start = new QPushButton("&Start", this);
-    m_stop = new QPushButton("S&top", this);
-    m_use = new QPushButton("&Use", this);
-    m_close = new QPushButton("&Close", this);
+    m_start = new QPushButton(this);
+    m_stop = new QPushButton(this);
+    m_use = new QPushButton(this);
+    m_close = new QPushButton(this);
     for (QPushButton* b : {m_start, m_stop, m_use, m_close}) {
-        b->setAccessibleName(withoutMnemonic(b->text().toStdString()));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
-    m_use->setToolTip("Put the device's address and line settings into the main window");
+    followLanguage(m_start, [this] {
+        m_start->setText(tr("&Start"));
+        m_stop->setText(tr("S&top"));
+        m_use->setText(tr("&Use"));
+        m_close->setText(tr("&Close"));
+        for (QPushButton* b : {m_start, m_stop, m_use, m_close})
+            b->setAccessibleName(withoutMnemonic(b->text()));
+        m_use->setToolTip(tr("Put the device's address and line settings into the main window"));
+    });
     buttons->insertStretch(2);
     top->addLayout(buttons);
 
@@ -182,7 +222,7 @@ std::optional<device::ScanPlan> FindDeviceDialog::planFromControls() {
     device::ScanPlan plan;
     const auto addresses = device::parseAddresses(m_addresses->text().toStdString());
     if (!addresses) {
-        m_progressText->setText("Addresses: 1 to 247, as a range or a list, e.g. 1-10,17");
+        m_progressText->setText(tr("Addresses: 1 to 247, as a range or a list, e.g. 1-10,17"));
         return std::nullopt;
     }
     std::vector<uint32_t> bauds;
@@ -194,7 +234,7 @@ std::optional<device::ScanPlan> FindDeviceDialog::planFromControls() {
     plan.addresses = *addresses;
     plan.settings = device::scanOrder(device::windowLineSetting(m_model), bauds, framings);
     if (plan.settings.empty()) {
-        m_progressText->setText("Choose at least one bitrate and one framing");
+        m_progressText->setText(tr("Choose at least one bitrate and one framing"));
         return std::nullopt;
     }
     plan.wholeBus = m_wholeBus->isChecked();
@@ -205,7 +245,7 @@ std::optional<device::ScanPlan> FindDeviceDialog::planFromControls() {
 void FindDeviceDialog::startScan() {
     if (m_finder.running()) return;
     if (m_model.connected()) {
-        m_progressText->setText("Disconnect first: the port is in use by the main window");
+        m_progressText->setText(tr("Disconnect first: the port is in use by the main window"));
         return;
     }
     const auto plan = planFromControls();
@@ -243,7 +283,7 @@ void FindDeviceDialog::updateButtons() {
 
 void FindDeviceDialog::progress(const device::ScanProgress& p) {
     m_progress->setValue(static_cast<int>(p.probe));
-    const QString text = QString("Trying %1, address %2 \u2014 %3")
+    const QString text = tr("Trying %1, address %2 — %3")
                              .arg(qs(device::settingText(p.setting)))
                              .arg(p.address)
                              .arg(timeLeftText(p.remainingUs));
@@ -259,7 +299,7 @@ void FindDeviceDialog::found(const device::Find& f) {
     item->setText(Framing, f.slComp ? QString("SL comp")
                                     : qs(std::string(device::framingName(f.setting.framing))));
     item->setText(Family, f.lineNote.empty() ? qs(f.family)
-                                             : qs(f.family) + QString(" \u2014 noise on the line"));
+                                             : qs(f.family) + tr(" — noise on the line"));
     if (!f.lineNote.empty()) {
         item->setToolTip(Family, qs(f.lineNote));
         traffic(f.setting, "address " + std::to_string(f.address) + ": " + f.lineNote);
@@ -284,16 +324,16 @@ void FindDeviceDialog::finished(device::ScanEnd end, const std::string& message)
         case device::ScanEnd::Found:
             m_progress->setValue(m_progress->maximum());
             m_progressText->setText(m_finds->topLevelItemCount() == 1
-                                        ? QString("Found one device: choose Use to connect to it")
-                                        : QString("Scan complete: choose a device and Use"));
+                                        ? tr("Found one device: choose Use to connect to it")
+                                        : tr("Scan complete: choose a device and Use"));
             break;
         case device::ScanEnd::NothingFound:
             m_progress->setValue(m_progress->maximum());
-            m_progressText->setText(message == "no sensor found" ? "No sensor found"
-                                                                 : "Nothing answered");
+            m_progressText->setText(message == "no sensor found" ? tr("No sensor found")
+                                                                 : tr("Nothing answered"));
             break;
         case device::ScanEnd::Stopped:
-            m_progressText->setText("Stopped");
+            m_progressText->setText(tr("Stopped"));
             break;
         case device::ScanEnd::PortFailed:
             m_progressText->setText(qs(message));

@@ -19,7 +19,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QActionGroup>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <chrono>
 #include <cmath>
@@ -28,6 +30,7 @@
 #include "app/application.h"
 #include "app/configuration_menu.h"
 #include "app/find_device_dialog.h"
+#include "app/language.h"
 #include "app/local_clock.h"
 #ifdef _WIN32
 #include <QDir>
@@ -43,6 +46,7 @@
 #endif
 #include "model/version_info.h"
 #include "app/window_system_flush.h"
+#include "app/window_texts.h"
 #include "app/write_all_question.h"
 
 namespace dz::app {
@@ -184,42 +188,62 @@ QLineEdit* FormMain::edit(const device::Edit& model) const {
 
 // ---- building ----
 
+void FormMain::onLanguage(std::function<void()> apply) {
+    apply();
+    m_languageHooks.push_back(std::move(apply));
+}
+
 void FormMain::buildMenu() {
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName("File1");
+    onLanguage([file] { file->setTitle(tr("&File")); });
     // Only while disconnected: the scan needs the port the connection would hold.
-    m_findAction = file->addAction("&Find device...");
+    m_findAction = file->addAction(QString());
     m_findAction->setObjectName("FindDevice1");
+    onLanguage([this] { m_findAction->setText(tr("&Find device...")); });
     connect(m_findAction, &QAction::triggered, this, [this] { openFindDevice(); },
             Qt::QueuedConnection);
-    m_logAction = file->addAction("&Log readings...");
+    m_logAction = file->addAction(QString());
     m_logAction->setObjectName("LogReadings1");
+    onLanguage([this] {
+        if (m_logger)
+            showLogState({});
+        else
+            m_logAction->setText(tr("&Log readings..."));
+    });
     connect(m_logAction, &QAction::triggered, this, &FormMain::logReadingsClick,
             Qt::QueuedConnection);
     QAction* separator = file->addSeparator();
     m_configurationMenu = new ConfigurationMenu(*m_model, this, file, separator);
-    QAction* exit = file->addAction("E&xit");
+    QAction* exit = file->addAction(QString());
     exit->setObjectName("Exit1");
+    onLanguage([exit] { exit->setText(tr("E&xit")); });
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     exit->setShortcutContext(Qt::WindowShortcut);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     addAction(exit);
 
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(QString());
     view->setObjectName("View1");
-    QAction* traffic = view->addAction("&Traffic");
+    onLanguage([view] { view->setTitle(tr("&View")); });
+    QAction* traffic = view->addAction(QString());
     traffic->setObjectName("Traffic1");
+    onLanguage([traffic] { traffic->setText(tr("&Traffic")); });
     connect(traffic, &QAction::triggered, this, &FormMain::showTrafficWindow);
 #ifdef DAZADERI_HAVE_CHARTS
-    QAction* trend = view->addAction("T&rend");
+    QAction* trend = view->addAction(QString());
     trend->setObjectName("Trend1");
+    onLanguage([trend] { trend->setText(tr("T&rend")); });
     connect(trend, &QAction::triggered, this, &FormMain::showTrendWindow);
 #endif
+    buildLanguageMenu(view);
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("Help1");
-    QAction* about = help->addAction("&About...");
+    onLanguage([help] { help->setTitle(tr("&Help")); });
+    QAction* about = help->addAction(QString());
     about->setObjectName("About1");
+    onLanguage([about] { about->setText(tr("&About...")); });
     // Queued: an assistive tool's "Press" on the menu item waits for the item to return, and
     // a modal window opened in there would hold the tool up until the window is closed.
     connect(
@@ -233,6 +257,40 @@ void FormMain::buildMenu() {
         Qt::QueuedConnection);
 }
 
+// "View" → "Language": the system's language, or one chosen for good. The languages are named
+// in their own words, so that whoever cannot read the current one still finds theirs.
+void FormMain::buildLanguageMenu(QMenu* view) {
+    QMenu* menu = view->addMenu(QString());
+    menu->setObjectName("Language1");
+    onLanguage([menu] { menu->setTitle(tr("&Language")); });
+    auto* group = new QActionGroup(menu);
+    QAction* system = menu->addAction(QString());
+    system->setObjectName("LanguageSystem");
+    system->setData(QString());
+    onLanguage([system] { system->setText(tr("System language")); });
+    group->addAction(system);
+    menu->addSeparator();
+    for (const Language& language : shippedLanguages()) {
+        QAction* item = menu->addAction(language.name);
+        item->setObjectName("Language_" + language.code);
+        item->setData(language.code);
+        group->addAction(item);
+    }
+    for (QAction* item : group->actions()) item->setCheckable(true);
+    auto mark = [group] {
+        const QString chosen = rememberedLanguage(QSettings());
+        for (QAction* item : group->actions()) item->setChecked(item->data().toString() == chosen);
+    };
+    onLanguage(mark);
+    connect(group, &QActionGroup::triggered, this, [mark](QAction* item) {
+        QSettings settings;
+        rememberLanguage(settings, item->data().toString());
+        const QString code = item->data().toString();
+        showLanguage(code.isEmpty() ? startLanguage(settings, QLocale::system()) : code);
+        mark();
+    });
+}
+
 void FormMain::logReadingsClick() {
     if (m_logger->logging()) {
         m_logger->stop();
@@ -240,12 +298,12 @@ void FormMain::logReadingsClick() {
     }
     const QString suggested =
         QDateTime::currentDateTime().toString("'readings-'yyyyMMdd-HHmmss'.csv'");
-    const QString path = QFileDialog::getSaveFileName(this, "Log readings", suggested,
-                                                      "CSV files (*.csv);;All files (*)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Log readings"), suggested,
+                                                      tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     QString error;
     if (!startReadingsLog(path, &error))
-        QMessageBox::warning(this, "Log readings", QString("Cannot write %1: %2").arg(path, error));
+        QMessageBox::warning(this, tr("Log readings"), tr("Cannot write %1: %2").arg(path, error));
 }
 
 bool FormMain::startReadingsLog(const QString& path, QString* error) {
@@ -256,20 +314,20 @@ bool FormMain::startReadingsLog(const QString& path, QString* error) {
 
 void FormMain::showLogState(const QString& why) {
     const bool on = m_logger->logging();
-    m_logAction->setText(on ? "Stop &logging readings" : "&Log readings...");
+    m_logAction->setText(on ? tr("Stop &logging readings") : tr("&Log readings..."));
     m_logLabel->setVisible(on);
     if (on) {
         // Laid out now, so that the name is cut to the room the label really has.
         if (QLayout* layout = statusBar()->layout()) layout->activate();
-        m_logLabel->setTexts("Log: ", QFileInfo(m_logger->path()).fileName());
+        m_logLabel->setTexts(tr("Log: "), QFileInfo(m_logger->path()).fileName());
         m_logLabel->setToolTip(m_logger->path());
-        m_logLabel->setAccessibleDescription("Logging readings to " + m_logger->path());
+        m_logLabel->setAccessibleDescription(tr("Logging readings to %1").arg(m_logger->path()));
     }
     if (!why.isEmpty()) {
         // Not modal: the tool goes on polling while the message is read.
-        auto* box = new QMessageBox(QMessageBox::Warning, "Log readings",
-                                    QString("Logging readings to %1 stopped: %2. The lines "
-                                            "written before are in the file.")
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Log readings"),
+                                    tr("Logging readings to %1 stopped: %2. The lines "
+                                       "written before are in the file.")
                                         .arg(m_logger->path(), why),
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -356,6 +414,7 @@ void FormMain::spinnerEdit(device::Edit& model, device::Spinner& spinner, QWidge
                            const QRect& field, int labelFrom) {
     QLineEdit* e = labeledEdit(model, parent, field, leftOf(field, labelFrom), kLabelLeft);
     auto* buttons = new SpinnerView(spinner, e, withoutMnemonic(model.label()), parent);
+    onLanguage([buttons, &model] { buttons->setName(withoutMnemonic(shownText(model.label()))); });
     m_placer.place(buttons, QRect(field.left() + field.width(), field.top(), 15, field.height()));
 }
 
@@ -397,10 +456,13 @@ void FormMain::buildSerialPanel(QWidget* client) {
                 QRect(104, 164, 37, 21), 4);
 
     // Beside the address and under Connect: what it finds goes into the controls around it.
-    auto* find = new QPushButton("F&ind...", serial);
+    auto* find = new QPushButton(serial);
     find->setObjectName("ButtonFindDevice");
-    find->setAccessibleName("Find device");
-    find->setToolTip("Find a sensor whose address or line settings are unknown");
+    onLanguage([find] {
+        find->setText(tr("F&ind..."));
+        find->setAccessibleName(tr("Find device"));
+        find->setToolTip(tr("Find a sensor whose address or line settings are unknown"));
+    });
     m_placer.place(find, QRect(132, 8, 61, 21));
     connect(find, &QPushButton::clicked, this, [this] { openFindDevice(); }, Qt::QueuedConnection);
     c.SpeedButtonConnect.observe([this, find] {
@@ -430,9 +492,12 @@ void FormMain::buildStatusPanel(QWidget* client) {
     const QRect firmware(184, 0, 101, 21);
     labeledEdit(c.LabeledEditFwVersion, status, firmware, leftOf(firmware, 132), kLabelLeft);
 
-    auto* box1 = new QGroupBox("Status", status);
+    auto* box1 = new QGroupBox(status);
     box1->setObjectName("GroupBox1");
-    box1->setAccessibleName("Status");
+    onLanguage([box1] {
+        box1->setTitle(tr("Status"));
+        box1->setAccessibleName(box1->title());
+    });
     m_placer.place(box1, QRect(0, 24, 101, 161));
     device::Edit* statusFields[6] = {&c.LabeledEditStatusCalibration, &c.LabeledEditStatusNV_Param,
                                      &c.LabeledEditStatusDigInp,      &c.LabeledEditStatusPT100,
@@ -447,9 +512,12 @@ void FormMain::buildStatusPanel(QWidget* client) {
     m_calibrationLabel = box1->findChild<QLabel*>("LabeledEditStatusCalibrationLabel");
     m_calibrationLabel->installEventFilter(this);
 
-    auto* box2 = new QGroupBox("Readings", status);
+    auto* box2 = new QGroupBox(status);
     box2->setObjectName("GroupBox2");
-    box2->setAccessibleName("Readings");
+    onLanguage([box2] {
+        box2->setTitle(tr("Readings"));
+        box2->setAccessibleName(box2->title());
+    });
     m_placer.place(box2, QRect(108, 24, 177, 161));
     for (int i = 0; i < 6; ++i) {
         const QRect field(8, 16 + 24 * i, 57, 21);
@@ -530,10 +598,10 @@ void FormMain::buildStatusBar() {
     }
     auto apply = [this, bar] {
         for (int i = 0; i < 4; ++i)
-            m_statusPanels[size_t(i)]->setText(qs(m_model->c.StatusBar1.panel(i)));
+            m_statusPanels[size_t(i)]->setText(shownText(m_model->c.StatusBar1.panel(i)));
         // A message (why Connect failed) covers the panels until the next connect; assistive
         // technology reads it as the bar's description.
-        const QString message = qs(m_model->c.StatusBar1.message());
+        const QString message = shownText(m_model->c.StatusBar1.message());
         if (message.isEmpty())
             bar->clearMessage();
         else
@@ -541,12 +609,12 @@ void FormMain::buildStatusBar() {
         bar->setAccessibleDescription(message);
     };
     m_model->c.StatusBar1.observe(apply);
-    apply();
+    onLanguage(apply);
 
     // The readings log's state: shown while a log is kept, its file's name elided to fit.
     m_logLabel = new ElidedLabel(bar);
     m_logLabel->setObjectName("LabelReadingsLog");
-    m_logLabel->setAccessibleName("Readings log");
+    onLanguage([this] { m_logLabel->setAccessibleName(tr("Readings log")); });
     // It takes the room the counters leave, whatever its text would like: the name is cut to
     // that room in the middle (the time at its end stays), and the tooltip has the whole path.
     m_logLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -560,23 +628,42 @@ void FormMain::buildStatusBar() {
     });
 }
 
+namespace {
+
+// A status panel's height for its text: the text's own (another language's script may stand
+// taller than the font's), else the font's line, inside the frame. The label's size hint
+// would do for the first text only: once fixed, it keeps the largest height it has had.
+int panelHeight(const QLabel* panel) {
+    const QFontMetrics fm = panel->fontMetrics();
+    return std::max(fm.height(), fm.boundingRect(panel->text()).height()) +
+           2 * panel->frameWidth();
+}
+
+}  // namespace
+
 // The designed font is rarely there; whatever stands in for it is often wider. Every caption
 // must fit its control, so the whole design grows by the largest shortfall.
 void FormMain::fitScaleToCaptions() {
+    // Measured against the design's room, whatever scale the controls stand at now (a
+    // language's texts may have needed more or less than the new one's).
     double need = 1.0;
     auto demand = [&need](double wanted, double available) {
         if (available > 0) need = std::max(need, wanted / available);
     };
+    const auto design = [this](const QWidget* w) { return double(m_placer.designOf(w).width()); };
+    const auto designHeight = [this](const QWidget* w) {
+        return double(m_placer.designOf(w).height());
+    };
     for (QLabel* label : m_client->findChildren<QLabel*>())
-        demand(label->sizeHint().width(), label->width());
+        demand(label->sizeHint().width(), design(label));
     for (QAbstractButton* button : m_client->findChildren<QAbstractButton*>()) {
         if (button->inherits("QToolButton")) continue;
-        demand(button->sizeHint().width(), button->width());
+        demand(button->sizeHint().width(), design(button));
     }
     for (QGroupBox* box : m_client->findChildren<QGroupBox*>())
-        demand(box->fontMetrics().horizontalAdvance(box->accessibleName()) + 10, box->width());
+        demand(box->fontMetrics().horizontalAdvance(box->accessibleName()) + 10, design(box));
     for (QLineEdit* e : m_client->findChildren<QLineEdit*>())
-        demand(e->minimumSizeHint().height(), e->height());
+        demand(e->minimumSizeHint().height(), designHeight(e));
     for (QLabel* panel : m_statusPanels)
         demand(panel->fontMetrics().horizontalAdvance(panel->text() + " 0000000") + 8,
                panel->property("designWidth").toInt());
@@ -586,7 +673,7 @@ void FormMain::fitScaleToCaptions() {
     // the whole window) to lay itself out again.
     for (QLabel* panel : m_statusPanels)
         panel->setFixedSize(m_placer.scaled(panel->property("designWidth").toInt()),
-                            panel->sizeHint().height());
+                            panelHeight(panel));
     statusBar()->setFixedHeight(
         std::max(m_placer.scaled(kStatusBarHeight), statusBar()->sizeHint().height()));
 }
@@ -620,6 +707,16 @@ bool FormMain::event(QEvent* event) {
     if (event->type() == QEvent::UpdateRequest && m_boundary >= 0 && m_timerRX.active()) {
         m_repaintHeld = true;
         return true;
+    }
+    if (event->type() == QEvent::LanguageChange) {
+        // Qt hands the change on to the widgets inside: the window's own texts first, then
+        // theirs, then the room that the new texts need.
+        for (const auto& apply : m_languageHooks) apply();
+        const bool handled = QMainWindow::event(event);
+        fitScaleToCaptions();
+        if (m_model->c.FormMain.height() > 0)
+            setFixedSize(m_placer.scaled(kClientWidth), pixelHeight(m_model->c.FormMain.height()));
+        return handled;
     }
     return QMainWindow::event(event);
 }

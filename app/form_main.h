@@ -110,6 +110,9 @@ class FormMain : public QMainWindow {
     void bindFrame();
     void releaseHeldRepaint();
     void fitScaleToCaptions();
+    // Runs `apply` now and again whenever the shown language changes.
+    void onLanguage(std::function<void()> apply);
+    void buildLanguageMenu(class QMenu* view);
     void openCalibrationIfAllowed();
     void selectTheOnlySimulator();
 
@@ -138,6 +141,7 @@ class FormMain : public QMainWindow {
     class ReadingsLogger* m_logger = nullptr;
     QAction* m_logAction = nullptr;
     ElidedLabel* m_logLabel = nullptr;
+    std::vector<std::function<void()>> m_languageHooks;
     void showLogState(const QString& why);
     QWidget* m_trend = nullptr;
     ConfigurationMenu* m_configurationMenu = nullptr;

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/language.h"
+
 namespace dz::app {
 
 namespace {
@@ -130,12 +132,9 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
     : QWidget(parent, Qt::Window), m_tap(tap), m_table(device::TrafficLog::kDefaultCapacity) {
     m_log.features = std::move(features);
     setObjectName("FormTraffic");
-    setWindowTitle(tr("Traffic"));
-    setAccessibleName(tr("Traffic"));
 
     m_view = new QTableView(this);
     m_view->setObjectName("TableTraffic");
-    m_view->setAccessibleName(tr("Traffic lines"));
     m_view->setModel(&m_table);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -149,25 +148,37 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
     m_view->setColumnWidth(TrafficTableModel::Bytes,
                            fm.horizontalAdvance(QString("00 ").repeated(25)) + 16);
 
-    m_pause = new QPushButton(tr("&Pause"), this);
+    m_pause = new QPushButton(this);
     m_pause->setObjectName("ButtonPause");
-    m_pause->setAccessibleName(tr("Pause"));
     m_pause->setCheckable(true);
-    auto* clear = new QPushButton(tr("C&lear"), this);
+    auto* clear = new QPushButton(this);
     clear->setObjectName("ButtonClear");
-    clear->setAccessibleName(tr("Clear"));
-    m_errorsOnly = new QCheckBox(tr("&Errors only"), this);
+    m_errorsOnly = new QCheckBox(this);
     m_errorsOnly->setObjectName("CheckBoxErrorsOnly");
-    m_errorsOnly->setAccessibleName(tr("Errors only"));
-    auto* copy = new QPushButton(tr("&Copy"), this);
+    auto* copy = new QPushButton(this);
     copy->setObjectName("ButtonCopy");
-    copy->setAccessibleName(tr("Copy selected lines"));
-    auto* save = new QPushButton(tr("&Save as..."), this);
+    auto* save = new QPushButton(this);
     save->setObjectName("ButtonSaveAs");
-    save->setAccessibleName(tr("Save as text"));
     m_status = new QLabel(this);
     m_status->setObjectName("LabelTrafficStatus");
-    m_status->setAccessibleName(tr("Lines kept"));
+    followLanguage(this, [this, clear, copy, save] {
+        setWindowTitle(tr("Traffic"));
+        setAccessibleName(tr("Traffic"));
+        m_view->setAccessibleName(tr("Traffic lines"));
+        showPauseState(m_pause->isChecked());
+        m_pause->setAccessibleName(tr("Pause"));
+        clear->setText(tr("C&lear"));
+        clear->setAccessibleName(tr("Clear"));
+        m_errorsOnly->setText(tr("&Errors only"));
+        m_errorsOnly->setAccessibleName(tr("Errors only"));
+        copy->setText(tr("&Copy"));
+        copy->setAccessibleName(tr("Copy selected lines"));
+        save->setText(tr("&Save as..."));
+        save->setAccessibleName(tr("Save as text"));
+        m_status->setAccessibleName(tr("Lines kept"));
+        m_status->setText(tr("keeps the last %1 lines").arg(m_log.capacity()));
+        m_table.headerDataChanged(Qt::Horizontal, 0, TrafficTableModel::ColumnCount - 1);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pause);
@@ -182,9 +193,7 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
     layout->addWidget(m_view, 1);
 
     connect(m_pause, &QPushButton::toggled, this, [this](bool on) {
-        m_pause->setText(on ? tr("&Resume") : tr("&Pause"));
-        // The accessible value tells a screen reader whether the view stands still.
-        m_pause->setAccessibleDescription(on ? tr("paused") : tr("following"));
+        showPauseState(on);
         if (!on) refill();
     });
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -199,8 +208,13 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
     connect(copyKey, &QShortcut::activated, this, [this] { copySelection(); });
 
     m_log.onAppend = [this](const device::LinkLine& line) { lineAppended(line); };
-    m_status->setText(tr("keeps the last %1 lines").arg(m_log.capacity()));
     resize(1000, 420);
+}
+
+void TrafficWindow::showPauseState(bool paused) {
+    m_pause->setText(paused ? tr("&Resume") : tr("&Pause"));
+    // The accessible value tells a screen reader whether the view stands still.
+    m_pause->setAccessibleDescription(paused ? tr("paused") : tr("following"));
 }
 
 TrafficWindow::~TrafficWindow() {

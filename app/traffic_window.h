@@ -72,6 +72,8 @@ class TrafficWindow final : public QWidget {
   private:
     void lineAppended(const device::LinkLine& line);
     void refill();
+    // "Pause" or "Resume", in the language shown.
+    void showPauseState(bool paused);
     void copySelection() const;
     void saveAs();
     void followNewest();

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/language.h"
+#include "app/window_texts.h"
 #include "model/form_main_model.h"
 
 namespace dz::app {
@@ -33,7 +35,7 @@ class TrendChart {
         m_y = new QValueAxis;
         const QString title =
             channel.unit.empty() ? QString::fromStdString(channel.name)
-                                 : QString::fromStdString(channel.name + " [" + channel.unit + "]");
+                                 : shownText(channel.name + " [" + channel.unit + "]");
         // The reading's name and unit across the top, where the chart's whole width holds
         // them; along the value axis, whose height a window of many charts cuts short, only
         // the unit.
@@ -124,11 +126,12 @@ class TrendChart {
 };
 
 const std::vector<std::pair<QString, int64_t>>& TrendWindow::spans() {
+    // Translated where shown: the language may change while the window is open.
     static const std::vector<std::pair<QString, int64_t>> all{
-        {QObject::tr("1 minute"), 60'000},     {QObject::tr("5 minutes"), 300'000},
-        {QObject::tr("10 minutes"), 600'000},  {QObject::tr("30 minutes"), 1'800'000},
-        {QObject::tr("1 hour"), 3'600'000},    {QObject::tr("6 hours"), 21'600'000},
-        {QObject::tr("24 hours"), 86'400'000},
+        {QT_TR_NOOP("1 minute"), 60'000},     {QT_TR_NOOP("5 minutes"), 300'000},
+        {QT_TR_NOOP("10 minutes"), 600'000},  {QT_TR_NOOP("30 minutes"), 1'800'000},
+        {QT_TR_NOOP("1 hour"), 3'600'000},    {QT_TR_NOOP("6 hours"), 21'600'000},
+        {QT_TR_NOOP("24 hours"), 86'400'000},
     };
     return all;
 }
@@ -136,27 +139,32 @@ const std::vector<std::pair<QString, int64_t>>& TrendWindow::spans() {
 TrendWindow::TrendWindow(const device::FormMainModel& model, modbus::LinkTap& tap, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(model), m_tap(tap), m_watch(model) {
     setObjectName("FormTrend");
-    setWindowTitle(tr("Trend"));
-    setAccessibleName(tr("Trend"));
-
-    auto* spanLabel = new QLabel(tr("&Span:"), this);
+    auto* spanLabel = new QLabel(this);
     m_span = new QComboBox(this);
     m_span->setObjectName("ComboBoxSpan");
-    m_span->setAccessibleName(tr("Span"));
     spanLabel->setBuddy(m_span);
-    for (const auto& [text, ms] : spans())
-        m_span->addItem(text, QVariant::fromValue<qlonglong>(ms));
+    for (const auto& [text, ms] : spans()) m_span->addItem(text, QVariant::fromValue<qlonglong>(ms));
     m_span->setCurrentIndex(2);
-    m_pause = new QPushButton(tr("&Pause"), this);
+    m_pause = new QPushButton(this);
     m_pause->setObjectName("ButtonPause");
-    m_pause->setAccessibleName(tr("Pause"));
     m_pause->setCheckable(true);
     m_scroll = new QScrollBar(Qt::Horizontal, this);
     m_scroll->setObjectName("ScrollBarLookBack");
-    m_scroll->setAccessibleName(tr("Look back"));
     m_scroll->setEnabled(false);
-    m_empty = new QLabel(tr("No readings yet: the plot fills as the device is polled."), this);
+    m_empty = new QLabel(this);
     m_empty->setObjectName("LabelNoReadings");
+    followLanguage(this, [this, spanLabel] {
+        setWindowTitle(tr("Trend"));
+        setAccessibleName(tr("Trend"));
+        spanLabel->setText(tr("&Span:"));
+        m_span->setAccessibleName(tr("Span"));
+        for (int i = 0; i < m_span->count(); ++i)
+            m_span->setItemText(i, tr(spans()[size_t(i)].first.toUtf8().constData()));
+        m_pause->setText(m_pause->isChecked() ? tr("&Follow") : tr("&Pause"));
+        m_pause->setAccessibleName(tr("Pause"));
+        m_scroll->setAccessibleName(tr("Look back"));
+        m_empty->setText(tr("No readings yet: the plot fills as the device is polled."));
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(spanLabel);

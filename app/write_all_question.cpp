@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/application.h"
+#include "app/window_texts.h"
 
 namespace dz::app {
 
@@ -13,9 +14,9 @@ QString writeAllQuestionText(const std::vector<device::FormMainModel::WriteAllVa
         "Connect, nor entered for it. It would write:");
     for (const auto& v : values)
         text += QStringLiteral("\n%1: %2 (%3)")
-                    .arg(QString::fromUtf8(v.setting->label),
-                         QString::fromStdString(device::settingText(*v.setting, v.value)),
-                         QString::fromStdString(v.source));
+                    .arg(shownText(v.setting->label),
+                         shownText(device::settingText(*v.setting, v.value)),
+                         shownText(v.source));
     return text;
 }
 

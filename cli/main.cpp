@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Commission, read, back up and restore a sensor on a Modbus RTU line.",
                  "dazaderi-cli"};
     app.require_subcommand(1);
+    app.footer("Output and messages are in English whatever the system's language, so that "
+               "scripts can read them; only the window speaks other languages.");
     app.set_help_all_flag("--help-all", "every command's options too");
     app.set_version_flag("--version", "dazaderi-cli " DAZADERI_VERSION, "the version and exit");
     app.fallthrough();

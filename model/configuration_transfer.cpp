@@ -1,6 +1,7 @@
 #include "model/configuration_transfer.h"
 
 #include "model/form_main_model.h"
+#include "model/window_text.h"
 
 namespace dz::device {
 
@@ -26,7 +27,7 @@ ConfigurationTransfer::ConfigurationTransfer(FormMainModel& model, DeviceLink::P
     : m_model(model), m_link(model.seams.port, model.engine, pump) {
     m_model.TransferRunning = true;
     if (!pump([this] { return !m_model.engine.BusBusy(); }, kBusFreeLimitMs))
-        m_ready = {Failure::NoAnswer, "the request in progress did not end"};
+        m_ready = {Failure::NoAnswer, DZ_TRANSLATE_NOOP("Window", "the request in progress did not end")};
     m_link.attach(windowLine(m_model));
     m_model.EngineBorrower = &m_link;
 }

@@ -1,4 +1,5 @@
 #include "model/form_main_controls.h"
+#include "model/window_text.h"
 
 #include "sensor/register_meanings.h"
 
@@ -36,10 +37,10 @@ void readOnlyField(Edit& e, const std::string& label, Color color, const char* h
 FormMainControls::FormMainControls() {
     FormMain.setCaption("DAzaderi");
 
-    LabeledEditNodeAddress.setLabel("&Address");
+    LabeledEditNodeAddress.setLabel(DZ_TRANSLATE_NOOP("Window", "&Address"));
     LabeledEditNodeAddress.setText("1");
     LabeledEditNodeAddress.setMaxLength(3);
-    LabeledEditSerialDelay.setLabel("Serial &delay [ms]");
+    LabeledEditSerialDelay.setLabel(DZ_TRANSLATE_NOOP("Window", "Serial &delay [ms]"));
     LabeledEditSerialDelay.setText("1");
     LabeledEditSerialDelay.setMaxLength(3);
 
@@ -47,20 +48,20 @@ FormMainControls::FormMainControls() {
     LabeledEditWindK.setLabel(settingLabel("wind-k"));
     LabeledEditWindK.setMaxLength(16);
 
-    readOnlyField(LabeledEditSerialNumber, "S/N", Color::ButtonFace);
-    readOnlyField(LabeledEditFwVersion, "FW ver", Color::ButtonFace);
+    readOnlyField(LabeledEditSerialNumber, DZ_TRANSLATE_NOOP("Window", "S/N"), Color::ButtonFace);
+    readOnlyField(LabeledEditFwVersion, DZ_TRANSLATE_NOOP("Window", "FW ver"), Color::ButtonFace);
     readOnlyField(LabeledEditStatusCalibration, statusName(0), Color::ButtonFace,
-                  "Factory calibration: OK/FAIL (need recalibration)");
+                  DZ_TRANSLATE_NOOP("Window", "Factory calibration: OK/FAIL (need recalibration)"));
     readOnlyField(LabeledEditStatusNV_Param, statusName(1), Color::ButtonFace,
-                  "Non Volatile params: OK/SAVE (parameters not saved)");
+                  DZ_TRANSLATE_NOOP("Window", "Non Volatile params: OK/SAVE (parameters not saved)"));
     readOnlyField(LabeledEditStatusDigInp, statusName(2), Color::ButtonFace,
-                  "Digital input: OPEN/CLOSE (short to GND)");
+                  DZ_TRANSLATE_NOOP("Window", "Digital input: OPEN/CLOSE (short to GND)"));
     readOnlyField(LabeledEditStatusPT100, statusName(3), Color::ButtonFace,
-                  "PT100 RTD: OK/FAIL (unconnected or shorted)");
+                  DZ_TRANSLATE_NOOP("Window", "PT100 RTD: OK/FAIL (unconnected or shorted)"));
     readOnlyField(LabeledEditStatusAnOut, statusName(4), Color::ButtonFace,
-                  "Analog output: OK/FAIL (supply voltage low or load  impedence too high)");
+                  DZ_TRANSLATE_NOOP("Window", "Analog output: OK/FAIL (supply voltage low or load  impedence too high)"));
     readOnlyField(LabeledEditStatusWatchDog, statusName(5), Color::ButtonFace,
-                  "Watchdog: OK/FAIL (timeout occurred)");
+                  DZ_TRANSLATE_NOOP("Window", "Watchdog: OK/FAIL (timeout occurred)"));
 
     // The seventh field is the window's spare, with no reading of its own.
     const std::string readingLabels[7] = {readingLabel(Quantity::Irradiance),
@@ -88,22 +89,22 @@ FormMainControls::FormMainControls() {
 
     PanelStats.setVisible(false);
     readOnlyField(LabeledEdit1StatusNV_StatsOk, statusName(6), Color::ButtonFace,
-                  "Stats: OK/FAIL (corrupted data)");
+                  DZ_TRANSLATE_NOOP("Window", "Stats: OK/FAIL (corrupted data)"));
     readOnlyField(LabeledEditStatusStatsDirty, " ", Color::ButtonFace,
-                  "Stats pending data: SAVED/UNSAVED");
+                  DZ_TRANSLATE_NOOP("Window", "Stats pending data: SAVED/UNSAVED"));
     LabeledEditEnergyThr.setLabel(settingLabel("energy-threshold"));
-    LabeledEditEnergyThr.setHint("Energy threshold for accumulation [0..2000]");
+    LabeledEditEnergyThr.setHint(DZ_TRANSLATE_NOOP("Window", "Energy threshold for accumulation [0..2000]"));
     LabeledEditEnergyThr.setText("50");
     LabeledEditEnergyThr.setMaxLength(4);
     // A count has no unit to show.
     readOnlyField(LabeledEditPowerOnCount, readingName(Quantity::PowerOnCount), Color::Window,
-                  "Power on counter");
+                  DZ_TRANSLATE_NOOP("Window", "Power on counter"));
     readOnlyField(LabeledEditEnergyAcc, readingLabel(Quantity::EnergyTotal), Color::Window,
-                  "Total energy accumulated");
+                  DZ_TRANSLATE_NOOP("Window", "Total energy accumulated"));
     readOnlyField(LabeledEditEnergyAccThr, readingLabel(Quantity::EnergyAboveThreshold),
-                  Color::Window, "Total energy accumulated when > thr");
+                  Color::Window, DZ_TRANSLATE_NOOP("Window", "Total energy accumulated when > thr"));
     readOnlyField(LabeledEditEnergyAccExtEn, readingLabel(Quantity::EnergyExtEnable), Color::Window,
-                  "Total energy accumulated when by external enable");
+                  DZ_TRANSLATE_NOOP("Window", "Total energy accumulated when by external enable"));
 
     StatusFields = {&LabeledEditStatusCalibration, &LabeledEditStatusNV_Param,
                     &LabeledEditStatusDigInp,      &LabeledEditStatusPT100,

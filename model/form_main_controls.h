@@ -3,13 +3,14 @@
 #include <array>
 
 #include "model/controls.h"
+#include "model/window_text.h"
 #include "sensor/register_meanings.h"
 
 namespace dz::device {
 
-inline const std::vector<std::string> kStatsResetItems{"ALL counters", "ALL ENERGY counters",
-                                                       "Thr and ext. en. ENERGY counters",
-                                                       "Only ext. en. ENERGY counter"};
+inline const std::vector<std::string> kStatsResetItems{DZ_TRANSLATE_NOOP("Window", "ALL counters"), DZ_TRANSLATE_NOOP("Window", "ALL ENERGY counters"),
+                                                       DZ_TRANSLATE_NOOP("Window", "Thr and ext. en. ENERGY counters"),
+                                                       DZ_TRANSLATE_NOOP("Window", "Only ext. en. ENERGY counter")};
 
 // Design heights the layout arithmetic needs.
 inline constexpr int kPanelStatsHeight = 141;
@@ -23,14 +24,14 @@ struct FormMainControls {
     WindowFrame FormMain{"FormMain"};
 
     ComboBox ComboBoxComPort{"ComboBoxComPort"};
-    ToggleButton SpeedButtonConnect{"SpeedButtonConnect", "Connect"};
+    ToggleButton SpeedButtonConnect{"SpeedButtonConnect", DZ_TRANSLATE_NOOP("Window", "Connect")};
 
     Panel PanelSerialCfg{"PanelSerialCfg", 193};
     Edit LabeledEditNodeAddress{"LabeledEditNodeAddress"};
     Spinner UpDownLabeledEditNodeAddress{"UpDownLabeledEditNodeAddress", LabeledEditNodeAddress, 1,
                                          247, 1};
-    RadioGroup RadioGroupBitrate{"RadioGroupBitrate", "&Bitrate [kBit/s]", kBitrateItems, 1};
-    RadioGroup RadioGroupSerialConfig{"RadioGroupSerialConfig", "Serial &config",
+    RadioGroup RadioGroupBitrate{"RadioGroupBitrate", DZ_TRANSLATE_NOOP("Window", "&Bitrate [kBit/s]"), kBitrateItems, 1};
+    RadioGroup RadioGroupSerialConfig{"RadioGroupSerialConfig", DZ_TRANSLATE_NOOP("Window", "Serial &config"),
                                       kSerialConfigItems, 0};
     Edit LabeledEditSerialDelay{"LabeledEditSerialDelay"};
     Spinner UpDownLabeledEditSerialDelay{"UpDownLabeledEditSerialDelay", LabeledEditSerialDelay, 0,
@@ -56,32 +57,32 @@ struct FormMainControls {
     Edit LabeledEditReadings6{"LabeledEditReadings6"};
 
     Panel PanelIOCfg{"PanelIOCfg", 149};
-    RadioGroup RadioGroupAnalogOutMode{"RadioGroupAnalogOutMode", "Analog &output mode",
+    RadioGroup RadioGroupAnalogOutMode{"RadioGroupAnalogOutMode", DZ_TRANSLATE_NOOP("Window", "Analog &output mode"),
                                        kAnalogOutModeItems, 2};
-    RadioGroup RadioGroupAnalogOutSel{"RadioGroupAnalogOutSel", "Analog output &selection",
+    RadioGroup RadioGroupAnalogOutSel{"RadioGroupAnalogOutSel", DZ_TRANSLATE_NOOP("Window", "Analog output &selection"),
                                       kAnalogOutSelItems, 2};
-    RadioGroup RadioGroupLedsSwitchOffTime{"RadioGroupLedsSwitchOffTime", "Leds switch off time",
+    RadioGroup RadioGroupLedsSwitchOffTime{"RadioGroupLedsSwitchOffTime", DZ_TRANSLATE_NOOP("Window", "Leds switch off time"),
                                            kLedItems, 1};
-    CheckBox CheckBoxPT100ReadingEnable{"CheckBoxPT100ReadingEnable", "&PT100 temperature reading",
+    CheckBox CheckBoxPT100ReadingEnable{"CheckBoxPT100ReadingEnable", DZ_TRANSLATE_NOOP("Window", "&PT100 temperature reading"),
                                         true};
 
-    Button ButtonRead{"ButtonRead", "Read all"};
-    Button ButtonWrite{"ButtonWrite", "Write all"};
-    Button ButtonSave{"ButtonSave", "Save"};
-    Button ButtonReset{"ButtonReset", "Reset"};
+    Button ButtonRead{"ButtonRead", DZ_TRANSLATE_NOOP("Window", "Read all")};
+    Button ButtonWrite{"ButtonWrite", DZ_TRANSLATE_NOOP("Window", "Write all")};
+    Button ButtonSave{"ButtonSave", DZ_TRANSLATE_NOOP("Window", "Save")};
+    Button ButtonReset{"ButtonReset", DZ_TRANSLATE_NOOP("Window", "Reset")};
 
     Panel PanelStats{"PanelStats", kPanelStatsHeight};
     Edit LabeledEdit1StatusNV_StatsOk{"LabeledEdit1StatusNV_StatsOk"};
     Edit LabeledEditStatusStatsDirty{"LabeledEditStatusStatsDirty"};
     Edit LabeledEditEnergyThr{"LabeledEditEnergyThr"};
     Spinner UpDownEnergyAccThr{"UpDownEnergyAccThr", LabeledEditEnergyThr, 0, 2000, 50};
-    Button ButtonStatsSaveForcing{"ButtonStatsSaveForcing", "Forcing SAVE"};
+    Button ButtonStatsSaveForcing{"ButtonStatsSaveForcing", DZ_TRANSLATE_NOOP("Window", "Forcing SAVE")};
     Edit LabeledEditPowerOnCount{"LabeledEditPowerOnCount"};
     Edit LabeledEditEnergyAcc{"LabeledEditEnergyAcc"};
     Edit LabeledEditEnergyAccThr{"LabeledEditEnergyAccThr"};
     Edit LabeledEditEnergyAccExtEn{"LabeledEditEnergyAccExtEn"};
-    RadioGroup RadioGroupStatsReset{"RadioGroupStatsReset", "Clear", kStatsResetItems, 3};
-    Button ButtonStatsClear{"ButtonStatsClear", "Clear"};
+    RadioGroup RadioGroupStatsReset{"RadioGroupStatsReset", DZ_TRANSLATE_NOOP("Window", "Clear"), kStatsResetItems, 3};
+    Button ButtonStatsClear{"ButtonStatsClear", DZ_TRANSLATE_NOOP("Window", "Clear")};
 
     StatusBar StatusBar1{"StatusBar"};
 

@@ -1,4 +1,5 @@
 #include "model/setting_origins.h"
+#include "model/window_text.h"
 
 namespace dz::device {
 
@@ -36,23 +37,23 @@ bool SettingOrigins::vouched(const SettingMeaning& s, uint16_t shown) const {
 
 std::string SettingOrigins::describe(const SettingMeaning& s, uint16_t shown) const {
     const Origin* o = find(s);
-    if (!o || o->shown != shown) return "changed by the window, not read from this sensor";
+    if (!o || o->shown != shown) return DZ_TRANSLATE_NOOP("Window", "changed by the window, not read from this sensor");
     const bool here = m_connected && o->connection == m_connection;
     switch (o->source) {
         case SettingSource::StartUp:
-            return "the window's start-up value, not read from this sensor";
+            return DZ_TRANSLATE_NOOP("Window", "the window's start-up value, not read from this sensor");
         case SettingSource::Read:
-            if (!here) return "read from the sensor connected before";
+            if (!here) return DZ_TRANSLATE_NOOP("Window", "read from the sensor connected before");
             if (o->read != shown)
                 return "this sensor holds " + settingText(s, o->read) +
                        ", which the window cannot show";
-            return "read from this sensor";
+            return DZ_TRANSLATE_NOOP("Window", "read from this sensor");
         case SettingSource::Entered:
-            return here ? "entered in the window" : "entered while another sensor was connected";
+            return here ? DZ_TRANSLATE_NOOP("Window", "entered in the window") : DZ_TRANSLATE_NOOP("Window", "entered while another sensor was connected");
         case SettingSource::Window:
             break;
     }
-    return "changed by the window, not read from this sensor";
+    return DZ_TRANSLATE_NOOP("Window", "changed by the window, not read from this sensor");
 }
 
 }  // namespace dz::device

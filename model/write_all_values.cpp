@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/form_main_model.h"
+#include "model/window_text.h"
 #include "numbers/parse_number.h"
 #include "sensor/wind_constant.h"
 
@@ -55,7 +56,7 @@ std::vector<FormMainModel::WriteAllValue> FormMainModel::WriteAllValues() const 
         if (!value) continue;
         // The port is open with the address and line settings the device answers at.
         if (s->lineSetting) {
-            values.push_back({s, *value, "the settings this connection uses", true});
+            values.push_back({s, *value, DZ_TRANSLATE_NOOP("Window", "the settings this connection uses"), true});
             continue;
         }
         values.push_back(

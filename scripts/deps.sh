@@ -1,7 +1,10 @@
 # Sourced by scripts/test and scripts/run: installs, only when missing, what the build and the
 # tests need on Debian 12. A second run finds everything and never touches the network.
-# (Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in.)
+# (Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not pull in. lrelease and
+# lupdate make and check the window's translations; Qt's own translate its standard buttons;
+# the window in Chinese needs a font that has the characters.)
 dz_packages_build=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libxcb1-dev libgtest-dev
+                   qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
                    libgmock-dev mbpoll socat fonts-dejavu-core xvfb libcli11-dev nlohmann-json3-dev
                    dbus-daemon at-spi2-core python3-pyatspi
                    ser2net)
@@ -17,7 +20,7 @@ dz_packages_windows=(cmake g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
 dz_packages_windows_qt=(dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools
                         gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix)
 # The Windows program's icon and installer (scripts/windows).
-dz_packages_windows_app=(librsvg2-bin imagemagick nsis libcli11-dev nlohmann-json3-dev)
+dz_packages_windows_app=(librsvg2-bin imagemagick nsis libcli11-dev nlohmann-json3-dev qt6-l10n-tools)
 # Its smoke test under wine (scripts/windows-smoke).
 dz_packages_windows_smoke=(wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils)
 

@@ -290,9 +290,14 @@ def run(args, children):
         pass
 
     # The program's own runtime directory holds no announced simulator: the user types the port.
-    tool = children.start([args.tool], env=dict(
-        os.environ, XDG_RUNTIME_DIR=tool_runtime.name, QT_QPA_PLATFORM="xcb",
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    # The names read below are the English ones: no language from the machine or from a choice
+    # kept in the user's settings.
+    tool_env = dict(os.environ, XDG_RUNTIME_DIR=tool_runtime.name,
+                    XDG_CONFIG_HOME=tool_runtime.name, LANG="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        tool_env.pop(variable, None)
+    tool = children.start([args.tool], env=tool_env)
 
     def application():
         for app in pyatspi.Registry.getDesktop(0):

@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>kein Wert</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> um </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>Einige der Werte, die „Alle schreiben“ senden würde, wurden seit dem Verbinden weder von diesem Sensor gelesen noch für ihn eingegeben. Geschrieben würde:</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Alle schreiben</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>„Alle lesen“ zeigt zuerst die Einstellungen des Sensors. Diese Werte schreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>Alle &amp;schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 höher</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 niedriger</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SPEICH.</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OFFEN</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ZU</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>GESPEICH.</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>UNGESP.</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>Statistik offen</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>Luft-T</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Windgeschw.</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>String-U</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>Einstr.</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>Luft-rF</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>String-I</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>PT100-T</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>Einschaltvorgänge</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>Umgeb.-T</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>Energie &gt; Schw.</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>Energie ext. Freig.</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>Innen-T</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>Serielle Konfig.</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>Serielle Verzögerung</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>Analogausgang-Modus</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>Analogausgang-Quelle</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>PT100-Temperaturmessung</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>Energieschwelle</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>Wind-K</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>Einstrahlung</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>PT100-Temperatur</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>per Digitaleingang</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>per Modbus-Register</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 Minuten</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 Stunden</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>immer an</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>immer aus</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>Gesendet:</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>Zeitüberschr.:</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAKs:</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>Gesendet: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>Zeitüberschr.: %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAKs: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbinde mit %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>%1 s keine Antwort: getrennt</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>dieser Sensor hat %1, was das Fenster nicht anzeigen kann</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>die laufende Anfrage wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>Ser. &amp;Verzög. [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>Wind-K [m/s/Impuls]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>S/N</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>FW-Vers.</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>Kal.</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>Werkskalibrierung: OK/FEHLER (neu kalibrieren)</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>NV-Par.</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>Nichtflüchtige Parameter: OK/SPEICH. (Parameter nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>Dig.-Eing.</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>Digitaleingang: OFFEN/ZU (nach GND kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>PT100-Fühler: OK/FEHLER (nicht angeschlossen oder kurzgeschlossen)</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>An.-Ausg.</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>Analogausgang: OK/FEHLER (Versorgungsspannung zu niedrig oder Bürde zu hoch)</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>Wdg.</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>Watchdog: OK/FEHLER (Zeitüberschreitung aufgetreten)</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>Einstr. [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>PT100-T [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>Windgeschw. [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>Neigung [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>Rollen [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>Innen-T [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>NV-Stat.</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>Statistik: OK/FEHLER (Daten beschädigt)</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>Offene Statistikdaten: GESPEICH./UNGESP.</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>Energieschw. [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>Energieschwelle für die Summierung [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>Einschaltzähler</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>Energie [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>Summierte Gesamtenergie</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>Energie &gt; Schw. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>Summierte Energie oberhalb der Schwelle</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>Energie ext. Freig. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>Summierte Energie bei externer Freigabe</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>ALLE Zähler</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>ALLE ENERGIEzähler</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>ENERGIE Schw. und ext. Freig.</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>Nur ENERGIE ext. Freig.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>&amp;Bitrate [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>Serielle &amp;Konfig.</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>Analog&amp;ausgang-Modus</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>Analogausgang-&amp;Quelle</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>LED-Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>&amp;PT100-Temperaturmessung</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Alle lesen</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Alle schreiben</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>SPEICHERN erzw.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>im Fenster geändert, nicht von diesem Sensor gelesen</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>Startwert des Fensters, nicht von diesem Sensor gelesen</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>vom zuvor verbundenen Sensor gelesen</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>von diesem Sensor gelesen</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>im Fenster eingegeben</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>eingegeben, als ein anderer Sensor verbunden war</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>die Einstellungen dieser Verbindung</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>Adapter sendet Echo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>Konfigurationsdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Konfiguration speichern</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>Konfiguration &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>Konfiguration &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Geschrieben und geprüft: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>Das Gerät hört jetzt auf %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Hat das Gerät die letzte Änderung übernommen, hört es jetzt auf %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Konfiguration wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>%1 kann nicht geschrieben werden; Ordner und Zugriffsrechte prüfen.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Konfiguration des %1-Geräts %2 in %3 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: die Einstellungen nach Namen widersprechen den Registern; geladen werden die Register.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Ihre Einstellungen passen nicht zu diesem Gerät; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 enthält Werte, die dieses Gerät nicht annimmt; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>Das Gerät hat die Einstellungen aus %1 bereits; nichts zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Konfiguration wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>Das Gerät hat sich geändert, während die Frage offen war, und nimmt diese Datei nicht mehr an; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 geladen: %2 Einstellungen geschrieben, geprüft und gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Konfiguration laden</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Das Schreiben von %1 ändert 1 Einstellung des Geräts und speichert sie dann im Gerät. Leitungseinstellungen werden zuletzt geschrieben; das Fenster folgt dem Gerät dorthin.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Das Schreiben von %1 ändert %2 Einstellungen des Geräts und speichert sie dann im Gerät. Leitungseinstellungen werden zuletzt geschrieben; das Fenster folgt dem Gerät dorthin.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Was das Laden bewirkt</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Im Gerät</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>Ins Gerät &amp;schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>noch etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Gerät suchen</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>Was durchsucht wird</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>Adressen 1 bis 247: ein Bereich, eine Liste oder beides, z. B. 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Adressen</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Bitraten</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>Längste Antwortverzögerung</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>Längste Antwort&amp;verzögerung</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>Beim &amp;ersten Fund anhalten</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>Beim ersten Fund anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>&amp;Ganzer Bus</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>Ganzer Bus</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Suchfortschritt</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>Suchstand</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>Gefundene Geräte</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>Adresse und Leitungseinstellungen des Geräts ins Hauptfenster übernehmen</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>Adressen: 1 bis 247, als Bereich oder Liste, z. B. 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>Mindestens eine Bitrate und einen Zeichenrahmen wählen</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Zuerst trennen: das Hauptfenster belegt die Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>Versuche %1, Adresse %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>Ein Gerät gefunden: mit „Übernehmen“ verbinden</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>Suche beendet: ein Gerät wählen und „Übernehmen“</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>Kein Sensor gefunden</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — Störungen auf der Leitung</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>Gerät &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>Messwerte a&amp;ufzeichnen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Datenverkehr</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>Messwerte aufzeichnen</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>Aufzeichnung der Messwerte &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>Aufzeichnung: </translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>Messwerte werden in %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>Die Aufzeichnung in %1 wurde beendet: %2. Die zuvor geschriebenen Zeilen stehen in der Datei.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>S&amp;uchen...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Gerät suchen</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>Einen Sensor mit unbekannter Adresse oder unbekannten Leitungseinstellungen suchen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>Messwertaufzeichnung</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>empfangen</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>Richt.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Datenverkehr</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>Verkehrszeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Nur &amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Nur Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>Gewählte Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Als Text speichern</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>Behaltene Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>folgt</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>behält die letzten %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>Datenverkehr als Text speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>Zurückblättern</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>Noch keine Messwerte: die Kurve füllt sich, während das Gerät abgefragt wird.</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>&amp;Folgen</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 Stunden</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+</context>
+</TS>

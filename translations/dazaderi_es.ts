@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>sin valor</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> a las </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>Algunos de los valores que enviaría «Escribir todo» no se leyeron de este sensor desde la conexión ni se introdujeron para él. Se escribiría:</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Escribir todo</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>«Leer todo» muestra primero los ajustes del propio sensor. ¿Escribir estos valores?</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>&amp;Escribir todo</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 arriba</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abajo</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLO</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABIERTO</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CERRADO</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>GUARDADO</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>SIN GUARD.</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>Estad. pendiente</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>T aire</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Vel. viento</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>V string</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>Irrad.</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>HR aire</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>Dir. viento</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>I string</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>T PT100</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>Encendidos</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>T ambiente</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energía</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Alabeo</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>Energía &gt; umbral</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>Energía habil. ext.</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>T interna</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>Config. serie</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>Retardo serie</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>Modo salida analóg.</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>Fuente salida analóg.</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>Medida de temperatura PT100</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>Umbral energía</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>K viento</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>irradiancia</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>temperatura PT100</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>por entrada digital</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>por registro Modbus</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 minutos</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 horas</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>siempre encendido</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>siempre apagado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>Envíos:</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>Errores:</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>Sin resp.:</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAK:</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>Envíos: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Errores: %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>Sin resp.: %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAK: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>sin respuesta durante %1 s: desconectado</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>este sensor tiene %1, que la ventana no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>la petición en curso no terminó</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>&amp;Retardo serie [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>K viento [m/s/pulso]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>N/S</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>Versión FW</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>Cal.</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>Calibración de fábrica: OK/FALLO (hay que recalibrar)</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>Par. NV</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>Parámetros no volátiles: OK/GUARDAR (parámetros sin guardar)</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>Ent. dig.</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>Entrada digital: ABIERTO/CERRADO (a GND)</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>Sonda PT100: OK/FALLO (desconectada o en cortocircuito)</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>Sal. an.</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>Salida analógica: OK/FALLO (tensión de alimentación baja o carga demasiado alta)</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>Wdg.</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>Watchdog: OK/FALLO (se agotó el tiempo)</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>Irrad. [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>T PT100 [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>Vel. viento [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>Cabeceo [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>Alabeo [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>T interna [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>Estad. NV</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>Estadísticas: OK/FALLO (datos dañados)</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>Estadísticas pendientes: GUARDADO/SIN GUARD.</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>Umbral energía [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>Umbral de irradiancia para acumular energía [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>Contador de encendidos</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>Energía [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>Energía total acumulada</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>Energía &gt; umbral [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>Energía acumulada por encima del umbral</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>Energía habil. ext. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>Energía acumulada con habilitación externa</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>TODOS los contadores</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>TODOS los contadores de ENERGÍA</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>ENERGÍA umbral y habil. ext.</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>Solo ENERGÍA habil. ext.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>&amp;Velocidad [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>&amp;Config. serie</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>Modo &amp;salida analóg.</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>&amp;Fuente salida analóg.</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>Apagado de los LED</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>Medida de temperatura &amp;PT100</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Leer todo</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Escribir todo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>Forzar GUARDAR</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>cambiado en la ventana, no leído de este sensor</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>valor inicial de la ventana, no leído de este sensor</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>leído del sensor conectado antes</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>leído de este sensor</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>introducido en la ventana</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>introducido con otro sensor conectado</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>los parámetros de esta conexión</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>el adaptador devuelve eco</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Guardar configuración</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>&amp;Guardar configuración...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>&amp;Cargar configuración...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Escritos y verificados: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falló: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>No escritos: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>El equipo escucha ahora en %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Si el equipo aceptó el último cambio, ahora escucha en %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Leyendo la configuración...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>No se puede escribir %1; revise la carpeta y sus permisos.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuración del equipo %1 %2 guardada en %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: los ajustes por nombre no coinciden con los registros; se cargan los registros.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Sus ajustes no corresponden a este equipo; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contiene valores que este equipo no acepta; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>El equipo ya tiene los ajustes de %1; nada que escribir.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Escribiendo la configuración...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>El equipo cambió mientras la pregunta estaba abierta y ya no acepta este archivo; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 cargado: %2 ajustes escritos, verificados y guardados</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Cargar configuración</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Escribir %1 cambia 1 ajuste del equipo y luego lo guarda en el equipo. Los parámetros de línea se escriben al final; la ventana sigue al equipo.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Escribir %1 cambia %2 ajustes del equipo y luego los guarda en el equipo. Los parámetros de línea se escriben al final; la ventana sigue al equipo.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Qué hace la carga</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>En el equipo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Escribir en el equipo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>quedan unos %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Buscar equipo</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>Qué explorar</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>Direcciones 1 a 247: un rango, una lista o ambos, p. ej. 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Direcciones</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>Formatos de trama</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>Retardo máximo de respuesta</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>&amp;Retardo máximo de respuesta</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>Parar en el &amp;primer hallazgo</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>Parar en el primer hallazgo</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>&amp;Todo el bus</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>Todo el bus</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Progreso de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>Estado de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>Equipos encontrados</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>Pasar la dirección y los parámetros de línea del equipo a la ventana principal</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>Direcciones: 1 a 247, como rango o lista, p. ej. 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>Elija al menos una velocidad y un formato de trama</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Desconecte primero: la ventana principal usa el puerto</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>Probando %1, dirección %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>Se encontró un equipo: elija Usar para conectarse</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>Búsqueda terminada: elija un equipo y Usar</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>No se encontró ningún sensor</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>Nada respondió</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenida</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — ruido en la línea</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>&amp;Buscar equipo...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>&amp;Registrar lecturas...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Tráfico</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>Te&amp;ndencia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>Registrar lecturas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>Detener el &amp;registro de lecturas</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>Registro: </translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>Registrando lecturas en %1</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>El registro de lecturas en %1 se detuvo: %2. Las líneas escritas antes están en el archivo.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>Bu&amp;scar...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Buscar equipo</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>Buscar un sensor cuya dirección o parámetros de línea se desconocen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>Registro de lecturas</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recibido</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfico</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>Líneas de tráfico</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Solo &amp;errores</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Solo errores</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>Copiar las líneas elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Guardar como texto</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>Líneas guardadas</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>siguiendo</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>guarda las últimas %1 líneas</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>Guardar el tráfico como texto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>&amp;Intervalo:</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>Aún no hay lecturas: la gráfica se completa a medida que se consulta el equipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>&amp;Seguir</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>aucune valeur</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> à </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>Certaines des valeurs que « Tout écrire » enverrait n&apos;ont été ni lues sur ce capteur depuis la connexion, ni saisies pour lui. Seraient écrits :</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Tout écrire</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>« Tout lire » affiche d&apos;abord les réglages du capteur. Écrire ces valeurs ?</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>&amp;Tout écrire</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 moins</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>DÉFAUT</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>À ENREG.</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>OUVERT</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FERMÉ</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>ENREG.</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>NON ENR.</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>Stat. en attente</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>T air</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Vit. vent</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>U chaîne</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>Éclair.</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>HR air</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>Dir. vent</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>I chaîne</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>T PT100</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>Mises sous tension</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>T ambiante</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Roulis</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>Énergie &gt; seuil</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>Énergie valid. ext.</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>T interne</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>Config. série</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>Délai série</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>Mode sortie analog.</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>Source sortie analog.</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>Mesure température PT100</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>Seuil énergie</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>K vent</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>éclairement</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>température PT100</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>par entrée numérique</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>par registre Modbus</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 minutes</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 heures</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>toujours allumé</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>toujours éteint</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>Envois :</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>Erreurs :</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>Expirations :</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAK :</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>Envois : %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Erreurs : %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>Expirations : %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAK : %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>aucune réponse depuis %1 s : déconnecté</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>ce capteur contient %1, que la fenêtre ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>la requête en cours ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>&amp;Délai série [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>K vent [m/s/impulsion]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>N° S.</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>Version FW</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>Étal.</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>Étalonnage usine : OK/DÉFAUT (à réétalonner)</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>Par. NV</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>Paramètres non volatils : OK/À ENREG. (paramètres non enregistrés)</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>Entr. num.</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>Entrée numérique : OUVERT/FERMÉ (reliée à la masse)</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>Sonde PT100 : OK/DÉFAUT (non raccordée ou en court-circuit)</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>Sort. an.</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>Sortie analogique : OK/DÉFAUT (tension d&apos;alimentation trop basse ou charge trop élevée)</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>Wdg.</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>Chien de garde : OK/DÉFAUT (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>Éclair. [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>T PT100 [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>Vit. vent [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>Tangage [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>Roulis [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>T interne [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>Stat. NV</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>Statistiques : OK/DÉFAUT (données corrompues)</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>Statistiques en attente : ENREG./NON ENR.</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>Seuil énergie [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>Seuil d&apos;éclairement pour le cumul d&apos;énergie [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>Compteur de mises sous tension</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>Énergie [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>Énergie totale cumulée</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>Énergie &gt; seuil [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>Énergie cumulée au-dessus du seuil</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>Énergie valid. ext. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>Énergie cumulée sous validation externe</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>TOUS les compteurs</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>TOUS les compteurs d&apos;ÉNERGIE</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>ÉNERGIE seuil et valid. ext.</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>ÉNERGIE valid. ext. seule</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>&amp;Débit [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>&amp;Config. série</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>Mode &amp;sortie analog.</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>Sour&amp;ce sortie analog.</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>Extinction des LED</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>Mesure température &amp;PT100</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Tout lire</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Tout écrire</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>Forcer ENREG.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>modifiée dans la fenêtre, non lue sur ce capteur</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>valeur de démarrage de la fenêtre, non lue sur ce capteur</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>lue sur le capteur connecté auparavant</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>lue sur ce capteur</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>saisie dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>saisie quand un autre capteur était connecté</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>les paramètres de cette connexion</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>l’adaptateur renvoie l’écho</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>Fichiers de configuration (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Enregistrer la configuration</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Charger une configuration</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>&amp;Enregistrer la configuration...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>&amp;Charger une configuration...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Écrits et vérifiés : %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Non écrits : %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>L&apos;appareil écoute désormais en %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Si l&apos;appareil a pris la dernière modification, il écoute désormais en %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lecture de la configuration...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Impossible d&apos;écrire %1 ; vérifiez le dossier et ses droits.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuration de l&apos;appareil %1 %2 enregistrée dans %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1 : les paramètres nommés contredisent les registres ; ce sont les registres qui sont chargés.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Ses paramètres ne conviennent pas à cet appareil ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contient des valeurs que cet appareil n&apos;accepte pas ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>L&apos;appareil a déjà les paramètres de %1 ; rien à écrire.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Écriture de la configuration...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>L&apos;appareil a changé pendant la question et n&apos;accepte plus ce fichier ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 chargé : %2 paramètres écrits, vérifiés et enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Charger une configuration</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Écrire %1 modifie 1 paramètre de l&apos;appareil, puis l&apos;enregistre dans l&apos;appareil. Les paramètres de ligne sont écrits en dernier ; la fenêtre suit l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Écrire %1 modifie %2 paramètres de l&apos;appareil, puis les enregistre dans l&apos;appareil. Les paramètres de ligne sont écrits en dernier ; la fenêtre suit l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Effet du chargement</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Écrire dans l&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>environ %1 min %2 s restantes</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Rechercher un appareil</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>Étendue de la recherche</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>Adresses 1 à 247 : une plage, une liste ou les deux, p. ex. 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Adresses</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Débits</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>Formats de trame</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>Délai de réponse maximal</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>&amp;Délai de réponse maximal</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>S&apos;arrêter au &amp;premier trouvé</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>S&apos;arrêter au premier trouvé</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>Tout le &amp;bus</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>Tout le bus</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Progression de la recherche</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>État de la recherche</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>Appareils trouvés</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Utiliser</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>Reporter l&apos;adresse et les paramètres de ligne de l&apos;appareil dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>Adresses : 1 à 247, en plage ou en liste, p. ex. 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>Choisissez au moins un débit et un format de trame</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Déconnectez d&apos;abord : la fenêtre principale utilise le port</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>Essai %1, adresse %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>Un appareil trouvé : choisissez Utiliser pour vous y connecter</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>Recherche terminée : choisissez un appareil puis Utiliser</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>Aucun capteur trouvé</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>Aucune réponse</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêtée</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — bruit sur la ligne</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>&amp;Rechercher un appareil...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>&amp;Enregistrer les mesures...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Trafic</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>&amp;Courbe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;À propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>Enregistrer les mesures</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>Arrêter l&apos;&amp;enregistrement des mesures</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>Journal : </translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>Enregistrement des mesures dans %1</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>L&apos;enregistrement des mesures dans %1 s&apos;est arrêté : %2. Les lignes écrites auparavant sont dans le fichier.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>&amp;Chercher...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Rechercher un appareil</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>Rechercher un capteur dont l&apos;adresse ou les paramètres de ligne sont inconnus</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>Journal des mesures</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>envoyé</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>reçu</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>événement</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Trafic</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>Lignes du trafic</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>&amp;Erreurs seules</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Erreurs seules</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>Copier les lignes choisies</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Enregistrer en texte</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>Lignes conservées</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>en suivi</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>conserve les %1 dernières lignes</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>Enregistrer le trafic en texte</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>Remonter</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>Pas encore de mesures : la courbe se remplit à mesure que l&apos;appareil est interrogé.</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>&amp;Suivre</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 heures</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 heures</translation>
+    </message>
+</context>
+</TS>

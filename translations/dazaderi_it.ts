@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>nessun valore</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> alle </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>Alcuni dei valori che «Scrivi tutto» invierebbe non sono stati letti da questo sensore dalla connessione, né inseriti per esso. Verrebbe scritto:</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Scrivi tutto</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>«Leggi tutto» mostra prima le impostazioni del sensore. Scrivere questi valori?</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>&amp;Scrivi tutto</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 su</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 giù</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>GUASTO</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVARE</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>APERTO</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>CHIUSO</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>SALVATO</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>NON SALV.</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>Stat. in sospeso</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>T aria</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Vel. vento</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>V stringa</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>Irrag.</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>UR aria</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>Dir. vento</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>I stringa</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>T PT100</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>Accensioni</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Beccheggio</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>T ambiente</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Rollio</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>Energia &gt; soglia</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>Energia abil. est.</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>T interna</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>Config. seriale</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>Ritardo seriale</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>Modo uscita analog.</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>Sorgente uscita analog.</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>Misura temperatura PT100</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>Soglia energia</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>K vento</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>disattivata</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>irraggiamento</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>temperatura PT100</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>da ingresso digitale</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>da registro Modbus</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 minuti</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 ore</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>sempre accesi</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>sempre spenti</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>Invii:</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>Errori:</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAK:</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>Invii: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Errori: %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>Timeout: %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAK: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connessione a %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>nessuna risposta per %1 s: disconnesso</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>questo sensore contiene %1, che la finestra non può mostrare</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>la richiesta in corso non è terminata</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Indirizzo</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>&amp;Ritardo seriale [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>K vento [m/s/impulso]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>S/N</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>Vers. FW</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>Cal.</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>Taratura di fabbrica: OK/GUASTO (da ritarare)</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>Par. NV</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>Parametri non volatili: OK/SALVARE (parametri non salvati)</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>Ingr. dig.</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>Ingresso digitale: APERTO/CHIUSO (verso GND)</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>Sonda PT100: OK/GUASTO (scollegata o in cortocircuito)</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>Usc. an.</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>Uscita analogica: OK/GUASTO (tensione di alimentazione bassa o carico troppo alto)</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>Wdg.</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>Watchdog: OK/GUASTO (timeout avvenuto)</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>Irrag. [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>T PT100 [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>Vel. vento [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>Beccheggio [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>Rollio [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>T interna [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>Stat. NV</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>Statistiche: OK/GUASTO (dati corrotti)</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>Statistiche in sospeso: SALVATO/NON SALV.</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>Soglia energia [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>Soglia di irraggiamento per l&apos;accumulo di energia [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>Contatore accensioni</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>Energia [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>Energia totale accumulata</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>Energia &gt; soglia [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>Energia accumulata sopra la soglia</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>Energia abil. est. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>Energia accumulata con abilitazione esterna</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>TUTTI i contatori</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>TUTTI i contatori di ENERGIA</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>ENERGIA soglia e abil. est.</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>Solo ENERGIA abil. est.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>&amp;Bitrate [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>&amp;Config. seriale</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>Modo &amp;uscita analog.</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>&amp;Sorgente uscita analog.</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>Spegnimento LED</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>Misura temperatura &amp;PT100</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Leggi tutto</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Scrivi tutto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>Forza SALVA</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>modificato nella finestra, non letto da questo sensore</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>valore iniziale della finestra, non letto da questo sensore</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>letto dal sensore connesso prima</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>letto da questo sensore</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>inserito nella finestra</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>inserito mentre era connesso un altro sensore</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>i parametri di questa connessione</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>l’adattatore fa eco</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>File di configurazione (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Salva configurazione</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carica configurazione</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>&amp;Salva configurazione...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>&amp;Carica configurazione...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Scritti e verificati: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Non scritti: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>Il dispositivo ora ascolta a %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Se il dispositivo ha accettato l&apos;ultima modifica, ora ascolta a %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lettura della configurazione...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Impossibile scrivere %1; controllare la cartella e i suoi permessi.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configurazione del dispositivo %1 %2 salvata in %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: le impostazioni per nome non concordano con i registri; vengono caricati i registri.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. Le sue impostazioni non sono adatte a questo dispositivo; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 contiene valori che questo dispositivo non accetta; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>Il dispositivo ha già le impostazioni di %1; niente da scrivere.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Scrittura della configurazione...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>Il dispositivo è cambiato mentre la domanda era aperta e non accetta più questo file; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 caricato: %2 impostazioni scritte, verificate e salvate</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carica configurazione</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Scrivere %1 modifica 1 impostazione del dispositivo e la salva nel dispositivo. I parametri di linea vengono scritti per ultimi; la finestra segue il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Scrivere %1 modifica %2 impostazioni del dispositivo e le salva nel dispositivo. I parametri di linea vengono scritti per ultimi; la finestra segue il dispositivo.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>Cosa fa il caricamento</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Impostazione</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>Nel dispositivo</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Nel file</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Scrivi nel dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>circa %1 s rimanenti</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>circa %1 min %2 s rimanenti</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Cerca dispositivo</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>Cosa scansionare</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Indirizzi</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>Indirizzi da 1 a 247: un intervallo, un elenco o entrambi, ad es. 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Indirizzi</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>Formati di trama</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>Ritardo di risposta massimo</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>&amp;Ritardo di risposta massimo</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>Fermati al &amp;primo trovato</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>Fermati al primo trovato</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>&amp;Tutto il bus</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>Tutto il bus</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Avanzamento della scansione</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>Stato della scansione</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>Dispositivi trovati</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famiglia</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usa</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>Riporta indirizzo e parametri di linea del dispositivo nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>Indirizzi: da 1 a 247, come intervallo o elenco, ad es. 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>Scegliere almeno un bitrate e un formato di trama</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Prima disconnettere: la porta è usata dalla finestra principale</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>Prova %1, indirizzo %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>Trovato un dispositivo: scegliere Usa per connettersi</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>Scansione completata: scegliere un dispositivo e Usa</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>Nessun sensore trovato</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>Nessuna risposta</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermata</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — rumore sulla linea</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>&amp;Cerca dispositivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>&amp;Registra letture...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Traffico</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>&amp;Andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Lingua di sistema</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>Registra letture</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>Interrompi la &amp;registrazione</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>Registro: </translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>Registrazione delle letture in %1</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>La registrazione delle letture in %1 si è interrotta: %2. Le righe scritte prima sono nel file.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>C&amp;erca...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Cerca dispositivo</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>Cerca un sensore di cui non si conoscono indirizzo o parametri di linea</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>Registro letture</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>inviato</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>ricevuto</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significato</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Traffico</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>Righe del traffico</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Svuota</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Solo &amp;errori</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Solo errori</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>Copia le righe selezionate</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Salva &amp;come...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Salva come testo</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>Righe conservate</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Riprendi</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>in aggiornamento</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>conserva le ultime %1 righe</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>Salva il traffico come testo</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>Andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>&amp;Intervallo:</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Intervallo</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>Torna indietro</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>Ancora nessuna lettura: il grafico si riempie man mano che il dispositivo viene interrogato.</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>&amp;Segui</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 ore</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 ore</translation>
+    </message>
+</context>
+</TS>

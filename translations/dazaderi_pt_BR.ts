@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>sem valor</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> às </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>Alguns dos valores que &quot;Gravar tudo&quot; enviaria não foram lidos deste sensor desde a conexão, nem digitados para ele. Seria gravado:</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Gravar tudo</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>&quot;Ler tudo&quot; mostra primeiro as configurações do próprio sensor. Gravar estes valores?</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>&amp;Gravar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 para cima</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 para baixo</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALHA</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABERTO</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FECHADO</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>SALVO</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>NÃO SALVO</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>Estat. pendente</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>T ar</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Vel. vento</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>V string</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>Temp. 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>Irrad.</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>UR ar</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>Dir. vento</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>I string</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>Temp. 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>T PT100</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>Energizações</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Arfagem</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>T ambiente</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Rolagem</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>Energia &gt; limiar</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>Energia habil. ext.</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>T interna</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>Config. serial</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>Atraso serial</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>Modo saída analóg.</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>Fonte saída analóg.</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>Medição de temperatura PT100</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>Limiar energia</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>K vento</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>desativada</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>irradiância</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>temperatura PT100</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>pela entrada digital</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>por registrador Modbus</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 minutos</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 horas</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>sempre acesos</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>sempre apagados</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>Envios:</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>Erros:</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>Sem resp.:</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAK:</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>Envios: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>Erros: %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>Sem resp.: %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAK: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>sem resposta por %1 s: desconectado</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>este sensor tem %1, que a janela não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>a requisição em andamento não terminou</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Endereço</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>&amp;Atraso serial [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>K vento [m/s/pulso]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>N/S</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>Versão FW</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>Cal.</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>Calibração de fábrica: OK/FALHA (precisa recalibrar)</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>Par. NV</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>Parâmetros não voláteis: OK/SALVAR (parâmetros não salvos)</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>Entr. dig.</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>Entrada digital: ABERTO/FECHADO (curto com GND)</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>Sensor PT100: OK/FALHA (desconectado ou em curto)</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>Saída an.</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>Saída analógica: OK/FALHA (tensão de alimentação baixa ou carga alta demais)</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>Wdg.</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>Watchdog: OK/FALHA (ocorreu estouro de tempo)</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>Irrad. [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>T PT100 [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>Vel. vento [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>Arfagem [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>Rolagem [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>T interna [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>Estat. NV</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>Estatísticas: OK/FALHA (dados corrompidos)</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>Estatísticas pendentes: SALVO/NÃO SALVO</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>Limiar energia [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>Limiar de irradiância para acumular energia [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>Contador de energizações</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>Energia [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>Energia total acumulada</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>Energia &gt; limiar [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>Energia acumulada acima do limiar</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>Energia habil. ext. [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>Energia acumulada com habilitação externa</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>TODOS os contadores</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>TODOS os contadores de ENERGIA</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>ENERGIA limiar e habil. ext.</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>Só ENERGIA habil. ext.</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>&amp;Taxa de bits [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>&amp;Config. serial</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>Modo &amp;saída analóg.</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>&amp;Fonte saída analóg.</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>Desligamento dos LEDs</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>Medição de temperatura &amp;PT100</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>Ler tudo</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>Gravar tudo</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>Forçar SALVAR</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>alterado na janela, não lido deste sensor</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>valor inicial da janela, não lido deste sensor</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>lido do sensor conectado antes</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>lido deste sensor</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>digitado na janela</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>digitado com outro sensor conectado</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>os parâmetros desta conexão</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>o adaptador ecoa</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>Arquivos de configuração (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Salvar configuração</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carregar configuração</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>&amp;Salvar configuração...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>&amp;Carregar configuração...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>Gravados e verificados: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>Não gravados: %1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>O equipamento agora escuta em %1.</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>Se o equipamento aceitou a última alteração, agora escuta em %1.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>Lendo a configuração...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>Não é possível gravar %1; verifique a pasta e as permissões.</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>Configuração do equipamento %1 %2 salva em %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1: as configurações por nome não batem com os registradores; são carregados os registradores.</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1. As configurações não servem para este equipamento; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 tem valores que este equipamento não aceita; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>O equipamento já tem as configurações de %1; nada a gravar.</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>Gravando a configuração...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>O equipamento mudou enquanto a pergunta estava aberta e não aceita mais este arquivo; nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>%1 carregado: %2 configurações gravadas, verificadas e salvas</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>Carregar configuração</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Gravar %1 altera 1 configuração do equipamento e a salva no equipamento. Os parâmetros de linha são gravados por último; a janela acompanha o equipamento.</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>Gravar %1 altera %2 configurações do equipamento e as salva no equipamento. Os parâmetros de linha são gravados por último; a janela acompanha o equipamento.</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>O que a carga faz</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferenças</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Configuração</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>No equipamento</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>No arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>&amp;Gravar no equipamento</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>faltam cerca de %1 s</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>faltam cerca de %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Procurar equipamento</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>O que varrer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Endereços</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>Endereços de 1 a 247: uma faixa, uma lista ou ambos, ex.: 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Endereços</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>Taxas de bits</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>Formatos de quadro</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>Maior atraso de resposta</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>Maior &amp;atraso de resposta</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>Parar no &amp;primeiro encontrado</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>Parar no primeiro encontrado</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>&amp;Barramento inteiro</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>Barramento inteiro</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Progresso da varredura</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>Estado da varredura</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>Equipamentos encontrados</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Usar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>Levar o endereço e os parâmetros de linha do equipamento para a janela principal</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>Endereços: de 1 a 247, como faixa ou lista, ex.: 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>Escolha pelo menos uma taxa de bits e um formato de quadro</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Desconecte primeiro: a janela principal está usando a porta</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>Tentando %1, endereço %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>Um equipamento encontrado: escolha Usar para se conectar</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>Varredura concluída: escolha um equipamento e Usar</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>Nenhum sensor encontrado</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>Nada respondeu</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — ruído na linha</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>&amp;Procurar equipamento...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>&amp;Registrar leituras...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Exibir</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>&amp;Tráfego</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>Te&amp;ndência</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>Registrar leituras</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>Parar o &amp;registro de leituras</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>Registro: </translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>Registrando leituras em %1</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>O registro de leituras em %1 parou: %2. As linhas gravadas antes estão no arquivo.</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>Pro&amp;curar...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>Procurar equipamento</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>Procurar um sensor cujo endereço ou parâmetros de linha são desconhecidos</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Leituras</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>Registro de leituras</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>enviado</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>recebido</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>evento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Significado</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>Tráfego</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>Linhas de tráfego</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>Só &amp;erros</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>Só erros</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>Copiar as linhas selecionadas</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>Salvar como texto</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>Linhas mantidas</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Retomar</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>acompanhando</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>mantém as últimas %1 linhas</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>Salvar o tráfego como texto</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Não foi possível salvar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>Voltar no tempo</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>Ainda sem leituras: o gráfico é preenchido à medida que o equipamento é consultado.</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>&amp;Acompanhar</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 horas</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 horas</translation>
+    </message>
+</context>
+</TS>

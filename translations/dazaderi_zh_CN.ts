@@ -1,0 +1,1110 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>no value</source>
+        <translation>无数值</translation>
+    </message>
+    <message>
+        <source> at </source>
+        <translation> 于 </translation>
+    </message>
+    <message>
+        <source>Some of the values &quot;Write all&quot; would send were not read from this sensor since Connect, nor entered for it. It would write:</source>
+        <translation>“全部写入”将发送的部分数值，自连接以来既未从此传感器读取，也未为其输入。将写入：</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>全部写入</translation>
+    </message>
+    <message>
+        <source>&quot;Read all&quot; shows the sensor&apos;s own settings first. Write these values?</source>
+        <translation>“全部读取”会先显示传感器自身的设置。仍要写入这些数值吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Write all</source>
+        <translation>全部写入(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>SpinnerView</name>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 增加</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 减少</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>待保存</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>闭合</translation>
+    </message>
+    <message>
+        <source>SAVED</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>UNSAVED</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>Stats pending</source>
+        <translation>统计待存</translation>
+    </message>
+    <message>
+        <source>Air t</source>
+        <translation>气温</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>String V</source>
+        <translation>组串电压</translation>
+    </message>
+    <message>
+        <source>Temp. 1</source>
+        <translation>温度 1</translation>
+    </message>
+    <message>
+        <source>Irrad</source>
+        <translation>辐照度</translation>
+    </message>
+    <message>
+        <source>Air HR</source>
+        <translation>相对湿度</translation>
+    </message>
+    <message>
+        <source>Wind dir</source>
+        <translation>风向</translation>
+    </message>
+    <message>
+        <source>String I</source>
+        <translation>组串电流</translation>
+    </message>
+    <message>
+        <source>Temp. 2</source>
+        <translation>温度 2</translation>
+    </message>
+    <message>
+        <source>PT100 t</source>
+        <translation>PT100 温度</translation>
+    </message>
+    <message>
+        <source>Power on events</source>
+        <translation>上电次数</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>Amb. temp</source>
+        <translation>环境温度</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>能量</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>横滚</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr</source>
+        <translation>能量 &gt; 阈值</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable</source>
+        <translation>能量 外部使能</translation>
+    </message>
+    <message>
+        <source>Internal t</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Serial config</source>
+        <translation>串口配置</translation>
+    </message>
+    <message>
+        <source>Serial delay</source>
+        <translation>串口延时</translation>
+    </message>
+    <message>
+        <source>Analog output mode</source>
+        <translation>模拟输出模式</translation>
+    </message>
+    <message>
+        <source>Analog output selection</source>
+        <translation>模拟输出来源</translation>
+    </message>
+    <message>
+        <source>PT100 temperature reading</source>
+        <translation>PT100 温度测量</translation>
+    </message>
+    <message>
+        <source>Energy thr</source>
+        <translation>能量阈值</translation>
+    </message>
+    <message>
+        <source>Wind K</source>
+        <translation>风速系数 K</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>irradiation</source>
+        <translation>辐照度</translation>
+    </message>
+    <message>
+        <source>PT100 temperature</source>
+        <translation>PT100 温度</translation>
+    </message>
+    <message>
+        <source>select by digital input</source>
+        <translation>由数字输入选择</translation>
+    </message>
+    <message>
+        <source>by Modbus register</source>
+        <translation>由 Modbus 寄存器</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 分钟</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 小时</translation>
+    </message>
+    <message>
+        <source>always on</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>always off</source>
+        <translation>常灭</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>TxCount:</source>
+        <translation>发送数:</translation>
+    </message>
+    <message>
+        <source>Errors:</source>
+        <translation>错误:</translation>
+    </message>
+    <message>
+        <source>Timeouts:</source>
+        <translation>超时:</translation>
+    </message>
+    <message>
+        <source>NAKs:</source>
+        <translation>NAK:</translation>
+    </message>
+    <message>
+        <source>TxCount: %1</source>
+        <translation>发送数: %1</translation>
+    </message>
+    <message>
+        <source>Errors: %1</source>
+        <translation>错误: %1</translation>
+    </message>
+    <message>
+        <source>Timeouts: %1</source>
+        <translation>超时: %1</translation>
+    </message>
+    <message>
+        <source>NAKs: %1</source>
+        <translation>NAK: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>正在连接 %1...</translation>
+    </message>
+    <message>
+        <source>no reply for %1 s: disconnected</source>
+        <translation>%1 秒无应答：已断开</translation>
+    </message>
+    <message>
+        <source>this sensor holds %1, which the window cannot show</source>
+        <translation>此传感器中为 %1，窗口无法显示</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>the request in progress did not end</source>
+        <translation>进行中的请求未结束</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Serial &amp;delay [ms]</source>
+        <translation>串口延时(&amp;D) [ms]</translation>
+    </message>
+    <message>
+        <source>Wind K [m/s/pulse]</source>
+        <translation>风速系数 K [m/s/脉冲]</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>FW ver</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Cal.</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Factory calibration: OK/FAIL (need recalibration)</source>
+        <translation>出厂校准：正常/故障（需重新校准）</translation>
+    </message>
+    <message>
+        <source>NV par.</source>
+        <translation>参数存储</translation>
+    </message>
+    <message>
+        <source>Non Volatile params: OK/SAVE (parameters not saved)</source>
+        <translation>非易失参数：正常/待保存（参数未保存）</translation>
+    </message>
+    <message>
+        <source>Dig. inp.</source>
+        <translation>数字输入</translation>
+    </message>
+    <message>
+        <source>Digital input: OPEN/CLOSE (short to GND)</source>
+        <translation>数字输入：断开/闭合（对地短接）</translation>
+    </message>
+    <message>
+        <source>PT100 RTD: OK/FAIL (unconnected or shorted)</source>
+        <translation>PT100 热电阻：正常/故障（未连接或短路）</translation>
+    </message>
+    <message>
+        <source>An. out.</source>
+        <translation>模拟输出</translation>
+    </message>
+    <message>
+        <source>Analog output: OK/FAIL (supply voltage low or load  impedence too high)</source>
+        <translation>模拟输出：正常/故障（供电电压过低或负载阻抗过高）</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>看门狗</translation>
+    </message>
+    <message>
+        <source>Watchdog: OK/FAIL (timeout occurred)</source>
+        <translation>看门狗：正常/故障（发生超时）</translation>
+    </message>
+    <message>
+        <source>Irrad [W/m2]</source>
+        <translation>辐照度 [W/m2]</translation>
+    </message>
+    <message>
+        <source>PT100 t [°C]</source>
+        <translation>PT100 温度 [°C]</translation>
+    </message>
+    <message>
+        <source>Wind speed [m/s]</source>
+        <translation>风速 [m/s]</translation>
+    </message>
+    <message>
+        <source>Pitch [°]</source>
+        <translation>俯仰 [°]</translation>
+    </message>
+    <message>
+        <source>Roll [°]</source>
+        <translation>横滚 [°]</translation>
+    </message>
+    <message>
+        <source>Internal t [°C]</source>
+        <translation>内部温度 [°C]</translation>
+    </message>
+    <message>
+        <source>NV stats</source>
+        <translation>统计存储</translation>
+    </message>
+    <message>
+        <source>Stats: OK/FAIL (corrupted data)</source>
+        <translation>统计数据：正常/故障（数据损坏）</translation>
+    </message>
+    <message>
+        <source>Stats pending data: SAVED/UNSAVED</source>
+        <translation>统计待存数据：已保存/未保存</translation>
+    </message>
+    <message>
+        <source>Energy thr [W/m2]</source>
+        <translation>能量阈值 [W/m2]</translation>
+    </message>
+    <message>
+        <source>Energy threshold for accumulation [0..2000]</source>
+        <translation>累计能量的辐照度阈值 [0..2000]</translation>
+    </message>
+    <message>
+        <source>Power on counter</source>
+        <translation>上电计数器</translation>
+    </message>
+    <message>
+        <source>Energy [Wh/m2]</source>
+        <translation>能量 [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated</source>
+        <translation>累计总能量</translation>
+    </message>
+    <message>
+        <source>Energy &gt; thr [Wh/m2]</source>
+        <translation>能量 &gt; 阈值 [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when &gt; thr</source>
+        <translation>高于阈值时累计的能量</translation>
+    </message>
+    <message>
+        <source>Energy ext. enable [Wh/m2]</source>
+        <translation>能量 外部使能 [Wh/m2]</translation>
+    </message>
+    <message>
+        <source>Total energy accumulated when by external enable</source>
+        <translation>外部使能时累计的能量</translation>
+    </message>
+    <message>
+        <source>ALL counters</source>
+        <translation>全部计数器</translation>
+    </message>
+    <message>
+        <source>ALL ENERGY counters</source>
+        <translation>全部能量计数器</translation>
+    </message>
+    <message>
+        <source>Thr and ext. en. ENERGY counters</source>
+        <translation>阈值及外部使能能量计数器</translation>
+    </message>
+    <message>
+        <source>Only ext. en. ENERGY counter</source>
+        <translation>仅外部使能能量计数器</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate [kBit/s]</source>
+        <translation>波特率(&amp;B) [kBit/s]</translation>
+    </message>
+    <message>
+        <source>Serial &amp;config</source>
+        <translation>串口配置(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Analog &amp;output mode</source>
+        <translation>模拟输出模式(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Analog output &amp;selection</source>
+        <translation>模拟输出来源(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Leds switch off time</source>
+        <translation>LED 熄灭时间</translation>
+    </message>
+    <message>
+        <source>&amp;PT100 temperature reading</source>
+        <translation>PT100 温度测量(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Read all</source>
+        <translation>全部读取</translation>
+    </message>
+    <message>
+        <source>Write all</source>
+        <translation>全部写入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Forcing SAVE</source>
+        <translation>强制保存</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>changed by the window, not read from this sensor</source>
+        <translation>在窗口中更改，并非从此传感器读取</translation>
+    </message>
+    <message>
+        <source>the window&apos;s start-up value, not read from this sensor</source>
+        <translation>窗口的启动默认值，并非从此传感器读取</translation>
+    </message>
+    <message>
+        <source>read from the sensor connected before</source>
+        <translation>从之前连接的传感器读取</translation>
+    </message>
+    <message>
+        <source>read from this sensor</source>
+        <translation>从此传感器读取</translation>
+    </message>
+    <message>
+        <source>entered in the window</source>
+        <translation>在窗口中输入</translation>
+    </message>
+    <message>
+        <source>entered while another sensor was connected</source>
+        <translation>在连接另一传感器时输入</translation>
+    </message>
+    <message>
+        <source>the settings this connection uses</source>
+        <translation>本次连接所用的设置</translation>
+    </message>
+    <message>
+        <source>PT100</source>
+        <translation>PT100</translation>
+    </message>
+    <message>
+        <source>adapter echoes</source>
+        <translation>适配器回显</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::ConfigurationMenu</name>
+    <message>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>配置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>保存配置</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>加载配置</translation>
+    </message>
+    <message>
+        <source>&amp;Save configuration...</source>
+        <translation>保存配置(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Load configuration...</source>
+        <translation>加载配置(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Written and verified: %1</source>
+        <translation>已写入并校验：%1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Not written: %1</source>
+        <translation>未写入：%1</translation>
+    </message>
+    <message>
+        <source>The device now listens at %1.</source>
+        <translation>设备现在使用 %1。</translation>
+    </message>
+    <message>
+        <source>If the device took the last change, it now listens at %1.</source>
+        <translation>如果设备已接受最后一项更改，它现在使用 %1。</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置...</translation>
+    </message>
+    <message>
+        <source>Cannot write %1; check the folder and its permissions.</source>
+        <translation>无法写入 %1；请检查文件夹及其权限。</translation>
+    </message>
+    <message>
+        <source>Saved the configuration of %1 device %2 to %3</source>
+        <translation>已将 %1 设备 %2 的配置保存到 %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1: the settings by name disagree with the registers; the registers are what is loaded.</source>
+        <translation>%1：按名称的设置与寄存器不一致；将加载寄存器中的值。</translation>
+    </message>
+    <message>
+        <source>%1. Its settings do not fit this device; nothing was written.</source>
+        <translation>%1。其设置不适用于此设备；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 holds values this device does not take; nothing was written.</source>
+        <translation>%1 含有此设备不接受的数值；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The device already holds the settings of %1; nothing to write.</source>
+        <translation>设备已具有 %1 中的设置；无需写入。</translation>
+    </message>
+    <message>
+        <source>Writing the configuration...</source>
+        <translation>正在写入配置...</translation>
+    </message>
+    <message>
+        <source>The device changed while the question was open and no longer takes this file; nothing was written.</source>
+        <translation>在询问期间设备发生了变化，已不再接受此文件；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 settings written, verified and saved</source>
+        <translation>已加载 %1：%2 项设置已写入、校验并保存</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::DifferencesDialog</name>
+    <message>
+        <source>Load configuration</source>
+        <translation>加载配置</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes 1 setting of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>写入 %1 将更改设备的 1 项设置，然后保存在设备中。线路设置最后写入；窗口将随设备切换到新设置。</translation>
+    </message>
+    <message>
+        <source>Writing %1 changes %2 settings of the device, then saves them in the device. Line settings are written last; the window follows the device to them.</source>
+        <translation>写入 %1 将更改设备的 %2 项设置，然后保存在设备中。线路设置最后写入；窗口将随设备切换到新设置。</translation>
+    </message>
+    <message>
+        <source>What loading does</source>
+        <translation>加载的作用</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>差异</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>On the device</source>
+        <translation>设备中</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>文件中</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the device</source>
+        <translation>写入设备(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FindDeviceDialog</name>
+    <message>
+        <source>about %1 s left</source>
+        <translation>约剩 %1 秒</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>约剩 %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>查找设备</translation>
+    </message>
+    <message>
+        <source>What to scan</source>
+        <translation>扫描范围</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>端口(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247: a range, a list, or both, e.g. 1-10,17</source>
+        <translation>地址 1 至 247：范围、列表或两者兼有，例如 1-10,17</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Bitrates</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Framings</source>
+        <translation>帧格式</translation>
+    </message>
+    <message>
+        <source>Longest reply delay</source>
+        <translation>最长应答延时</translation>
+    </message>
+    <message>
+        <source>Longest reply &amp;delay</source>
+        <translation>最长应答延时(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Stop at the &amp;first find</source>
+        <translation>找到第一个即停止(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Stop at the first find</source>
+        <translation>找到第一个即停止</translation>
+    </message>
+    <message>
+        <source>&amp;Whole bus</source>
+        <translation>整条总线(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Whole bus</source>
+        <translation>整条总线</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>扫描进度</translation>
+    </message>
+    <message>
+        <source>Scan state</source>
+        <translation>扫描状态</translation>
+    </message>
+    <message>
+        <source>Devices found</source>
+        <translation>已找到的设备</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>帧格式</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>型号系列</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Put the device&apos;s address and line settings into the main window</source>
+        <translation>将设备的地址和线路设置填入主窗口</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 1-10,17</source>
+        <translation>地址：1 至 247，可为范围或列表，例如 1-10,17</translation>
+    </message>
+    <message>
+        <source>Choose at least one bitrate and one framing</source>
+        <translation>请至少选择一种波特率和一种帧格式</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>请先断开：主窗口正在使用该端口</translation>
+    </message>
+    <message>
+        <source>Trying %1, address %2 — %3</source>
+        <translation>正在尝试 %1，地址 %2 — %3</translation>
+    </message>
+    <message>
+        <source>Found one device: choose Use to connect to it</source>
+        <translation>找到一台设备：点击“使用”即可连接</translation>
+    </message>
+    <message>
+        <source>Scan complete: choose a device and Use</source>
+        <translation>扫描完成：请选择设备并点击“使用”</translation>
+    </message>
+    <message>
+        <source>No sensor found</source>
+        <translation>未找到传感器</translation>
+    </message>
+    <message>
+        <source>Nothing answered</source>
+        <translation>无应答</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source> — noise on the line</source>
+        <translation> — 线路有噪声</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::FormMain</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Find device...</source>
+        <translation>查找设备(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Log readings...</source>
+        <translation>记录读数(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Traffic</source>
+        <translation>通信监视(&amp;T)</translation>
+    </message>
+    <message>
+        <source>T&amp;rend</source>
+        <translation>趋势图(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Log readings</source>
+        <translation>记录读数</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Stop &amp;logging readings</source>
+        <translation>停止记录读数(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Log: </source>
+        <translation>记录：</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1</source>
+        <translation>正在将读数记录到 %1</translation>
+    </message>
+    <message>
+        <source>Logging readings to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>记录读数到 %1 已停止：%2。此前写入的行保存在文件中。</translation>
+    </message>
+    <message>
+        <source>F&amp;ind...</source>
+        <translation>查找(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Find device</source>
+        <translation>查找设备</translation>
+    </message>
+    <message>
+        <source>Find a sensor whose address or line settings are unknown</source>
+        <translation>查找地址或线路设置未知的传感器</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Readings log</source>
+        <translation>读数记录</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficTableModel</name>
+    <message>
+        <source>sent</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>received</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <source>event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Dir.</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>字节</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>含义</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrafficWindow</name>
+    <message>
+        <source>Traffic</source>
+        <translation>通信监视</translation>
+    </message>
+    <message>
+        <source>Traffic lines</source>
+        <translation>通信记录行</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>清空(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>&amp;Errors only</source>
+        <translation>仅显示错误(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Errors only</source>
+        <translation>仅显示错误</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copy selected lines</source>
+        <translation>复制所选行</translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Save as text</source>
+        <translation>另存为文本</translation>
+    </message>
+    <message>
+        <source>Lines kept</source>
+        <translation>保留行数</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>继续(&amp;R)</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>following</source>
+        <translation>跟随中</translation>
+    </message>
+    <message>
+        <source>keeps the last %1 lines</source>
+        <translation>保留最近 %1 行</translation>
+    </message>
+    <message>
+        <source>Save traffic as text</source>
+        <translation>将通信记录另存为文本</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::TrendWindow</name>
+    <message>
+        <source>Trend</source>
+        <translation>趋势图</translation>
+    </message>
+    <message>
+        <source>&amp;Span:</source>
+        <translation>时间跨度(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>时间跨度</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Look back</source>
+        <translation>回看</translation>
+    </message>
+    <message>
+        <source>No readings yet: the plot fills as the device is polled.</source>
+        <translation>尚无读数：轮询设备时曲线将逐步绘出。</translation>
+    </message>
+    <message>
+        <source>&amp;Follow</source>
+        <translation>跟随(&amp;F)</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 分钟</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 分钟</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 分钟</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 小时</translation>
+    </message>
+    <message>
+        <source>6 hours</source>
+        <translation>6 小时</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 小时</translation>
+    </message>
+</context>
+</TS>
