@@ -26,6 +26,9 @@ QString translated(const char* source) {
     QT_TRANSLATE_NOOP("Window", "CLOSE"), QT_TRANSLATE_NOOP("Window", "SAVED"),
     QT_TRANSLATE_NOOP("Window", "UNSAVED"),
     // status and reading names
+    QT_TRANSLATE_NOOP("Window", "Cal."), QT_TRANSLATE_NOOP("Window", "NV par."),
+    QT_TRANSLATE_NOOP("Window", "Dig. inp."), QT_TRANSLATE_NOOP("Window", "An. out."),
+    QT_TRANSLATE_NOOP("Window", "Wdg."), QT_TRANSLATE_NOOP("Window", "NV stats"),
     QT_TRANSLATE_NOOP("Window", "Stats pending"), QT_TRANSLATE_NOOP("Window", "PT100"), QT_TRANSLATE_NOOP("Window", "Air t"),
     QT_TRANSLATE_NOOP("Window", "Wind speed"), QT_TRANSLATE_NOOP("Window", "String V"),
     QT_TRANSLATE_NOOP("Window", "Temp. 1"), QT_TRANSLATE_NOOP("Window", "Irrad"),

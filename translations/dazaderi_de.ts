@@ -298,10 +298,6 @@
         <translation>Ser. &amp;Verzög. [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>Wind-K [m/s/Impuls]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>S/N</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>Watchdog: OK/FEHLER (Zeitüberschreitung aufgetreten)</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>Einstr. [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>PT100-T [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>Windgeschw. [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>Neigung [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>Rollen [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>Innen-T [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>NV-Stat.</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>Offene Statistikdaten: GESPEICH./UNGESP.</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>Energieschw. [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>Energieschwelle für die Summierung [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>Einschaltzähler</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>Energie [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>Summierte Gesamtenergie</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>Energie &gt; Schw. [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>Summierte Energie oberhalb der Schwelle</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>Energie ext. Freig. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>

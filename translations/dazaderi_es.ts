@@ -298,10 +298,6 @@
         <translation>&amp;Retardo serie [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>K viento [m/s/pulso]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>N/S</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>Watchdog: OK/FALLO (se agotó el tiempo)</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>Irrad. [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>T PT100 [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>Vel. viento [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>Cabeceo [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>Alabeo [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>T interna [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>Estad. NV</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>Estadísticas pendientes: GUARDADO/SIN GUARD.</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>Umbral energía [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>Umbral de irradiancia para acumular energía [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>Contador de encendidos</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>Energía [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>Energía total acumulada</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>Energía &gt; umbral [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>Energía acumulada por encima del umbral</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>Energía habil. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>

@@ -298,10 +298,6 @@
         <translation>&amp;Délai série [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>K vent [m/s/impulsion]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>N° S.</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>Chien de garde : OK/DÉFAUT (délai dépassé)</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>Éclair. [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>T PT100 [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>Vit. vent [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>Tangage [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>Roulis [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>T interne [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>Stat. NV</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>Statistiques en attente : ENREG./NON ENR.</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>Seuil énergie [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>Seuil d&apos;éclairement pour le cumul d&apos;énergie [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>Compteur de mises sous tension</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>Énergie [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>Énergie totale cumulée</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>Énergie &gt; seuil [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>Énergie cumulée au-dessus du seuil</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>Énergie valid. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>

@@ -298,10 +298,6 @@
         <translation>&amp;Ritardo seriale [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>K vento [m/s/impulso]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>S/N</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>Watchdog: OK/GUASTO (timeout avvenuto)</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>Irrag. [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>T PT100 [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>Vel. vento [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>Beccheggio [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>Rollio [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>T interna [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>Stat. NV</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>Statistiche in sospeso: SALVATO/NON SALV.</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>Soglia energia [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>Soglia di irraggiamento per l&apos;accumulo di energia [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>Contatore accensioni</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>Energia [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>Energia totale accumulata</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>Energia &gt; soglia [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>Energia accumulata sopra la soglia</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>Energia abil. est. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>

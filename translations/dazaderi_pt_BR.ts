@@ -298,10 +298,6 @@
         <translation>&amp;Atraso serial [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>K vento [m/s/pulso]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>N/S</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>Watchdog: OK/FALHA (ocorreu estouro de tempo)</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>Irrad. [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>T PT100 [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>Vel. vento [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>Arfagem [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>Rolagem [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>T interna [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>Estat. NV</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>Estatísticas pendentes: SALVO/NÃO SALVO</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>Limiar energia [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>Limiar de irradiância para acumular energia [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>Contador de energizações</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>Energia [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>Energia total acumulada</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>Energia &gt; limiar [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>Energia acumulada acima do limiar</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>Energia habil. ext. [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>

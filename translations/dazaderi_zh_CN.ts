@@ -298,10 +298,6 @@
         <translation>串口延时(&amp;D) [ms]</translation>
     </message>
     <message>
-        <source>Wind K [m/s/pulse]</source>
-        <translation>风速系数 K [m/s/脉冲]</translation>
-    </message>
-    <message>
         <source>S/N</source>
         <translation>序列号</translation>
     </message>
@@ -354,30 +350,6 @@
         <translation>看门狗：正常/故障（发生超时）</translation>
     </message>
     <message>
-        <source>Irrad [W/m2]</source>
-        <translation>辐照度 [W/m2]</translation>
-    </message>
-    <message>
-        <source>PT100 t [°C]</source>
-        <translation>PT100 温度 [°C]</translation>
-    </message>
-    <message>
-        <source>Wind speed [m/s]</source>
-        <translation>风速 [m/s]</translation>
-    </message>
-    <message>
-        <source>Pitch [°]</source>
-        <translation>俯仰 [°]</translation>
-    </message>
-    <message>
-        <source>Roll [°]</source>
-        <translation>横滚 [°]</translation>
-    </message>
-    <message>
-        <source>Internal t [°C]</source>
-        <translation>内部温度 [°C]</translation>
-    </message>
-    <message>
         <source>NV stats</source>
         <translation>统计存储</translation>
     </message>
@@ -390,10 +362,6 @@
         <translation>统计待存数据：已保存/未保存</translation>
     </message>
     <message>
-        <source>Energy thr [W/m2]</source>
-        <translation>能量阈值 [W/m2]</translation>
-    </message>
-    <message>
         <source>Energy threshold for accumulation [0..2000]</source>
         <translation>累计能量的辐照度阈值 [0..2000]</translation>
     </message>
@@ -402,24 +370,12 @@
         <translation>上电计数器</translation>
     </message>
     <message>
-        <source>Energy [Wh/m2]</source>
-        <translation>能量 [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated</source>
         <translation>累计总能量</translation>
     </message>
     <message>
-        <source>Energy &gt; thr [Wh/m2]</source>
-        <translation>能量 &gt; 阈值 [Wh/m2]</translation>
-    </message>
-    <message>
         <source>Total energy accumulated when &gt; thr</source>
         <translation>高于阈值时累计的能量</translation>
-    </message>
-    <message>
-        <source>Energy ext. enable [Wh/m2]</source>
-        <translation>能量 外部使能 [Wh/m2]</translation>
     </message>
     <message>
         <source>Total energy accumulated when by external enable</source>
