@@ -1,5 +1,10 @@
 #pragma once
 
+// Layer model/: the window models — the main window's controls, layout, decoder, scheduler and
+// handlers as widget-free objects, over the session, records and everything below. A Qt
+// widget never appears here: app/ projects these models onto widgets, and tests drive them
+// without a display.
+
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,11 @@
 #pragma once
 
-// What each register of the sensors means: name, unit, scaling, sign, texts, which devices
-// have it, and how a configuration value maps to a register value. The one place that says
-// so; the window's decoder, the command line, the backup file and the logs all read it.
+// Layer sensor/: what each register of the sensors means — name, unit, scaling, sign, texts,
+// which devices have it, and how a configuration value maps to a register value — and what
+// follows from it (families, the poll plan, NV words, commands). The one place that says so;
+// the window's decoder, the command line, the backup file and the logs all read it. It knows
+// registers and values, not ports, sessions, windows or files; register addresses are written
+// as numbers nowhere else in the product.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -1,5 +1,10 @@
 #pragma once
 
+// Layer session/: one sensor over one link (a DeviceLink over the engine), and the finder's
+// scan of a line. It asks registers by the sensor layer's meanings and hands back numbers
+// with units and outcomes; it holds no controls, formats no text for a window and keeps no
+// files. This header is its heart:
+//
 // One sensor over one link, with no window: who it is, its live values as numbers with units,
 // its status bits, and how its link has fared. Several sessions may share one link (a bus of
 // sensors on one port): each points the link at its own address before it asks, and nothing
