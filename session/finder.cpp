@@ -102,7 +102,7 @@ void Finder::sendProbe() {
 
 void Finder::send(uint16_t start, uint8_t count) {
     serial::CommPort& port = m_seams.port;
-    modbus::RequestBuilder request;
+    modbus::RequestBuilder& request = m_request;
     request.buildReadHolding(m_current.address, start, count);
     m_start = start;
     m_count = count;
@@ -187,16 +187,15 @@ void Finder::Tick() {
 }
 
 std::optional<Finder::Reply> Finder::replyInBuffer() const {
-    modbus::RequestBuilder request;
-    request.buildReadHolding(m_current.address, m_start, m_count);
+    // The request as send() built it: its echo and its reply are judged against it.
     const modbus::ReplyExpectation expected{m_current.address, modbus::kFnReadHolding, m_count,
-                                            request.frame()};
+                                            m_request.frame()};
     // Judged as the link will judge it; a reply among noise is still an answer here, as the
     // sensor is there, but the find says that the link will not take it as it comes.
     std::span<const uint8_t> frame(m_buffer);
     // An adapter's echo of the probe is dropped as the engine drops it: an exact copy at the
     // start (a read's reply is never a copy of its request).
-    const auto sent = request.frame();
+    const auto sent = m_request.frame();
     if (frame.size() >= sent.size() && std::equal(sent.begin(), sent.end(), frame.begin()))
         frame = frame.subspan(sent.size());
     bool amongNoise = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/scan_plan.h"
+#include "modbus/frames.h"
 #include "modbus/timer.h"
 #include "port/comm_port.h"
 
@@ -128,6 +129,7 @@ class Finder {
     int64_t m_deadlineUs = 0;
     uint16_t m_start = 0;
     uint8_t m_count = 0;
+    modbus::RequestBuilder m_request;  // the request sent last
     int m_attempt = 0;
     std::vector<uint8_t> m_buffer;
     Find m_current;
