@@ -109,7 +109,7 @@ void TransactionEngine::TimerRXTimer() {
     if (SilenceBudget > 0) return;
 
     m_rxTimer.stop();
-    if (TxState != TxIdle && FailStreak < kMaxAttempts) resend();
+    if (TxState != TxIdle && FailStreak < AttemptLimit) resend();
 }
 
 void TransactionEngine::timeOut() {
@@ -306,7 +306,7 @@ LinkEvent TransactionEngine::tapEvent(LinkEventKind kind) const {
     LinkEvent e;
     e.kind = kind;
     e.request = {ExpectedFunction, ExpectedStart, ExpectedCount};
-    e.maxAttempts = kMaxAttempts;
+    e.maxAttempts = AttemptLimit;
     return e;
 }
 
@@ -344,7 +344,7 @@ void TransactionEngine::reportFailure(LinkEventKind kind) const {
     if (kind == LinkEventKind::Exception && ReplyLength > 2) e.code = ReplyBuffer[2];
     // Over when accepted (the probe's answer) or when no attempt is left.
     e.accepted = TxState == TxIdle;
-    e.final = e.accepted || FailStreak >= kMaxAttempts;
+    e.final = e.accepted || FailStreak >= AttemptLimit;
     tap.report(e);
 }
 

@@ -68,7 +68,7 @@ public:
     void WriteMultipleRegisters(uint16_t start, uint8_t count, std::span<const uint16_t> values);
 
     // True while a request is outstanding or will still be re-sent.
-    bool BusBusy() const { return TxState != TxIdle && FailStreak < 3; }
+    bool BusBusy() const { return TxState != TxIdle && FailStreak < AttemptLimit; }
 
     // The receive tick; the owner calls it whenever the receive timer fires.
     void TimerRXTimer();
@@ -83,6 +83,10 @@ public:
     // Until a first attempt is answered within 20 ms, waits allow the longest reply delay:
     // for an owner that does not know the sensor's (ReplyDelayMs says what is known).
     void assumeSlowReplies() { m_slowReplies = true; }
+    // What the replies' timing has shown so far, for an owner that keeps it per device (a bus
+    // of sensors on one engine: one slow sensor must not lengthen the others' waits).
+    bool slowReplies() const { return m_slowReplies; }
+    void setSlowReplies(bool slow) { m_slowReplies = slow; }
 
     // Zeroes the four link counters and forgets what the replies' timing showed of the device
     // (done by Connect).
@@ -114,6 +118,10 @@ public:
     // at connect does not see); the port's own figure counts where it is longer.
     int LinkDelayMs = 0;
     int NewNodeAddress = 1;
+    // Attempts a transaction gets before it fails: three, as the window has it. An owner that
+    // asks a device it already believes silent may give it one, so a dead device costs one
+    // wait instead of three (1..3; written by the owner between transactions).
+    int AttemptLimit = 3;
     RequestBuilder request;
     std::array<uint8_t, kReplyCapacity> ReplyBuffer{};
     size_t ReplyLength = 0;

@@ -4,6 +4,7 @@
 // of the window (same three attempts, same counters) behind calls that return when the device
 // has answered or the engine has given up. Waiting is a seam: real time in a program, ticks
 // by hand in tests.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -82,6 +83,11 @@ class DeviceLink : public modbus::EngineClient, private modbus::LinkListener {
     void setReplyDelayMs(int ms) { m_engine.ReplyDelayMs = ms; }
     // The sensor's delay is not known: wait as for the longest until it shows a fast answer.
     void assumeSlowReplies() { m_engine.assumeSlowReplies(); }
+    // Per-device knowledge for owners that share one link among several sensors.
+    bool slowReplies() const { return m_engine.slowReplies(); }
+    void setSlowReplies(bool slow) { m_engine.setSlowReplies(slow); }
+    // Attempts each transaction gets from now on (1..3; see TransactionEngine::AttemptLimit).
+    void setAttemptLimit(int attempts) { m_engine.AttemptLimit = std::clamp(attempts, 1, 3); }
     // A network relay's delay that the port's own measurement does not see.
     void setLinkDelayMs(int ms) { m_engine.LinkDelayMs = ms; }
     // What the engine does with an adapter's echo of each request.

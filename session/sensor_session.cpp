@@ -3,7 +3,8 @@
 namespace dz::device {
 
 SensorSession::SensorSession(DeviceLink& link, int address, Clock clock)
-    : m_link(link), m_address(address), m_clock(std::move(clock)) {}
+    : m_link(link), m_address(address), m_clock(std::move(clock)),
+      m_slowReplies(link.slowReplies()) {}
 
 SensorSession::~SensorSession() {
     if (m_listening) m_link.tap().remove(*this);
@@ -13,11 +14,13 @@ Outcome SensorSession::onLine(const std::function<Outcome()>& step) {
     LineSettings line = m_link.line();
     line.address = m_address;
     m_link.attach(line);
+    m_link.setSlowReplies(m_slowReplies);
     m_link.tap().add(*this);
     m_listening = true;
     const Outcome o = step();
     m_link.tap().remove(*this);
     m_listening = false;
+    m_slowReplies = m_link.slowReplies();
     return o;
 }
 

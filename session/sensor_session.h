@@ -79,6 +79,8 @@ class SensorSession final : private modbus::LinkListener {
     std::optional<int64_t> m_valuesAtMs;
     LinkStatistics m_stats;
     bool m_listening = false;
+    // What the link learnt of this sensor's reply timing, kept across the turns of others.
+    bool m_slowReplies = false;
 };
 
 }  // namespace dz::device

@@ -16,6 +16,7 @@ namespace dz::test {
 namespace {
 
 using namespace dz::device;
+using bus::BusTurns;
 
 constexpr int64_t kStartMs = 1000;
 constexpr int kTickMs = 5;
@@ -151,7 +152,7 @@ TEST(BusTurns, AnAddressIsOnTheBusOnceAndInsideTheRange) {
     EXPECT_NE(line.bus.add(247), nullptr);
     EXPECT_EQ(line.bus.size(), 2u);
     Line empty;
-    EXPECT_FALSE(empty.bus.next().has_value());
+    EXPECT_TRUE(empty.bus.cycle().empty());
 }
 
 TEST(BusTurns, ASensorThatStopsAnsweringCountsNoAnswersTheOtherGoesOn) {
@@ -162,41 +163,135 @@ TEST(BusTurns, ASensorThatStopsAnsweringCountsNoAnswersTheOtherGoesOn) {
     // with the sixth.
     EXPECT_EQ(line.bus.sensor(1).statistics().lastAnswerMs, kStartMs + 6 * kTickMs);
     line.sensors[9].silent = true;
-    line.bus.cycle();
     const auto last = line.bus.cycle();
     ASSERT_EQ(last.size(), 2u);
     EXPECT_TRUE(last[0].outcome) << last[0].outcome.message;
     EXPECT_EQ(last[1].outcome.failure, Failure::NoAnswer);
 
-    // The silent sensor's turns: its live read, three attempts each, and nothing after it.
+    // The silent sensor's first silent turn: its live read, three attempts, nothing after it.
     const auto wire = line.wire();
     EXPECT_EQ(std::vector<std::string>(wire.begin() + 6, wire.end()),
               (std::vector<std::string>{"5 3 0100 3", "5 3 8801 1",
-                                        "9 3 0100 3", "9 3 0100 3", "9 3 0100 3",
-                                        "5 3 0100 3", "5 3 8801 1",
                                         "9 3 0100 3", "9 3 0100 3", "9 3 0100 3"}));
 
     const LinkStatistics& silent = line.bus.sensor(1).statistics();
-    EXPECT_EQ(silent.requests, 9u);
+    EXPECT_EQ(silent.requests, 6u);
     EXPECT_EQ(silent.answered, 3u);
-    EXPECT_EQ(silent.failures, 2u);
-    EXPECT_EQ(silent.noAnswers, 2u);
-    EXPECT_EQ(silent.timeouts, 6u);
+    EXPECT_EQ(silent.failures, 1u);
+    EXPECT_EQ(silent.noAnswers, 1u);
+    EXPECT_EQ(silent.timeouts, 3u);
     EXPECT_EQ(silent.damaged, 0u);
     EXPECT_EQ(silent.lastAnswerMs, kStartMs + 6 * kTickMs);
     EXPECT_TRUE(line.bus.sensor(1).values().empty());
     EXPECT_TRUE(line.bus.sensor(1).readings().empty());
+    EXPECT_EQ(line.bus.state(1).silentTurns, 1);
+    // Silent since its first failed turn.
+    EXPECT_EQ(line.bus.state(1).silentSinceMs, line.now);
 
     const LinkStatistics& alive = line.bus.sensor(0).statistics();
-    EXPECT_EQ(alive.requests, 7u);
-    EXPECT_EQ(alive.answered, 7u);
+    EXPECT_EQ(alive.requests, 5u);
+    EXPECT_EQ(alive.answered, 5u);
     EXPECT_EQ(alive.failures, 0u);
-    EXPECT_EQ(alive.noAnswers, 0u);
     EXPECT_EQ(alive.timeouts, 0u);
-    // Its answers in the third cycle came after one silent turn of the other: 36 ticks of
-    // 60 ms silences, on top of the 8 answered ticks before.
-    EXPECT_EQ(alive.lastAnswerMs, kStartMs + (6 + 2 + 36 + 2) * kTickMs);
     EXPECT_EQ(line.bus.sensor(0).readings().size(), 3u);
+}
+
+// The requests of one cycle to `address`, as attempts of its live read ("-" for none).
+std::string askedIn(const Line& line, size_t from, uint8_t address) {
+    int n = 0;
+    for (size_t k = from; k < line.port.written.size(); ++k)
+        if (line.port.written[k][0] == address) ++n;
+    return n ? std::to_string(n) : "-";
+}
+
+// A dead sensor sits out 1, 2, 4 ... cycles and is then asked once, not three times; the
+// pause never passes the cap in time; when it answers again it is identified before its
+// values are taken, and the pauses are over.
+TEST(BusTurns, ASilentSensorIsAskedAfterGrowingPausesWithOneAttempt) {
+    Line line;
+    twoSensors(line);
+    line.bus.cycle();
+    line.sensors[9].silent = true;
+    std::string pattern;
+    for (int c = 0; c < 16; ++c) {
+        const size_t before = line.port.written.size();
+        line.bus.cycle();
+        pattern += askedIn(line, before, 9);
+        // The live sensor is asked every cycle: its block and its internal temperature.
+        EXPECT_EQ(askedIn(line, before, 5), "2") << "cycle " << c;
+    }
+    EXPECT_EQ(pattern, "3-1--1----1-----");
+    EXPECT_EQ(line.bus.state(1).silentTurns, 4);
+
+    // Once the cap in time has passed it is asked, though its pause in cycles is not over.
+    line.now += BusTurns::kLongestPauseMs;
+    size_t before = line.port.written.size();
+    line.bus.cycle();
+    EXPECT_EQ(askedIn(line, before, 9), "1");
+
+    line.sensors[9].silent = false;
+    line.now += BusTurns::kLongestPauseMs;
+    before = line.port.written.size();
+    const auto back = line.bus.cycle();
+    EXPECT_TRUE(back[1].outcome) << back[1].outcome.message;
+    const auto wire = line.wire();
+    EXPECT_EQ(std::vector<std::string>(wire.begin() + static_cast<ptrdiff_t>(before) + 2, wire.end()),
+              (std::vector<std::string>{"9 3 8000 4", "9 3 0100 3", "9 3 8801 1"}));
+    EXPECT_EQ(line.bus.state(1).silentTurns, 0);
+    EXPECT_FALSE(line.bus.state(1).silentSinceMs.has_value());
+    EXPECT_TRUE(line.bus.due(1));
+}
+
+// Another device at a known address is flagged, not followed in silence: its serial against
+// the one expected (from a file, or the first that answered), its family against the file's.
+TEST(BusTurns, AnotherSerialOrFamilyAtAnAddressIsFlaggedUntilAccepted) {
+    Line line;
+    twoSensors(line);
+    line.bus.expect(1, 2002, "wind");
+    line.bus.cycle();
+    EXPECT_FALSE(line.bus.state(0).foreignSerial.has_value());
+    EXPECT_EQ(line.bus.state(0).expectedSerial, 1001u);
+    EXPECT_FALSE(line.bus.state(1).foreignSerial.has_value());
+    EXPECT_EQ(line.bus.state(1).foreignFamily, "air");
+
+    // The irradiance sensor is exchanged while it is silent; the next identity read, after
+    // the silence, shows it.
+    line.sensors[5].silent = true;
+    line.bus.cycle();
+    line.sensors[5].silent = false;
+    line.sensors[5].regs[0x8000] = 7;
+    line.bus.cycle();
+    line.bus.cycle();
+    EXPECT_EQ(line.bus.state(0).foreignSerial, 7u);
+    EXPECT_EQ(line.bus.sensor(0).readings().size(), 3u);
+
+    line.bus.acceptIdentity(0);
+    line.bus.acceptIdentity(1);
+    EXPECT_FALSE(line.bus.state(0).foreignSerial.has_value());
+    EXPECT_EQ(line.bus.state(0).expectedSerial, 7u);
+    EXPECT_FALSE(line.bus.state(1).foreignFamily.has_value());
+    EXPECT_EQ(line.bus.state(1).expectedFamily, "air");
+}
+
+// A held sensor is left out (its own window has it) and asked at once when let go.
+TEST(BusTurns, AHeldSensorIsLeftOutAndAskedAtOnceWhenLetGo) {
+    Line line;
+    twoSensors(line);
+    line.bus.cycle();
+    line.bus.hold(0, true);
+    size_t before = line.port.written.size();
+    line.bus.cycle();
+    EXPECT_EQ(askedIn(line, before, 5), "-");
+    EXPECT_EQ(askedIn(line, before, 9), "2");
+    line.bus.hold(0, false);
+    before = line.port.written.size();
+    line.bus.cycle();
+    EXPECT_EQ(askedIn(line, before, 5), "2");
+    EXPECT_EQ(line.bus.find(9), 1u);
+    line.bus.remove(0);
+    EXPECT_EQ(line.bus.size(), 1u);
+    EXPECT_EQ(line.bus.find(9), 0u);
+    EXPECT_FALSE(line.bus.find(5).has_value());
 }
 
 // A refusal of the internal temperature is the device's answer that it has none: the poll
