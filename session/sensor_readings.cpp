@@ -30,4 +30,10 @@ std::vector<StatusBitState> statusFrom(const Features& f, const RegisterValues& 
     return out;
 }
 
+const StatusBitState* firstFault(const std::vector<StatusBitState>& status) {
+    for (const StatusBitState& b : status)
+        if (b.colour() == Color::Red) return &b;
+    return nullptr;
+}
+
 }  // namespace dz::device

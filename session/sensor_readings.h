@@ -24,7 +24,13 @@ struct SensorReading {
 struct StatusBitState {
     const StatusBitMeaning* meaning;
     bool set;
+    // The state's colour as the table gives it; red is a fault to act on.
+    Color colour() const { return set ? meaning->setColor : meaning->clearColor; }
+    const char* text() const { return set ? meaning->setText : meaning->clearText; }
 };
+
+// The first bit in a fault state, for a one-cell summary of a sensor; nothing when all is well.
+const StatusBitState* firstFault(const std::vector<StatusBitState>& status);
 
 // The raw value of a reading when its register (both words of a pair) is in `values`.
 std::optional<uint32_t> rawReading(const ReadingMeaning& m, const RegisterValues& values);
