@@ -3,7 +3,6 @@
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "port/line_settings.h"
 
