@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/cli_session.h"
 #include "cli/configuration_file.h"
 #include "cli/local_clock.h"
 #include "cli/open_port.h"
@@ -34,75 +35,6 @@ using namespace dz::device;
 std::atomic<bool> g_stop{false};
 std::atomic<int> g_signal{0};
 
-int64_t steadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The port, the real-time loop with the receive timer, and the link to the device.
-class Session {
-  public:
-    explicit Session(const LineSettings& line)
-        : m_port(openPortByName(line.port)),
-          m_link(*m_port, m_rxTimer,
-                 [this](const std::function<bool()>& done, int limitMs) {
-                     return m_loop.runUntil(done, limitMs);
-                 }),
-          m_line(line) {
-        m_link.stopWhen([] { return g_stop.load(); });
-    }
-    ~Session() { m_link.close(); }
-
-    Outcome open() { return m_link.open(m_line); }
-    DeviceLink& link() { return m_link; }
-    RealtimeLoop& loop() { return m_loop; }
-
-  private:
-    RealtimeLoop m_loop;
-    std::unique_ptr<serial::CommPort> m_port;
-    LoopTimer m_rxTimer{m_loop, modbus::TransactionEngine::kRxIntervalMs,
-                        [this] { m_link.TimerRXTimer(); }};
-    DeviceLink m_link;
-    LineSettings m_line;
-};
-
-int fail(Streams s, const Outcome& o) {
-    s.err << "dazaderi-cli: " << o.message << "\n";
-    return kExitDevice;
-}
-
-int usage(Streams s, const std::string& message) {
-    s.err << "dazaderi-cli: " << message << "\n";
-    return kExitUsage;
-}
-
-// The line settings the options name; the port is the only one there is when none is named.
-bool lineFromOptions(const CommonOptions& o, Streams s, LineSettings& line, int& exitCode) {
-    // On Windows "COM10" and above open only under their device path.
-    line.port = o.port.empty() ? o.port : systemPortPath(o.port, 0);
-    line.baud = o.baud;
-    line.address = o.address;
-    line.framing = 0;
-    for (uint16_t i = 0; i < kPlainSerialConfigItems; ++i)
-        if (framingOfIndex(i) == o.framing) line.framing = i;
-    if (!line.port.empty()) return true;
-    const auto ports = systemPorts();
-    if (ports.size() == 1) {
-        line.port = ports[0].path;
-        return true;
-    }
-    if (ports.empty()) {
-        s.err << "dazaderi-cli: no serial port found; connect the adapter, or name the port "
-                 "with --port\n";
-        exitCode = kExitDevice;
-        return false;
-    }
-    s.err << "dazaderi-cli: " << ports.size() << " serial ports found; choose one with --port:\n";
-    for (const auto& p : ports) s.err << "  " << p.path << "  " << p.display << "\n";
-    exitCode = kExitUsage;
-    return false;
-}
-
 // Opens the session and reads who the device is; the exit status on failure.
 int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session, Identity& id) {
     LineSettings line;
@@ -111,14 +43,7 @@ int connect(const CommonOptions& o, Streams s, std::unique_ptr<Session>& session
     session = std::make_unique<Session>(line);
     if (Outcome r = session->open(); !r) return fail(s, r);
     DeviceLink& link = session->link();
-    // Without --reply-delay, waits as for the longest a sensor can be set to, until the sensor
-    // answers fast or its own delay is read.
-    if (o.replyDelayMs >= 0)
-        link.setReplyDelayMs(o.replyDelayMs);
-    else
-        link.assumeSlowReplies();
-    link.setLinkDelayMs(o.linkDelayMs);
-    link.setEcho(o.echo);
+    prepareLink(o, link);
     if (Outcome r = readIdentity(link, id); !r) return fail(s, r);
     return kExitDone;
 }
@@ -502,6 +427,10 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
 
 bool stopRequested() {
     return g_stop;
+}
+
+void stopEndedAWatch() {
+    if (g_stop) g_signal = 0;
 }
 
 bool portFromOptions(const CommonOptions& o, Streams s, std::string& port, int& exitCode) {

@@ -65,6 +65,8 @@ int runRestore(const CommonOptions& o, const std::string& file, bool calibration
 // handler: only sets flags).
 void requestStop(int signal);
 bool stopRequested();
+// A signal is how a watch without --count is meant to end: it then counts as done.
+void stopEndedAWatch();
 // The exit status of a command that returned `code`: a failure after a signal (the command
 // was cut short) becomes 128 + the signal, said on standard error.
 int exitAfterSignal(int code, Streams s);

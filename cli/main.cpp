@@ -4,6 +4,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "cli/bus_commands.h"
 #include "cli/commands.h"
 #include "cli/scan.h"
 #include "port/line_settings.h"
@@ -195,7 +196,35 @@ int main(int argc, char** argv) {
     scanCmd->add_flag("--all", scan.wholeBus,
                       "scan the whole bus instead of stopping at the first find");
 
-    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd})
+    BusOptions bus;
+    auto* busCmd = app.add_subcommand(
+        "bus", "every sensor of an RS-485 line in turn, one request on the line at a time");
+    busCmd->require_subcommand(1);
+    auto* busWatch = busCmd->add_subcommand(
+        "watch", "each sensor's readings and status every cycle; a sensor that stops answering "
+                 "is asked again after growing pauses");
+    auto* busInfo = busCmd->add_subcommand(
+        "info", "one line per sensor: identity, readings and how its link fares");
+    for (CLI::App* sub : {busWatch, busInfo}) {
+        sub->add_option("--bus", bus.busFile,
+                        "a bus file: port, line settings, sensors and their labels (--port "
+                        "replaces its port)");
+        sub->add_option("--addresses", bus.addresses, "or the sensors' addresses, e.g. 5,9,17 or 1-40");
+    }
+    busWatch
+        ->add_option("--interval", bus.intervalS,
+                     "the shortest cycle in seconds, 0.01 to 86400; a cycle takes as long as its "
+                     "sensors need")
+        ->default_val(1.0)
+        ->check(secondsBetween(kShortestIntervalS, kLongestIntervalS,
+                               "seconds from 0.01 to 86400 (one day), e.g. 0.5 or 60"));
+    busWatch->add_option("--count", bus.count, "cycles to run (default: until Ctrl+C)")
+        ->check(wholeNumberFrom0("a whole number of cycles, 0 or more (0: until Ctrl+C)"));
+    busWatch->add_option("--csv", bus.csvFile, "also log the whole bus to this CSV file");
+    busWatch->add_flag("--reconnect", bus.reconnect,
+                       "when the port goes, wait for its name to come back and go on");
+
+    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd, busCmd, busWatch, busInfo})
         sub->fallthrough();
 
     try {
@@ -227,6 +256,8 @@ int main(int argc, char** argv) {
         if (*backup) return runBackup(common, file, calibration, s);
         if (*restore) return runRestore(common, file, calibration, dryRun, force, s);
         if (*scanCmd) return runScan(common, scan, s);
+        if (*busWatch) return runBusWatch(common, bus, s);
+        if (*busInfo) return runBusInfo(common, bus, s);
         return kExitUsage;
     }();
     return exitAfterSignal(code, s);

@@ -11,6 +11,7 @@ LoopTimer::LoopTimer(RealtimeLoop& loop, int intervalMs, std::function<void()> t
 }
 
 LoopTimer::~LoopTimer() {
+    if (m_loop.m_inputTimer == this) m_loop.m_inputTimer = nullptr;
     auto& timers = m_loop.m_timers;
     timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
 }
@@ -35,7 +36,16 @@ bool RealtimeLoop::runUntil(const std::function<bool()>& done, int limitMs) {
         const auto wake = next ? std::min(next->m_due, end) : end;
         if (wake > now) {
             // Short naps keep `done` responsive to conditions that change without a tick.
-            std::this_thread::sleep_until(std::min(wake, now + std::chrono::milliseconds(20)));
+            const auto nap = std::min(wake, now + std::chrono::milliseconds(20));
+            if (m_inputTimer && m_inputTimer->m_active && m_waitForInput) {
+                const auto ms = std::chrono::ceil<std::chrono::milliseconds>(nap - now).count();
+                if (m_waitForInput(static_cast<int>(ms))) {
+                    m_inputTimer->m_due = Clock::now() + m_inputTimer->m_interval;
+                    m_inputTimer->m_tick();
+                }
+            } else {
+                std::this_thread::sleep_until(nap);
+            }
             continue;
         }
         next->m_due += next->m_interval;

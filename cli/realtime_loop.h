@@ -44,10 +44,19 @@ class RealtimeLoop {
     void runFor(int ms) {
         runUntil([] { return false; }, ms);
     }
+    // While `timer` is active the loop waits for input with `wait` instead of sleeping, and
+    // fires `timer` as soon as input arrives: a reply is taken when its bytes come, not on
+    // the next tick. `wait(ms)` returns whether input is waiting.
+    void fireOnInput(LoopTimer& timer, std::function<bool(int timeoutMs)> wait) {
+        m_inputTimer = &timer;
+        m_waitForInput = std::move(wait);
+    }
 
   private:
     friend class LoopTimer;
     std::vector<LoopTimer*> m_timers;
+    LoopTimer* m_inputTimer = nullptr;
+    std::function<bool(int)> m_waitForInput;
 };
 
 }  // namespace dz::cli

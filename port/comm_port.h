@@ -5,8 +5,10 @@
 // tcp://, rfc2217://) and listing the system's ports, with posix/, win32/ and net/ behind
 // it. It moves bytes and knows nothing of Modbus frames, registers or sensors.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace dz::serial {
 
@@ -62,6 +64,14 @@ public:
     // milliseconds: a network port's round trip, measured when it connected; 0 for a local
     // port. The transaction engine waits that much longer for every reply.
     virtual int LinkDelayMs() const { return 0; }
+
+    // Waits at most `timeoutMs` for bytes to read and says whether some are waiting: for an
+    // owner that reads as soon as a reply arrives instead of on a tick. A port that cannot
+    // tell waits out the time.
+    virtual bool WaitForBytes(int timeoutMs) {
+        if (timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+        return false;
+    }
 };
 
 }  // namespace dz::serial

@@ -58,6 +58,7 @@ class NamedPort final : public CommPort {
     std::string LastError() const override;
     std::string LineSettingsNotice() const override { return m_active->LineSettingsNotice(); }
     int LinkDelayMs() const override { return m_active->LinkDelayMs(); }
+    bool WaitForBytes(int timeoutMs) override { return m_active->WaitForBytes(timeoutMs); }
 
   private:
     CommPort& choose();

@@ -139,6 +139,9 @@ class ZComm final : public CommPort {
     // and gives back the lock file. Always 1, also when never opened.
     int CloseConnection() override;
     std::string LastError() const override { return m_lastError; }
+#ifndef _WIN32
+    bool WaitForBytes(int timeoutMs) override;
+#endif
     // Applies the line settings to the open port. Non-zero on success; 0 while closed or when
     // the device refuses them (an unsupported speed, 4 data bits, 1.5 stop bits with more
     // than 5 data bits).

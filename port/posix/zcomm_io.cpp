@@ -32,6 +32,17 @@ void ZComm::reportLineErrors() {
     if (flags != 0 && m_onErrorOccurred) m_onErrorOccurred(*this, flags, "Read Error");
 }
 
+bool ZComm::WaitForBytes(int timeoutMs) {
+    if (!isOpen()) return CommPort::WaitForBytes(timeoutMs);
+    pollfd p{m_fd, POLLIN, 0};
+    const posix::SysResult r = m_sys.poll(&p, 1, std::max(0, timeoutMs));
+    if (r.ok() && r.value > 0 && (p.revents & POLLIN) != 0) return true;
+    // A hung-up or failed descriptor reports at once on every poll: wait the time out rather
+    // than spin; the next read or the watchdog sees the hang-up.
+    if (r.ok() && r.value > 0) return CommPort::WaitForBytes(timeoutMs);
+    return false;
+}
+
 unsigned long ZComm::ReadComm(unsigned char* buffer, long count) {
     if (!isOpen()) return 0;
     reportLineErrors();

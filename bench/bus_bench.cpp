@@ -1,0 +1,152 @@
+// dz-bench-bus: a bus of simulated sensors on one pty, polled in turn by the bus layer with the
+// command line's real-time loop and the real serial component.
+//   cycle: the mean cycle of N sensors beside the sum of its transactions' times on the wire
+//     (request and reply bytes at the line's bitrate, plus the sensors' reply delay), at each
+//     bitrate, with the reply taken on the receive tick and as its bytes arrive, in
+//     interleaved rounds.
+//   dead: the same bus with one more address that nobody answers: how much longer a cycle is,
+//     beside one time-out per pause of the dead sensor.
+// Prints "key value" lines. Usage: dz-bench-bus DAZADERI_SIM [SENSORS [CYCLES [ROUNDS]]]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/child.h"
+#include "bench/proc_stats.h"
+#include "bus/bus_turns.h"
+#include "cli/realtime_loop.h"
+#include "port/line_settings.h"
+#include "port/zcomm.h"
+
+using namespace dz;
+
+namespace {
+
+void print(const std::string& key, double value) { std::printf("%s %.6g\n", key.c_str(), value); }
+
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Bytes on the wire and transactions, from the engine's tap.
+struct WireCount final : modbus::LinkListener {
+    uint64_t bytes = 0;
+    uint64_t transactions = 0;
+    uint64_t timeouts = 0;
+    void linkEvent(const modbus::LinkEvent& e) override {
+        if (e.kind == modbus::LinkEventKind::Sent || e.kind == modbus::LinkEventKind::Received)
+            bytes += e.bytes.size();
+        if (e.kind == modbus::LinkEventKind::Timeout) ++timeouts;
+        if (e.final) ++transactions;
+    }
+};
+
+struct Run {
+    double cycleMs = 0;   // mean over the measured cycles
+    double wireMs = 0;    // the same cycles' sum of wire times, per cycle
+    double timeouts = 0;  // per cycle
+};
+
+// `sensors` answering addresses 1..sensors, plus `dead` addresses after them nobody answers.
+Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int cycles,
+            bool onInput) {
+    serial::ZComm zcomm;
+    serial::UseToolPortSettings(zcomm);
+    cli::RealtimeLoop loop;
+    device::DeviceLink* linkPtr = nullptr;
+    cli::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
+                      [&] { linkPtr->TimerRXTimer(); }};
+    device::DeviceLink link{zcomm, rx, [&](const std::function<bool()>& done, int limitMs) {
+                                return loop.runUntil(done, limitMs);
+                            }};
+    linkPtr = &link;
+    if (onInput) loop.fireOnInput(rx, [&](int ms) { return zcomm.WaitForBytes(ms); });
+    Run run;
+    if (!link.open({port, baud, 0, 1})) return run;
+    bus::BusTurns bus(link, steadyMs);
+    for (int a = 1; a <= sensors + dead; ++a) bus.add(a);
+    // Identities first, and the dead one's first silence, outside the measurement.
+    bus.cycle();
+    WireCount wire;
+    link.tap().add(wire);
+    const auto start = std::chrono::steady_clock::now();
+    for (int c = 0; c < cycles; ++c) bus.cycle();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    link.tap().remove(wire);
+    link.close();
+    const int bits = device::bitsPerCharacter(device::Framing::N1);
+    run.cycleMs = ms / cycles;
+    // The reply delay of the simulated sensors is 0: the wire is the whole of a transaction.
+    run.wireMs = static_cast<double>(wire.bytes) * bits * 1000.0 / baud / cycles;
+    run.timeouts = static_cast<double>(wire.timeouts) / cycles;
+    return run;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dz-bench-bus DAZADERI_SIM [SENSORS [CYCLES [ROUNDS]]]\n");
+        return 2;
+    }
+    const std::string simProgram = argv[1];
+    const int sensors = argc > 2 ? std::atoi(argv[2]) : 40;
+    const int cycles = argc > 3 ? std::atoi(argv[3]) : 10;
+    const int rounds = argc > 4 ? std::atoi(argv[4]) : 3;
+    const std::string dir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
+    for (uint32_t baud : {19200u, 115200u}) {
+        bench::Child sim;
+        std::string error;
+        const std::string out = dir + "/dz-bench-bus-sim.out";
+        if (!sim.start({simProgram, "--bus", std::to_string(sensors), "--baud", std::to_string(baud)},
+                       {}, out, dir + "/dz-bench-bus-sim.err", error)) {
+            std::fprintf(stderr, "dz-bench-bus: %s\n", error.c_str());
+            return 1;
+        }
+        const std::string port = bench::waitForFirstLine(out, 5000);
+        if (port.empty()) {
+            std::fprintf(stderr, "dz-bench-bus: the simulator announced no port\n");
+            return 1;
+        }
+        const std::string at = "_" + std::to_string(baud);
+        std::vector<double> tick, input, wire, ratioTick, ratioInput, deadExtra, deadTimeouts;
+        // Rounds interleave the ways, so a slow moment of the machine falls on both.
+        for (int r = 0; r < rounds; ++r) {
+            const Run t = measure(port, baud, sensors, 0, cycles, false);
+            const Run i = measure(port, baud, sensors, 0, cycles, true);
+            const Run d = measure(port, baud, sensors, 1, cycles * 4, true);
+            tick.push_back(t.cycleMs);
+            input.push_back(i.cycleMs);
+            wire.push_back(i.wireMs);
+            ratioTick.push_back(t.cycleMs / t.wireMs);
+            ratioInput.push_back(i.cycleMs / i.wireMs);
+            deadExtra.push_back(d.cycleMs - i.cycleMs);
+            deadTimeouts.push_back(d.timeouts);
+        }
+        const auto spread = [](const std::vector<double>& v) {
+            return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+        };
+        print("bus_sensors", sensors);
+        print("bus_wire_ms" + at, median(wire));
+        print("bus_cycle_tick_ms" + at, median(tick));
+        print("bus_cycle_tick_spread_ms" + at, spread(tick));
+        print("bus_cycle_input_ms" + at, median(input));
+        print("bus_cycle_input_spread_ms" + at, spread(input));
+        print("bus_ratio_tick" + at, median(ratioTick));
+        print("bus_ratio_input" + at, median(ratioInput));
+        print("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));
+        print("bus_dead_timeouts_per_cycle" + at, median(deadTimeouts));
+        sim.stop();
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "cli/cli_session.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "cli/open_port.h"
+#include "cli/port_listing.h"
+#include "port/windows_ports.h"
+#include "sensor/register_meanings.h"
+
+namespace dz::cli {
+
+using namespace dz::device;
+
+int64_t steadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+Session::Session(const LineSettings& line)
+    : m_port(openPortByName(line.port)),
+      m_link(*m_port, m_rxTimer,
+             [this](const std::function<bool()>& done, int limitMs) {
+                 return m_loop.runUntil(done, limitMs);
+             }),
+      m_line(line) {
+    m_link.stopWhen([] { return stopRequested(); });
+    // A reply is taken as its bytes arrive: on a fast line a transaction takes less than
+    // one receive tick.
+    m_loop.fireOnInput(m_rxTimer, [this](int ms) { return m_port->WaitForBytes(ms); });
+}
+
+Session::~Session() {
+    m_link.close();
+}
+
+int fail(Streams s, const Outcome& o) {
+    s.err << "dazaderi-cli: " << o.message << "\n";
+    return kExitDevice;
+}
+
+int usage(Streams s, const std::string& message) {
+    s.err << "dazaderi-cli: " << message << "\n";
+    return kExitUsage;
+}
+// The line settings the options name; the port is the only one there is when none is named.
+bool lineFromOptions(const CommonOptions& o, Streams s, LineSettings& line, int& exitCode) {
+    // On Windows "COM10" and above open only under their device path.
+    line.port = o.port.empty() ? o.port : systemPortPath(o.port, 0);
+    line.baud = o.baud;
+    line.address = o.address;
+    line.framing = 0;
+    for (uint16_t i = 0; i < kPlainSerialConfigItems; ++i)
+        if (framingOfIndex(i) == o.framing) line.framing = i;
+    if (!line.port.empty()) return true;
+    const auto ports = systemPorts();
+    if (ports.size() == 1) {
+        line.port = ports[0].path;
+        return true;
+    }
+    if (ports.empty()) {
+        s.err << "dazaderi-cli: no serial port found; connect the adapter, or name the port "
+                 "with --port\n";
+        exitCode = kExitDevice;
+        return false;
+    }
+    s.err << "dazaderi-cli: " << ports.size() << " serial ports found; choose one with --port:\n";
+    for (const auto& p : ports) s.err << "  " << p.path << "  " << p.display << "\n";
+    exitCode = kExitUsage;
+    return false;
+}
+
+
+void prepareLink(const CommonOptions& o, DeviceLink& link) {
+    // Without --reply-delay, waits as for the longest a sensor can be set to, until the sensor
+    // answers fast or its own delay is read.
+    if (o.replyDelayMs >= 0)
+        link.setReplyDelayMs(o.replyDelayMs);
+    else
+        link.assumeSlowReplies();
+    link.setLinkDelayMs(o.linkDelayMs);
+    link.setEcho(o.echo);
+}
+
+}  // namespace dz::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+// What every command that talks to a sensor shares: the port and its link on a real-time loop,
+// the line the options name, and how a failure is said.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/realtime_loop.h"
+#include "port/comm_port.h"
+#include "session/device_link.h"
+
+namespace dz::cli {
+
+int64_t steadyMs();
+
+// The port, the real-time loop with the receive timer, and the link to the device. A stop
+// request (a signal) ends any wait for a reply.
+class Session {
+  public:
+    explicit Session(const device::LineSettings& line);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    device::Outcome open() { return m_link.open(m_line); }
+    device::DeviceLink& link() { return m_link; }
+    RealtimeLoop& loop() { return m_loop; }
+
+  private:
+    RealtimeLoop m_loop;
+    std::unique_ptr<serial::CommPort> m_port;
+    LoopTimer m_rxTimer{m_loop, modbus::TransactionEngine::kRxIntervalMs,
+                        [this] { m_link.TimerRXTimer(); }};
+    device::DeviceLink m_link;
+    device::LineSettings m_line;
+};
+
+// Says the failure on standard error; the exit status for it.
+int fail(Streams s, const device::Outcome& o);
+int usage(Streams s, const std::string& message);
+
+// The line settings the options name; the port is the only one there is when none is named.
+bool lineFromOptions(const CommonOptions& o, Streams s, device::LineSettings& line,
+                     int& exitCode);
+
+// The reply delay, link delay and echo handling the options give, on an open link.
+void prepareLink(const CommonOptions& o, device::DeviceLink& link);
+
+}  // namespace dz::cli
