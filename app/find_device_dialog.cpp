@@ -239,6 +239,8 @@ std::optional<device::ScanPlan> FindDeviceDialog::planFromControls() {
     }
     plan.wholeBus = m_wholeBus->isChecked();
     plan.assumedReplyDelayMs = m_delay->value();
+    // A quick pass at the factory's delay first: most sensors are found in it.
+    plan.quickReplyDelayMs = device::kFactoryReplyDelayMs;
     return plan;
 }
 

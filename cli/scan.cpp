@@ -197,6 +197,8 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
     plan.settings = scanOrder(first, bauds, framings);
     plan.wholeBus = scan.wholeBus;
     plan.assumedReplyDelayMs = o.replyDelayMs >= 0 ? o.replyDelayMs : kLongestReplyDelayMs;
+    // A sensor's delay nobody knows: first as it leaves the factory, then the longest.
+    if (o.replyDelayMs < 0) plan.quickReplyDelayMs = kFactoryReplyDelayMs;
     plan.linkDelayMs = o.linkDelayMs;
 
     std::string port;

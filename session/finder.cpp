@@ -86,7 +86,7 @@ bool Finder::openSetting(size_t index) {
 }
 
 void Finder::sendProbe() {
-    const size_t settingIndex = m_next / m_plan.addresses.size();
+    const size_t settingIndex = (m_next % m_plan.probesPerPass()) / m_plan.addresses.size();
     if ((!m_portOpen || settingIndex != m_openSetting) && !openSetting(settingIndex)) return;
     m_stage = Stage::Probe;
     m_trafficThisProbe = false;
@@ -116,12 +116,25 @@ void Finder::send(uint16_t start, uint8_t count) {
     }
     // A network port's round trip comes on top of the line's own time.
     const int linkMs = std::max(m_plan.linkDelayMs, port.LinkDelayMs());
-    m_deadlineUs = sentUs + probeTiming(setting(), m_plan.assumedReplyDelayMs, count).totalUs() +
-                   int64_t{linkMs} * 1000;
+    // A find's own reads allow the assumed delay whatever the pass: the sensor is there.
+    const int delayMs =
+        m_stage == Stage::Probe ? m_plan.passReplyDelayMs(pass()) : m_plan.assumedReplyDelayMs;
+    m_deadlineUs =
+        sentUs + probeTiming(setting(), delayMs, count).totalUs() + int64_t{linkMs} * 1000;
+}
+
+bool Finder::foundAlready() const {
+    if (pass() == 0) return false;
+    const uint8_t a = address();
+    return std::any_of(m_finds.begin(), m_finds.end(), [a](const Find& f) {
+        return f.kind == Find::Kind::Sensor && f.address == a;
+    });
 }
 
 void Finder::nextProbe() {
-    if (++m_next < m_plan.probeCount()) {
+    while (++m_next < m_plan.probeCount() && foundAlready()) {
+    }
+    if (m_next < m_plan.probeCount()) {
         sendProbe();
         return;
     }
@@ -148,7 +161,7 @@ void Finder::Tick() {
     const std::optional<Reply> reply = replyInBuffer();
     const bool timedOut = m_seams.nowUs() >= m_deadlineUs;
     if (!reply && !timedOut) return;
-    if (reply && reply->amongNoise) noteNoise();
+    if (reply && reply->amongNoise && !quickPass()) noteNoise();
 
     switch (m_stage) {
         case Stage::Probe:
@@ -310,7 +323,7 @@ void Finder::noteNoise() {
 }
 
 void Finder::noteTraffic() {
-    if (m_trafficThisProbe) return;
+    if (m_trafficThisProbe || quickPass()) return;
     m_trafficThisProbe = true;
     const LineSetting& s = setting();
     if (std::find(m_traffic.begin(), m_traffic.end(), s) != m_traffic.end()) return;

@@ -117,6 +117,12 @@ class Finder {
     void finish(ScanEnd end, const std::string& message);
     const LineSetting& setting() const { return m_plan.settings[m_openSetting]; }
     uint8_t address() const { return m_plan.addresses[m_next % m_plan.addresses.size()]; }
+    size_t pass() const { return m_next / m_plan.probesPerPass(); }
+    // The quick pass, which a sensor slower than it allows answers too late for: bytes that
+    // come then are no news, the last pass looks again.
+    bool quickPass() const { return pass() + 1 < m_plan.passes(); }
+    // A probe the last pass need not send: its address answered as a sensor in the quick one.
+    bool foundAlready() const;
 
     Seams m_seams;
     FinderListener& m_listener;

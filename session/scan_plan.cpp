@@ -70,13 +70,15 @@ ProbeTiming probeTiming(const LineSetting& setting, int assumedReplyDelayMs, int
 int64_t ScanPlan::remainingUs(size_t next) const {
     int64_t total = 0;
     const size_t perSetting = addresses.size();
-    for (size_t s = 0; s < settings.size(); ++s) {
-        const size_t first = s * perSetting;
-        const size_t from = std::max(first, next);
-        const size_t end = first + perSetting;
-        if (from >= end) continue;
-        total += static_cast<int64_t>(end - from) *
-                 probeTiming(settings[s], assumedReplyDelayMs).totalUs();
+    for (size_t pass = 0; pass < passes(); ++pass) {
+        for (size_t s = 0; s < settings.size(); ++s) {
+            const size_t first = pass * probesPerPass() + s * perSetting;
+            const size_t from = std::max(first, next);
+            const size_t end = first + perSetting;
+            if (from >= end) continue;
+            total += static_cast<int64_t>(end - from) *
+                     probeTiming(settings[s], passReplyDelayMs(pass)).totalUs();
+        }
     }
     return total;
 }

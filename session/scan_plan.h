@@ -25,6 +25,9 @@ inline constexpr const auto& kScanFramings = kFramings;
 
 std::string settingText(const LineSetting& setting);  // "19200 8N1"
 
+// The reply delay a sensor leaves the factory with, in ms: what a scan's quick pass allows.
+inline constexpr int kFactoryReplyDelayMs = 1;
+
 // The order of line settings a scan tries: the window's setting first, then 19200 8N1, then
 // every other bitrate at 8N1, and then the other framings at each bitrate, 19200 first.
 // Only bitrates in `bauds` and framings in `framings` are tried, the window's setting too.
@@ -57,11 +60,23 @@ struct ScanPlan {
     std::vector<LineSetting> settings;
     bool wholeBus = false;
     int assumedReplyDelayMs = kLongestReplyDelayMs;
+    // A first pass over every setting and address that waits only as long as a sensor with
+    // this reply delay needs (the factory's), before the pass that allows the assumed delay:
+    // a sensor nobody has touched is found in a fraction of the time. None: one pass only.
+    std::optional<int> quickReplyDelayMs;
     // A network link's round trip as the user knows it; the port's measured one counts if
     // longer. Not in the time estimates.
     int linkDelayMs = 0;
 
-    size_t probeCount() const { return addresses.size() * settings.size(); }
+    // The quick pass, where there is one, then the pass that allows the assumed delay.
+    size_t passes() const {
+        return quickReplyDelayMs && *quickReplyDelayMs < assumedReplyDelayMs ? 2 : 1;
+    }
+    int passReplyDelayMs(size_t pass) const {
+        return pass + 1 < passes() ? *quickReplyDelayMs : assumedReplyDelayMs;
+    }
+    size_t probesPerPass() const { return addresses.size() * settings.size(); }
+    size_t probeCount() const { return passes() * probesPerPass(); }
     // The time of every probe from probe number `next` on (0: the whole scan), as if nobody
     // answered.
     int64_t remainingUs(size_t next) const;

@@ -73,10 +73,21 @@ struct Rig : FinderListener {
         while (finder.running()) {
             ASSERT_TRUE(tick.active());
             const Bytes reply = takeRequests();
-            if (!reply.empty()) {
+            if (!reply.empty() && replyDelayUs > 0) {
+                late = {now + replyDelayUs, reply};
+                lateSetting = settingOf(port);
+            } else if (!reply.empty()) {
                 port.feed(reply);
                 now += 2000;
-            } else {
+            }
+            // A reply that takes its time comes when it is due, in the wait it falls into,
+            // unless the port has moved to another setting, where it is not heard.
+            if (late && !(settingOf(port) == lateSetting)) late.reset();
+            if (late && late->first <= finder.deadlineUs()) {
+                now = std::max(now, late->first);
+                port.feed(late->second);
+                late.reset();
+            } else if (reply.empty() || replyDelayUs > 0) {
                 now = finder.deadlineUs();
             }
             finder.Tick();
@@ -91,6 +102,10 @@ struct Rig : FinderListener {
     int64_t now = 1'000'000;
     Finder finder;
     Responder respond;
+    // How long after its request every reply comes; 0: at once.
+    int64_t replyDelayUs = 0;
+    std::optional<std::pair<int64_t, Bytes>> late;
+    LineSetting lateSetting;
     std::optional<size_t> stopAtProbe;
     size_t seen = 0;
     std::vector<Sent> sent;
@@ -380,6 +395,75 @@ TEST(Finder, WholeBusListsEverySensorOnceAndScansToTheEnd) {
     EXPECT_EQ(rig.finds[1].address, 3);
     // Six probes and two full reads; b's second answer is known by its serial number.
     EXPECT_EQ(rig.sent.size(), 8u);
+}
+
+// With a quick pass the plan is tried twice: first waiting only as long as a sensor at the
+// factory's reply delay needs, then as long as the assumed delay allows.
+ScanPlan twoPasses(std::vector<uint8_t> addresses, std::vector<LineSetting> settings,
+                   bool wholeBus = false) {
+    ScanPlan p = plan(std::move(addresses), std::move(settings), wholeBus);
+    p.quickReplyDelayMs = kFactoryReplyDelayMs;
+    return p;
+}
+
+TEST(Finder, AQuickPassFindsAFactorySensorWithShortWaits) {
+    Rig rig;
+    const Sensor wind{3, k38400E, 0x91000100};
+    rig.respond = [&](const Request& r, const LineSetting& s) { return wind.answer(r, s); };
+    const ScanPlan p = twoPasses({1, 2, 3}, {k19200, k38400E});
+    ASSERT_EQ(p.probeCount(), 12u);
+    const int64_t quick19200 = 4167 + 1000 + 6771 + 10000;
+    const int64_t quick38400E = 2292 + 1000 + 3724 + 10000;
+    const int64_t slow19200 = 4167 + 100000 + 6771 + 10000;
+    const int64_t slow38400E = 2292 + 100000 + 3724 + 10000;
+    const int64_t started = rig.now;
+    rig.run(p);
+    EXPECT_EQ(rig.ends, (std::vector<ScanEnd>{ScanEnd::Found}));
+    ASSERT_EQ(rig.finds.size(), 1u);
+    EXPECT_EQ(rig.finds[0].address, 3);
+    // Five unanswered probes with the quick waits, then the find at the sixth.
+    EXPECT_EQ(rig.sent[5].atUs - started, 3 * quick19200 + 2 * quick38400E);
+    EXPECT_EQ(rig.reports[0].remainingUs, 3 * (quick19200 + quick38400E + slow19200 + slow38400E));
+}
+
+// A sensor slower than the quick pass allows answers too late for its probe: its reply falls
+// into the next probe's wait, which takes it for nothing and notes nothing; the second pass,
+// with the long waits, finds it.
+TEST(Finder, ASlowSensorIsFoundInTheSecondPassWithoutFalseNotes) {
+    Rig rig;
+    const Sensor air{1, k19200, 0x95000100, 230517, 0, false, 50};
+    rig.respond = [&](const Request& r, const LineSetting& s) { return air.answer(r, s); };
+    rig.replyDelayUs = 50000;
+    rig.run(twoPasses({1, 2, 3}, {k19200, k38400E}));
+    EXPECT_EQ(rig.ends, (std::vector<ScanEnd>{ScanEnd::Found}));
+    ASSERT_EQ(rig.finds.size(), 1u);
+    EXPECT_EQ(rig.finds[0].address, 1);
+    EXPECT_EQ(rig.finds[0].replyDelayMs, 50);
+    EXPECT_TRUE(rig.notes.empty()) << rig.notes.front();
+    EXPECT_TRUE(rig.finds[0].lineNote.empty()) << rig.finds[0].lineNote;
+    // The quick pass over both settings, then the first probe of the second pass.
+    ASSERT_GE(rig.sent.size(), 7u);
+    EXPECT_EQ(rig.sent[6].setting, k19200);
+    EXPECT_EQ(rig.sent[6].request.address, 1);
+}
+
+// On a whole-bus scan the second pass leaves out the addresses the quick pass found.
+TEST(Finder, TheSecondPassAsksNoAddressTheQuickPassFound) {
+    Rig rig;
+    const Sensor fast{1, k19200, 0x91000100, 10};
+    const Sensor slow{2, k19200, 0x95000100, 11, 0, false, 60};
+    rig.respond = [&](const Request& r, const LineSetting& s) {
+        Bytes reply = fast.answer(r, s);
+        return reply.empty() ? slow.answer(r, s) : reply;
+    };
+    rig.run(twoPasses({1, 2}, {k19200}, true));
+    ASSERT_EQ(rig.finds.size(), 2u);
+    EXPECT_EQ(rig.finds[0].address, 1);
+    EXPECT_EQ(rig.finds[1].address, 2);
+    size_t probesOf1 = 0;
+    for (const Sent& s : rig.sent)
+        if (s.request.address == 1 && s.request.count == 4) ++probesOf1;
+    EXPECT_EQ(probesOf1, 1u) << "address 1 was probed again in the second pass";
 }
 
 TEST(Finder, StopEndsTheScanAtOnceAndClosesThePort) {
