@@ -143,7 +143,7 @@ TEST(FaultShape, DropAndBadCrcStrikeEveryNthReply) {
     const Bytes reply = rawFrame({1, 3, 2, 0x12, 0x34});
     std::vector<std::string> seen;
     for (int i = 1; i <= 6; ++i) {
-        const auto chunks = faults.shape(reply, 0, 0);
+        const auto chunks = faults.shape(reply, 0, 0, {});
         seen.push_back(chunks.empty() ? "dropped" : crcOk(chunks[0].bytes) ? "good" : "badcrc");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"good", "badcrc", "dropped", "badcrc", "good",
@@ -156,14 +156,14 @@ TEST(FaultShape, WrongAddressGarbageDelayAndSplit) {
     const Bytes reply = rawFrame({1, 3, 4, 0x11, 0x22, 0x33, 0x44});
     FaultInjector faults;
     faults.apply("wrongaddr", 0);
-    auto chunks = faults.shape(reply, 1000, 0);
+    auto chunks = faults.shape(reply, 1000, 0, {});
     ASSERT_EQ(chunks.size(), 1u);
     EXPECT_EQ(chunks[0].bytes, rawFrame({2, 3, 4, 0x11, 0x22, 0x33, 0x44}));
 
     faults.apply("clear", 0);
     faults.apply("garbage=4", 0);
     faults.apply("delay=50", 0);
-    chunks = faults.shape(reply, 1000, 10);  // the device's own 10 ms come on top
+    chunks = faults.shape(reply, 1000, 10, {});  // the device's own 10 ms come on top
     ASSERT_EQ(chunks.size(), 1u);
     EXPECT_EQ(chunks[0].atMs, 1060);
     ASSERT_EQ(chunks[0].bytes.size(), reply.size() + 4);
@@ -171,7 +171,7 @@ TEST(FaultShape, WrongAddressGarbageDelayAndSplit) {
 
     faults.apply("clear", 0);
     faults.apply("split=4:20", 0);
-    chunks = faults.shape(reply, 1000, 0);
+    chunks = faults.shape(reply, 1000, 0, {});
     ASSERT_EQ(chunks.size(), 3u);  // 9 bytes: 4 + 4 + 1
     EXPECT_EQ(chunks[0].atMs, 1000);
     EXPECT_EQ(chunks[1].atMs, 1020);

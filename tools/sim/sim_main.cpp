@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/sim/sim_bus.h"
+#include "tools/sim/sim_bus_file.h"
 #include "tools/sim/sim_device.h"
 #include "tools/sim/sim_engine.h"
 #include "tools/sim/sim_faults.h"
@@ -119,6 +120,16 @@ int main(int argc, char** argv) {
     if (!ensurePrivateDirectory(dir, error) ||
         (removeStaleLinks(dir), !registration.create(dir, linkName, line->devicePath(), error))) {
         std::cerr << "dazaderi-sim: port not announced (" << error << "); use the path\n";
+    }
+    // Written before the path is printed, like the link: whoever waits for the path finds it.
+    if (!options.writeBus.empty()) {
+        const std::string port =
+            registration.linkPath().empty() ? line->devicePath() : registration.linkPath();
+        if (std::string why = writeBusFile(options.writeBus, port, options.sensors); !why.empty()) {
+            std::cerr << "dazaderi-sim: " << why << "\n";
+            registration.remove();
+            return 1;
+        }
     }
     std::cout << line->devicePath() << std::endl;
 
