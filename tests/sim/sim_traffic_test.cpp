@@ -134,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{{"exception=0x10000:2"}, "bad fault"},
         SpecCase{{"delay=-1"}, "bad fault 'delay=-1'"},
         SpecCase{{"wrongaddr=1"}, "unknown fault 'wrongaddr=1'"},
-        SpecCase{{"jitter=3"}, "unknown fault 'jitter=3'"}));
+        SpecCase{{"jitter=3"}, "unknown fault 'jitter=3'"},
+        SpecCase{{"slow=130", "invert", "uart=9600", "noise=50"},
+                 "slow=130 invert uart=9600 noise=50"},
+        SpecCase{{"uart=300", "uart=0", "noise=10000", "noise=0", "slow=0"}, "none"},
+        SpecCase{{"uart=299"}, "bad fault 'uart=299'"},
+        SpecCase{{"uart"}, "bad fault 'uart'"},
+        SpecCase{{"noise=10001"}, "bad fault 'noise=10001'"},
+        SpecCase{{"slow=60001"}, "bad fault 'slow=60001'"},
+        SpecCase{{"invert=1"}, "unknown fault 'invert=1'"}));
 
 TEST(FaultShape, DropAndBadCrcStrikeEveryNthReply) {
     FaultInjector faults;
@@ -178,7 +186,8 @@ TEST(FaultShape, WrongAddressGarbageDelayAndSplit) {
     EXPECT_EQ(chunks[2].atMs, 1040);
     EXPECT_EQ(concat(concat(chunks[0].bytes, chunks[1].bytes), chunks[2].bytes), reply);
     EXPECT_EQ(faults.counts().describe(),
-              "dropped=0 badcrc=0 exceptions=0 split=1 wrongaddr=1 garbage=1 delayed=1 silenced=0");
+              "dropped=0 badcrc=0 exceptions=0 split=1 wrongaddr=1 garbage=1 delayed=1 silenced=0 "
+              "inverted=0 resampled=0 noise-bytes=0");
 }
 
 TEST(FaultShape, ExceptionCoversTheRegistersARequestTouches) {
