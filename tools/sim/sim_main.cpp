@@ -139,10 +139,16 @@ int main(int argc, char** argv) {
     Bus bus(
         options.sensors, options.faults,
         [&line] { return line ? line->portSettings() : std::nullopt; }, log, toStderr, now);
-    std::string who;
-    for (const DeviceConfig& d : options.sensors) {
-        who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
-               std::to_string(d.address) + ", " + wireText(wireFor(d.line));
+    // A few sensors are named one by one; a long bus would bury the port's path.
+    constexpr size_t kSensorsNamed = 4;
+    std::string who = std::to_string(options.sensors.size()) +
+                      " sensors (the console's 'status' lists them)";
+    if (options.sensors.size() <= kSensorsNamed) {
+        who.clear();
+        for (const DeviceConfig& d : options.sensors) {
+            who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
+                   std::to_string(d.address) + ", " + wireText(wireFor(d.line));
+        }
     }
     std::cerr << "dazaderi-sim: " << who << ", on " << line->devicePath()
               << (registration.linkPath().empty() ? "" : " (" + registration.linkPath() + ")")
