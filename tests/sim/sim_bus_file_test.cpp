@@ -25,29 +25,31 @@ std::string read(const std::string& text, std::vector<DeviceConfig>& out) {
     return sensorsFromBusFile(in, defaults(), out);
 }
 
-// A bus file with `tail` spliced in after the line settings.
-std::string busWith(const std::string& sensors, const std::string& line = R"("bitrate": 19200, "framing": "8N1")") {
+// A bus file with these sensors and line settings.
+std::string busWith(const std::string& sensors,
+                    const std::string& line = R"("bitrate": 19200, "framing": "8N1")") {
     return R"({"format": "dazaderi-bus", "version": 1, "port": "/dev/ttyUSB0", )" + line +
            R"(, "minimum_cycle_ms": 1000, "reference": 5, "sensors": )" + sensors + "}";
 }
 
 TEST(BusFile, EachSensorAtItsAddressFamilyAndSerialOnTheFilesLine) {
     std::vector<DeviceConfig> out;
-    ASSERT_EQ(read(busWith(R"([{"address": 5, "label": "POA east", "family": "irradiance", "serial": 123456},
+    ASSERT_EQ(
+        read(busWith(
+                 R"([{"address": 5, "label": "POA east", "family": "irradiance", "serial": 123456},
                               {"address": 9, "family": "QX2 rev5"},
                               {"address": 12, "family": "dual temperature", "label": ""},
                               {"address": 17, "family": "vk5 TILT"},
                               {"address": 20, "family": "stats"},
                               {"address": 21, "family": ""},
-                              {"address": 22}])",
-                       R"("bitrate": 57600, "framing": "8E1")"),
-                   out),
-              "");
+                              {"address": 22, "serial": null}])",
+                 R"("bitrate": 57600, "framing": "8E1")"),
+             out),
+        "");
     ASSERT_EQ(out.size(), 7u);
-    const std::pair<int, const char*> expected[] = {{5, "irradiance"}, {9, "qx2rev5"},
-                                                    {12, "dualtemp"},  {17, "vk5"},
-                                                    {20, "stats"},     {21, "irradiance"},
-                                                    {22, "irradiance"}};
+    const std::pair<int, const char*> expected[] = {
+        {5, "irradiance"}, {9, "qx2rev5"},     {12, "dualtemp"},  {17, "vk5"},
+        {20, "stats"},     {21, "irradiance"}, {22, "irradiance"}};
     for (size_t i = 0; i < out.size(); ++i) {
         EXPECT_EQ(out[i].address, expected[i].first);
         EXPECT_EQ(out[i].family->name, expected[i].second);
@@ -57,7 +59,8 @@ TEST(BusFile, EachSensorAtItsAddressFamilyAndSerialOnTheFilesLine) {
     EXPECT_EQ(out[1].serial, 1001u) << "without one, the defaults' serial + its position";
 
     // Without line settings the sensors keep the defaults' (--baud, --framing).
-    ASSERT_EQ(read(R"({"format": "dazaderi-bus", "version": 1, "sensors": [{"address": 3}]})", out), "");
+    ASSERT_EQ(read(R"({"format": "dazaderi-bus", "version": 1, "sensors": [{"address": 3}]})", out),
+              "");
     EXPECT_EQ(out[0].line, LineSettings{});
 }
 
@@ -79,14 +82,16 @@ TEST(BusFile, RefusedWithTheReason) {
         {busWith("[]"), "\"sensors\" must be a list of at least one sensor"},
         {busWith(R"({"address": 1})"), "\"sensors\" must be a list"},
         {busWith("[5]"), "sensor 1 is not an object"},
-        {busWith(R"([{"address": 1}, {"label": "no address"}])"), "sensor 2 needs an \"address\" from 1 to 247"},
+        {busWith(R"([{"address": 1}, {"label": "no address"}])"),
+         "sensor 2 needs an \"address\" from 1 to 247"},
         {busWith(R"([{"address": 0}])"), "sensor 1 needs an \"address\""},
         {busWith(R"([{"address": 248}])"), "sensor 1 needs an \"address\""},
         {busWith(R"([{"address": 4.5}])"), "sensor 1 needs an \"address\""},
         {busWith(R"([{"address": "5"}])"), "sensor 1 needs an \"address\""},
         {busWith(R"([{"address": 5, "family": "toaster"}])"),
          "sensor 1 has an unknown family 'toaster' (known: 'irradiance', 'irradiance tilt'"},
-        {busWith(R"([{"address": 5, "family": 7}])"), "sensor 1 has a \"family\" that is not a text"},
+        {busWith(R"([{"address": 5, "family": 7}])"),
+         "sensor 1 has a \"family\" that is not a text"},
         {busWith(R"([{"address": 5, "serial": -1}])"), "sensor 1 has a \"serial\" that is not"},
         {busWith(R"([{"address": 5, "serial": 4294967296}])"), "sensor 1 has a \"serial\""},
         {busWith(R"([{"address": 5, "serial": 1e3}])"), "sensor 1 has a \"serial\""},
@@ -121,11 +126,17 @@ TEST(BusFile, EveryFamilyHasTheToolsNameAndComesBackAsOneOfThatName) {
         ASSERT_NE(back, nullptr) << f.name;
         EXPECT_EQ(toolFamilyName(*back), tool) << f.name;
     }
-    const std::pair<const char*, const char*> names[] = {
-        {"irradiance", "irradiance"}, {"qx2", "QX2"},
-        {"qx2rev5", "QX2 rev5"},      {"vk5", "VK5 tilt"},                    {"wind", "wind"},
-        {"air", "air"},               {"string", "string"},                   {"dualtemp", "dual temperature"},
-        {"stats", "irradiance"},      {"tilt-legacy", "irradiance tilt"},     {"slcomp", "irradiance"}};
+    const std::pair<const char*, const char*> names[] = {{"irradiance", "irradiance"},
+                                                         {"qx2", "QX2"},
+                                                         {"qx2rev5", "QX2 rev5"},
+                                                         {"vk5", "VK5 tilt"},
+                                                         {"wind", "wind"},
+                                                         {"air", "air"},
+                                                         {"string", "string"},
+                                                         {"dualtemp", "dual temperature"},
+                                                         {"stats", "irradiance"},
+                                                         {"tilt-legacy", "irradiance tilt"},
+                                                         {"slcomp", "irradiance"}};
     for (const auto& [sim, tool] : names) {
         ASSERT_NE(findFamily(sim), nullptr) << sim;
         EXPECT_EQ(toolFamilyName(*findFamily(sim)), tool) << sim;
@@ -167,8 +178,8 @@ TEST(BusFile, WrittenWholeOrNotAtAll) {
     EXPECT_FALSE(part.good()) << "no temporary file left";
     std::remove(path.c_str());
 
-    EXPECT_NE(writeBusFile("/nonexistent/dir/bus.json", "/dev/pts/9", sensors).find(
-                  "cannot write bus file '/nonexistent/dir/bus.json'"),
+    EXPECT_NE(writeBusFile("/nonexistent/dir/bus.json", "/dev/pts/9", sensors)
+                  .find("cannot write bus file '/nonexistent/dir/bus.json'"),
               std::string::npos);
 }
 

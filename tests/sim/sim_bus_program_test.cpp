@@ -45,8 +45,8 @@ TEST(BusProgram, FortySensorsAnswerEachAddressAndOneGoesOffAndOnAgain) {
 TEST(BusProgram, WritesItsLineAsABusFileThatReadsBackAsTheSameBus) {
     TempDir dir;
     const std::string file = dir.path() + "/line.json";
-    SimChild writer({"--bus", "qx2rev5@5,wind@9,dualtemp@200", "--serial", "7000",
-                     "--write-bus", file});
+    SimChild writer(
+        {"--bus", "qx2rev5@5,wind@9,dualtemp@200", "--serial", "7000", "--write-bus", file});
     ASSERT_TRUE(writer.started());
     std::ifstream in(file);
     const nlohmann::json bus = nlohmann::json::parse(in, nullptr, false);
@@ -89,8 +89,8 @@ TEST(BusProgram, ABusFileItCannotUseOrCannotWriteEndsIt) {
               std::string::npos)
         << refused.err;
 
-    const ProgramResult unwritten = runProgram(
-        {simulatorPath(), "--write-bus", dir.path() + "/missing/bus.json"}, 5000, env);
+    const ProgramResult unwritten =
+        runProgram({simulatorPath(), "--write-bus", dir.path() + "/missing/bus.json"}, 5000, env);
     EXPECT_EQ(unwritten.exitCode, 1);
     EXPECT_EQ(unwritten.out, "") << "no port offered that nobody can find in a file";
     EXPECT_NE(unwritten.err.find("cannot write bus file"), std::string::npos) << unwritten.err;

@@ -18,7 +18,8 @@ struct Arrival {
 // steps a millisecond at a time, noting when each byte reaches the master.
 struct Line {
     explicit Line(const std::vector<std::string>& faults, uint16_t replyDelayMs = 0)
-        : bus(sensor(replyDelayMs), faults, [] { return std::optional<WireSettings>(); }, {}, {},
+        : bus(
+              sensor(replyDelayMs), faults, [] { return std::optional<WireSettings>(); }, {}, {},
               now) {}
     static std::vector<DeviceConfig> sensor(uint16_t replyDelayMs) {
         DeviceConfig d;
@@ -59,28 +60,33 @@ Bytes inverted(Bytes b) {
     return b;
 }
 
+// What the master receives for the undisturbed reply `r`.
+Bytes unchanged(const Bytes& r) { return r; }
+Bytes allInverted(const Bytes& r) { return inverted(r); }
+Bytes sentAt9600(const Bytes& r) { return asSeenAt(r, 9600, {19200, 'N', 1}); }
+Bytes sentAt38400Inverted(const Bytes& r) { return inverted(asSeenAt(r, 38400, {19200, 'N', 1})); }
+
 struct ReplyCase {
     const char* name;
     std::vector<std::string> faults;
-    uint16_t replyDelayMs;             // register 0x8007 of the sensor
-    Bytes (*expected)(const Bytes&);   // from the undisturbed reply
-    int64_t afterMs;                   // when it arrives, after the request
+    uint16_t replyDelayMs;            // register 0x8007 of the sensor
+    Bytes (*expected)(const Bytes&);  // from the undisturbed reply
+    int64_t afterMs;                  // when it arrives, after the request
 };
 
 TEST(LineFaults, EachReplyFaultsBytesAndTime) {
+    // clang-format off
     const ReplyCase cases[] = {
-        {"none", {}, 0, [](const Bytes& r) { return r; }, 0},
-        {"invert", {"invert"}, 0, [](const Bytes& r) { return inverted(r); }, 0},
-        {"uart at the line's rate", {"uart=19200"}, 0, [](const Bytes& r) { return r; }, 0},
-        {"uart at half the line's rate", {"uart=9600"}, 0,
-         [](const Bytes& r) { return asSeenAt(r, 9600, {19200, 'N', 1}); }, 0},
-        {"uart then inverted", {"uart=38400", "invert"}, 0,
-         [](const Bytes& r) { return inverted(asSeenAt(r, 38400, {19200, 'N', 1})); }, 0},
-        {"delay adds to the sensor's delay", {"delay=30"}, 50, [](const Bytes& r) { return r; }, 80},
-        {"slow replaces the sensor's delay", {"slow=130"}, 50, [](const Bytes& r) { return r; }, 130},
-        {"slow replaces delay too", {"delay=30", "slow=125"}, 100,
-         [](const Bytes& r) { return r; }, 125},
+        {"none",                             {},                       0,   unchanged,           0},
+        {"invert",                           {"invert"},               0,   allInverted,         0},
+        {"uart at the line's rate",          {"uart=19200"},           0,   unchanged,           0},
+        {"uart at half the line's rate",     {"uart=9600"},            0,   sentAt9600,          0},
+        {"uart, then inverted on the wires", {"uart=38400", "invert"}, 0,   sentAt38400Inverted, 0},
+        {"delay adds to the sensor's delay", {"delay=30"},             50,  unchanged,           80},
+        {"slow replaces the sensor's delay", {"slow=130"},             50,  unchanged,           130},
+        {"slow replaces delay too",          {"delay=30", "slow=125"}, 100, unchanged,           125},
     };
+    // clang-format on
     const Bytes reply = plainReply();
     ASSERT_TRUE(readValues(reply));
     for (const auto& c : cases) {
@@ -90,7 +96,7 @@ TEST(LineFaults, EachReplyFaultsBytesAndTime) {
         line.send(kRequest);
         line.run(300);
         EXPECT_EQ(line.bytes(), c.expected(reply));
-        if (line.arrivals.empty()) continue;
+        ASSERT_FALSE(line.arrivals.empty());
         EXPECT_EQ(line.arrivals.front().atMs - sentAt, c.afterMs);
         EXPECT_EQ(line.arrivals.back().atMs - sentAt, c.afterMs) << "all in one piece";
     }

@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // whole, and a request nobody answers hears the noise after it.
                       const Bytes reply = r.master.transact(kIdentityRead);
                       ASSERT_GE(reply.size(), kIdentityReply.size());
-                      EXPECT_TRUE(std::equal(kIdentityReply.begin(), kIdentityReply.end(),
-                                             reply.begin()));
+                      EXPECT_TRUE(
+                          std::equal(kIdentityReply.begin(), kIdentityReply.end(), reply.begin()));
                       EXPECT_FALSE(r.master.transact(readRequest(99, 0x8000, 4), 500, 1).empty());
                   },
                   "noise-bytes", -1}),

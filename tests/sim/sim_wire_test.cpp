@@ -13,12 +13,13 @@ namespace {
 TEST(UartRates, TheSameRateDeliversEveryByteAsSent) {
     Bytes everyByte(256);
     for (size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = static_cast<uint8_t>(i);
-    const WireSettings lines[] = {{9600, 'N', 1},  {19200, 'E', 1}, {38400, 'O', 1},
-                                  {57600, 'N', 2}, {115200, 'N', 1}};
+    const WireSettings lines[] = {
+        {9600, 'N', 1}, {19200, 'E', 1}, {38400, 'O', 1}, {57600, 'N', 2}, {115200, 'N', 1}};
     for (const WireSettings& line : lines) {
         SCOPED_TRACE(line.baud);
         EXPECT_EQ(asSeenAt(everyByte, line.baud, line), everyByte);
-        EXPECT_EQ(asSeenAt(readRequest(17, 0x100, 11), line.baud, line), readRequest(17, 0x100, 11));
+        EXPECT_EQ(asSeenAt(readRequest(17, 0x100, 11), line.baud, line),
+                  readRequest(17, 0x100, 11));
     }
     EXPECT_EQ(asSeenAt({}, 9600, {19200, 'N', 1}), Bytes{});
 }

@@ -47,16 +47,17 @@ bool sameText(std::string_view a, std::string_view b) {
 
 std::string toolFamilyList() {
     std::string names;
-    for (const auto& pair : kToolNames) names += (names.empty() ? "'" : ", '") + std::string(pair.tool) + "'";
+    for (const auto& pair : kToolNames)
+        names += (names.empty() ? "'" : ", '") + std::string(pair.tool) + "'";
     return names;
 }
 
 // A whole number in [low, high] from a JSON value, or nothing.
 std::optional<int64_t> wholeNumber(const json& value, int64_t low, int64_t high) {
     if (!value.is_number_integer()) return std::nullopt;
-    const auto n = value.is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(
-                                                    value.get<uint64_t>(), INT64_MAX))
-                                              : value.get<int64_t>();
+    const auto n = value.is_number_unsigned()
+                       ? static_cast<int64_t>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX))
+                       : value.get<int64_t>();
     if (n < low || n > high) return std::nullopt;
     return n;
 }
@@ -64,17 +65,18 @@ std::optional<int64_t> wholeNumber(const json& value, int64_t low, int64_t high)
 // One entry of "sensors" into `d`, or the reason it cannot be used.
 std::string sensorFromJson(const json& entry, DeviceConfig& d) {
     if (!entry.is_object()) return "is not an object";
-    const auto address = entry.contains("address") ? wholeNumber(entry["address"], 1, 247)
-                                                   : std::nullopt;
+    const auto address =
+        entry.contains("address") ? wholeNumber(entry["address"], 1, 247) : std::nullopt;
     if (!address) return "needs an \"address\" from 1 to 247";
     d.address = static_cast<uint8_t>(*address);
     if (entry.contains("family") && !entry["family"].is_null()) {
         if (!entry["family"].is_string()) return "has a \"family\" that is not a text";
         const std::string name = entry["family"].get<std::string>();
         d.family = familyFromToolName(name);
-        if (!d.family) return "has an unknown family '" + name + "' (known: " + toolFamilyList() + ")";
+        if (!d.family)
+            return "has an unknown family '" + name + "' (known: " + toolFamilyList() + ")";
     }
-    if (entry.contains("serial")) {
+    if (entry.contains("serial") && !entry["serial"].is_null()) {
         const auto serial = wholeNumber(entry["serial"], 0, 0xFFFFFFFFll);
         if (!serial) return "has a \"serial\" that is not a whole number from 0 to 4294967295";
         d.serial = static_cast<uint32_t>(*serial);
@@ -92,8 +94,9 @@ std::string lineFromJson(const json& bus, LineSettings& line) {
         line.bitrateIndex = static_cast<uint16_t>(index - kBitrates.begin());
     }
     if (bus.contains("framing")) {
-        const auto framing =
-            bus["framing"].is_string() ? framingIndex(bus["framing"].get<std::string>()) : std::nullopt;
+        const auto framing = bus["framing"].is_string()
+                                 ? framingIndex(bus["framing"].get<std::string>())
+                                 : std::nullopt;
         if (!framing) return "\"framing\" must be \"8N1\", \"8E1\", \"8O1\" or \"8N2\"";
         line.framingIndex = *framing;
     }
@@ -103,7 +106,8 @@ std::string lineFromJson(const json& bus, LineSettings& line) {
 // "[json.exception.parse_error.101] parse error at line 3, ..." without the bracket.
 std::string parseErrorText(const json::exception& e) {
     std::string text = e.what();
-    if (const size_t close = text.find("] "); !text.empty() && text[0] == '[' && close != std::string::npos)
+    if (const size_t close = text.find("] ");
+        !text.empty() && text[0] == '[' && close != std::string::npos)
         text.erase(0, close + 2);
     return text;
 }
@@ -127,7 +131,8 @@ const Family* familyFromToolName(std::string_view name) {
 
 bool namesBusFile(std::string_view text) {
     constexpr std::string_view kSuffix = ".json";
-    if (text.size() >= kSuffix.size() && sameText(text.substr(text.size() - kSuffix.size()), kSuffix))
+    if (text.size() >= kSuffix.size() &&
+        sameText(text.substr(text.size() - kSuffix.size()), kSuffix))
         return true;
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(text), ec);
@@ -146,7 +151,8 @@ std::string sensorsFromBusFile(std::istream& in, const DeviceConfig& defaults,
     if (!bus.contains("format") || bus["format"] != std::string(kFormat))
         return "not a bus file: \"format\" must be \"dazaderi-bus\"";
     if (!bus.contains("version") || bus["version"] != kVersion)
-        return "version " + (bus.contains("version") ? bus["version"].dump() : std::string("missing")) +
+        return "version " +
+               (bus.contains("version") ? bus["version"].dump() : std::string("missing")) +
                " cannot be read: this simulator reads version 1";
     DeviceConfig d = defaults;
     if (std::string why = lineFromJson(bus, d.line); !why.empty()) return why;
@@ -179,8 +185,7 @@ std::string readBusFile(const std::string& path, const DeviceConfig& defaults,
 
 std::string busFileText(const std::string& port, const std::vector<DeviceConfig>& sensors) {
     nlohmann::ordered_json bus;
-    const WireSettings wire =
-        wireFor(sensors.empty() ? LineSettings{} : sensors.front().line);
+    const WireSettings wire = wireFor(sensors.empty() ? LineSettings{} : sensors.front().line);
     bus["format"] = kFormat;
     bus["version"] = kVersion;
     bus["port"] = port;

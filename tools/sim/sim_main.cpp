@@ -141,8 +141,8 @@ int main(int argc, char** argv) {
         [&line] { return line ? line->portSettings() : std::nullopt; }, log, toStderr, now);
     // A few sensors are named one by one; a long bus would bury the port's path.
     constexpr size_t kSensorsNamed = 4;
-    std::string who = std::to_string(options.sensors.size()) +
-                      " sensors (the console's 'status' lists them)";
+    std::string who =
+        std::to_string(options.sensors.size()) + " sensors (the console's 'status' lists them)";
     if (options.sensors.size() <= kSensorsNamed) {
         who.clear();
         for (const DeviceConfig& d : options.sensors) {

@@ -29,8 +29,7 @@ Bytes LineNoise::take(uint32_t perSecond, int64_t quietSinceMs, int64_t nowMs) {
 int64_t LineNoise::nextDeadline(uint32_t perSecond, int64_t quietSinceMs) const {
     if (perSecond == 0) return -1;
     const uint64_t missing = 1000 - m_credit;
-    return countedToMs(quietSinceMs) +
-           static_cast<int64_t>((missing + perSecond - 1) / perSecond);
+    return countedToMs(quietSinceMs) + static_cast<int64_t>((missing + perSecond - 1) / perSecond);
 }
 
 }  // namespace dz::sim

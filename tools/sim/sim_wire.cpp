@@ -26,7 +26,8 @@ std::vector<uint8_t> bitStream(const Bytes& sent, const WireSettings& framing) {
 // and no rounding decides a bit.
 class Wire {
   public:
-    Wire(std::vector<uint8_t> bits, int64_t sentBit) : m_bits(std::move(bits)), m_sentBit(sentBit) {}
+    Wire(std::vector<uint8_t> bits, int64_t sentBit)
+        : m_bits(std::move(bits)), m_sentBit(sentBit) {}
     uint8_t levelAt(int64_t t) const {
         const int64_t index = t / m_sentBit;
         return index < static_cast<int64_t>(m_bits.size()) ? m_bits[static_cast<size_t>(index)] : 1;
