@@ -1,9 +1,9 @@
 #include "records/readings_csv.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+#include "session/sensor_readings.h"
 
 namespace dz::device {
 
@@ -16,14 +16,13 @@ std::string iso8601(const LocalTimestamp& t) {
     return buf;
 }
 
-std::string csvCell(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char ch : text) {
-        if (ch == '"') out += '"';
-        out += ch;
-    }
-    return out + "\"";
+std::string readingHeaderCell(const ReadingMeaning& m) {
+    return *m.unit ? std::string(m.name) + " [" + m.unit + "]" : std::string(m.name);
+}
+
+std::string readingCell(const ReadingMeaning& m, const RegisterValues& values) {
+    const auto raw = rawReading(m, values);
+    return raw ? readingText(m, *raw) : std::string();
 }
 
 ReadingsCsv::ReadingsCsv(std::ostream& out, const Features& features, Clock clock)
@@ -38,8 +37,7 @@ ReadingsCsv::ReadingsCsv(std::ostream& out, std::vector<const ReadingMeaning*> r
 
 std::vector<std::string> ReadingsCsv::headerCells() const {
     std::vector<std::string> cells{"time"};
-    for (const ReadingMeaning* m : m_readings)
-        cells.push_back(*m->unit ? std::string(m->name) + " [" + m->unit + "]" : m->name);
+    for (const ReadingMeaning* m : m_readings) cells.push_back(readingHeaderCell(*m));
     for (const StatusBitMeaning* s : m_status) cells.push_back(s->name);
     return cells;
 }
@@ -50,23 +48,7 @@ bool ReadingsCsv::writeHeader() {
 
 bool ReadingsCsv::writeLine(const RegisterValues& values) {
     std::vector<std::string> cells{iso8601(m_clock())};
-    for (const ReadingMeaning* m : m_readings) {
-        const auto low = values.find(m->reg);
-        if (low == values.end()) {
-            cells.emplace_back();
-            continue;
-        }
-        uint32_t raw = low->second;
-        if (m->words == 2) {
-            const auto high = values.find(static_cast<uint16_t>(m->reg + 1));
-            if (high == values.end()) {
-                cells.emplace_back();
-                continue;
-            }
-            raw |= static_cast<uint32_t>(high->second) << 16;
-        }
-        cells.push_back(readingText(*m, raw));
-    }
+    for (const ReadingMeaning* m : m_readings) cells.push_back(readingCell(*m, values));
     const auto status = values.find(kStatusRegister);
     for (const StatusBitMeaning* s : m_status)
         cells.push_back(status == values.end() ? std::string() : statusText(*s, status->second));
@@ -75,21 +57,9 @@ bool ReadingsCsv::writeLine(const RegisterValues& values) {
 
 bool ReadingsCsv::put(const std::vector<std::string>& cells) {
     if (!m_error.empty()) return false;
-    std::string line;
-    for (size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + csvCell(cells[i]);
-    line += "\n";
-    errno = 0;
-    bool written = false;
-    try {
-        m_out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        m_out.flush();
-        written = !m_out.fail();
-    } catch (...) {
-        // A stream set to throw fails like any other: reported, not thrown on.
-    }
-    if (written) return true;
-    m_error = std::string("could not write the readings log") +
-              (errno ? std::string(": ") + std::strerror(errno) : std::string());
+    std::string why;
+    if (putCsvLine(m_out, cells, why)) return true;
+    m_error = "could not write the readings log" + (why.empty() ? std::string() : ": " + why);
     return false;
 }
 

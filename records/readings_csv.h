@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "records/csv_line.h"
 #include "sensor/register_meanings.h"
 #include "sensor/register_values.h"
 
@@ -64,7 +65,11 @@ class ReadingsCsv {
     std::string m_error;
 };
 
-// A cell as CSV needs it: quoted when it holds a comma, a quote or a line break.
-std::string csvCell(const std::string& text);
+// A reading's header cell, "Irrad [W/m2]" (a count has no unit: "Power on events"). Every
+// log that has a column for a reading names it so.
+std::string readingHeaderCell(const ReadingMeaning& m);
+// A reading's cell on one line: its text, or empty when its register (or either word of a
+// pair) is absent from `values`.
+std::string readingCell(const ReadingMeaning& m, const RegisterValues& values);
 
 }  // namespace dz::device

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <streambuf>
+
+#include "full_disk.h"
 
 namespace dz::device {
 namespace {
@@ -58,24 +59,6 @@ TEST(ReadingsCsv, CellsWithSeparatorsAreQuoted) {
     EXPECT_EQ(csvCell("a,b"), "\"a,b\"");
     EXPECT_EQ(csvCell("say \"hi\""), "\"say \"\"hi\"\"\"");
 }
-
-// A stream buffer that takes `room` bytes and refuses the rest, as a full disk does.
-class FullDisk : public std::streambuf {
-  public:
-    explicit FullDisk(size_t room) : m_room(room) {}
-    std::string taken;
-
-  protected:
-    int_type overflow(int_type ch) override {
-        if (ch == traits_type::eof()) return traits_type::not_eof(ch);
-        if (taken.size() >= m_room) return traits_type::eof();
-        taken += static_cast<char>(ch);
-        return ch;
-    }
-
-  private:
-    size_t m_room;
-};
 
 TEST(ReadingsCsv, FailedWriteIsReportedNotThrown) {
     for (bool throwing : {false, true}) {
