@@ -23,13 +23,15 @@ std::string statusWordCell(uint16_t status) {
 
 BusLog::BusLog(std::ostream& out, std::vector<BusLogSensor> sensors, Clock clock)
     : m_out(out), m_clock(std::move(clock)) {
-    for (const BusLogSensor& s : sensors) m_sensors.push_back({prefixOf(s), readingsOf(s.features)});
+    for (const BusLogSensor& s : sensors)
+        m_sensors.push_back({prefixOf(s), readingsOf(s.features)});
 }
 
 std::vector<std::string> BusLog::headerCells() const {
     std::vector<std::string> cells{"time"};
     for (const Columns& s : m_sensors) {
-        for (const ReadingMeaning* m : s.readings) cells.push_back(s.prefix + readingHeaderCell(*m));
+        for (const ReadingMeaning* m : s.readings)
+            cells.push_back(s.prefix + readingHeaderCell(*m));
         cells.push_back(s.prefix + "status");
     }
     return cells;

@@ -56,13 +56,17 @@ TEST(BusLog, LinesLeaveEmptyCellsForWhatDidNotCome) {
         std::vector<const RegisterValues*> values;
         const char* line;
     } cases[] = {
-        {"both answered", {&kWind, &kAir},
+        {"both answered",
+         {&kWind, &kAir},
          "2026-12-13T05:07:09.250+01:00,5.0,270,25.00,0x0023,-2.0,45.5,20.00,0x0003\n"},
-        {"the air sensor did not answer", {&kWind, nullptr},
+        {"the air sensor did not answer",
+         {&kWind, nullptr},
          "2026-12-13T05:07:09.250+01:00,5.0,270,25.00,0x0023,,,,\n"},
-        {"fewer values than sensors", {&kWind},
+        {"fewer values than sensors",
+         {&kWind},
          "2026-12-13T05:07:09.250+01:00,5.0,270,25.00,0x0023,,,,\n"},
-        {"a register missing from each", {&windWithoutDirection, &airWithoutStatus},
+        {"a register missing from each",
+         {&windWithoutDirection, &airWithoutStatus},
          "2026-12-13T05:07:09.250+01:00,5.0,,25.00,0x0023,-2.0,45.5,20.00,\n"},
         {"nobody answered", {nullptr, nullptr}, "2026-12-13T05:07:09.250+01:00,,,,,,,,\n"},
     };
@@ -108,7 +112,8 @@ TEST(BusLog, EveryLineIsFlushed) {
         const size_t before = file.shown.size();
         ASSERT_TRUE(log.writeLine({&kWind, &kAir}));
         const std::string line = file.shown.substr(before);
-        EXPECT_EQ(line, "2026-12-13T05:07:09.250+01:00,5.0,270,25.00,0x0023,-2.0,45.5,20.00,0x0003\n")
+        EXPECT_EQ(line,
+                  "2026-12-13T05:07:09.250+01:00,5.0,270,25.00,0x0023,-2.0,45.5,20.00,0x0003\n")
             << "line " << i;
     }
 }
