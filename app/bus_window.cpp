@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +46,26 @@ class ListedPortBox final : public QComboBox {
 
   private:
     std::function<void()> m_refresh;
+};
+
+// Ctrl+C copies whole rows under the header; the view alone would copy one cell's text.
+class RowsCopyingView final : public QTableView {
+  public:
+    RowsCopyingView(std::function<void()> copy, QWidget* parent)
+        : QTableView(parent), m_copy(std::move(copy)) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            m_copy();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+  private:
+    std::function<void()> m_copy;
 };
 
 device::LineSetting settingOf(const device::LineSettings& line) {
@@ -239,7 +260,8 @@ void BusWindow::buildTable(QBoxLayout* top) {
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_table);
     m_sorted->setSortRole(BusTableModel::kSortRole);
-    m_view = new QTableView(this);
+    m_view = new RowsCopyingView(
+        [this] { QGuiApplication::clipboard()->setText(copyText()); }, this);
     m_view->setObjectName("TableBus");
     m_view->setModel(m_sorted);
     m_view->setSortingEnabled(true);
@@ -256,13 +278,6 @@ void BusWindow::buildTable(QBoxLayout* top) {
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     top->addWidget(m_view, 1);
     followLanguage(m_view, [this] { m_view->setAccessibleName(tr("Sensors on the bus")); });
-
-    auto* copy = new QAction(m_view);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_view->addAction(copy);
-    connect(copy, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(copyText()); });
 
     connect(m_view, &QTableView::customContextMenuRequested, this, &BusWindow::showRowMenu);
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
