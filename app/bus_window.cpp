@@ -108,7 +108,7 @@ BusWindow::BusWindow(BusWindowWorld world, QWidget* parent)
     lineChanged();
     m_poller.setMinimumCycle(minimumCycleMs());
     updateButtons();
-    resize(900, 420);
+    resize(1200, 420);
 }
 
 BusWindow::~BusWindow() {
@@ -272,9 +272,9 @@ void BusWindow::buildTable(QBoxLayout* top) {
     m_view->setAlternatingRowColors(true);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
+    // Every cell whole, the readings too: a narrow window scrolls rather than cuts a value.
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->horizontalHeader()->setSectionResizeMode(BusTableModel::Readings,
-                                                     QHeaderView::Stretch);
+    m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     top->addWidget(m_view, 1);
     followLanguage(m_view, [this] { m_view->setAccessibleName(tr("Sensors on the bus")); });
