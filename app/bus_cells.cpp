@@ -57,8 +57,8 @@ QString readingsCell(const BusRow& row) {
 }
 
 StatusCell statusCell(const BusRow& row, const LocalTimeText& localTime) {
-    if (row.held && row.ownLine)
-        return {BusTable::tr("at %1: not polled").arg(lineSettingText(*row.ownLine)), device::Color::Yellow};
+    if (row.held && !row.heldAt.isEmpty())
+        return {BusTable::tr("at %1: not polled").arg(row.heldAt), device::Color::Yellow};
     if (row.held) return {BusTable::tr("held"), std::nullopt};
     if (!row.seen) return {BusTable::tr("waiting"), std::nullopt};
     const bus::MemberState& state = row.seen->state;

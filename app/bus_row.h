@@ -18,9 +18,12 @@ struct BusRow {
     // What should answer there, until the poller has said what does.
     std::optional<uint32_t> expectedSerial;
     std::string expectedFamily;
-    // Where a find answered at other line settings than the bus's: it is not polled then.
+    // Where a find answered: at other line settings or on another port than the bus's it is
+    // listed but not polled, `heldAt` saying where it is ("9600 8E1", "9600 8E1, /dev/ttyUSB1").
     std::optional<device::LineSetting> ownLine;
+    std::string ownPort;
     bool held = false;
+    QString heldAt;
     std::optional<SensorSnapshot> seen;
     // When the snapshot it came with was taken, on the poller's steady and wall clocks.
     int64_t seenAtMs = 0;

@@ -146,14 +146,21 @@ void BusTableModel::refreshAges() {
         emit dataChanged(index(0, LastAnswer), index(rowCount() - 1, LastAnswer));
 }
 
-std::vector<std::pair<int, bool>> BusTableModel::holdFor(const device::LineSetting& busLine) {
+std::vector<std::pair<int, bool>> BusTableModel::holdFor(const device::LineSetting& busLine,
+                                                         const std::string& busPort) {
     std::vector<std::pair<int, bool>> changed;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         BusRow& row = m_rows[i];
-        const bool held = row.ownLine && !(*row.ownLine == busLine);
-        if (held == row.held) continue;
+        const bool otherLine = row.ownLine && !(*row.ownLine == busLine);
+        const bool otherPort = !row.ownPort.empty() && row.ownPort != busPort;
+        const bool held = otherLine || otherPort;
+        QString at = row.ownLine ? lineSettingText(*row.ownLine) : QString();
+        if (otherPort) at += (at.isEmpty() ? "" : ", ") + QString::fromStdString(row.ownPort);
+        if (held == row.held && at == row.heldAt) continue;
+        const bool holdChanged = held != row.held;
         row.held = held;
-        changed.emplace_back(row.address, held);
+        row.heldAt = at;
+        if (holdChanged) changed.emplace_back(row.address, held);
         emit dataChanged(index(int(i), Status), index(int(i), Status));
     }
     return changed;

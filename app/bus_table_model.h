@@ -38,9 +38,10 @@ class BusTableModel final : public QAbstractTableModel {
     void update(const BusSnapshot& snapshot);
     // The last answers' ages move on with the clock alone.
     void refreshAges();
-    // Each row whose own line settings are not `busLine` is held; the addresses whose hold
-    // changed.
-    std::vector<std::pair<int, bool>> holdFor(const device::LineSetting& busLine);
+    // Each row found at other line settings than `busLine` or on another port than `busPort`
+    // is held; the addresses whose hold changed.
+    std::vector<std::pair<int, bool>> holdFor(const device::LineSetting& busLine,
+                                              const std::string& busPort);
     // The rows (all of them when `rows` is empty) as tab-separated lines under the header.
     QString tabSeparated(const std::vector<int>& rows = {}) const;
     QString cellText(const BusRow& row, int column) const;

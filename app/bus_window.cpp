@@ -334,14 +334,15 @@ int BusWindow::minimumCycleMs() const {
 void BusWindow::lineChanged() {
     const device::LineSettings now = line();
     m_poller.setLine(now);
-    for (const auto& [address, held] : m_table->holdFor(settingOf(now)))
+    for (const auto& [address, held] : m_table->holdFor(settingOf(now), now.port))
         m_poller.hold(address, held);
 }
 
 // ---- sensors ----
 
 bool BusWindow::addSensor(int address, const QString& label, std::optional<uint32_t> serial,
-                          std::string family, std::optional<device::LineSetting> ownLine) {
+                          std::string family, std::optional<device::LineSetting> ownLine,
+                          std::string ownPort) {
     if (address < device::kBusFirstAddress || address > device::kBusLastAddress) return false;
     BusRow row;
     row.address = address;
@@ -349,9 +350,11 @@ bool BusWindow::addSensor(int address, const QString& label, std::optional<uint3
     row.expectedSerial = serial;
     row.expectedFamily = family;
     row.ownLine = ownLine;
-    row.held = ownLine && !(*ownLine == settingOf(line()));
+    row.ownPort = std::move(ownPort);
     if (!m_table->add(row)) return false;
-    m_poller.add(address, serial, std::move(family), row.held);
+    const device::LineSettings now = line();
+    m_table->holdFor(settingOf(now), now.port);
+    m_poller.add(address, serial, std::move(family), m_table->find(address)->held);
     updateButtons();
     return true;
 }
@@ -383,7 +386,7 @@ void BusWindow::addFinds(const std::vector<device::Find>& finds, const std::stri
         setLine(port, most->setting.baud, uint16_t(most->setting.framing));
     }
     for (const device::Find* f : sensors)
-        addSensor(f->address, QString(), f->serial, f->family, f->setting);
+        addSensor(f->address, QString(), f->serial, f->family, f->setting, port);
 }
 
 // ---- polling ----

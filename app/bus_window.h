@@ -53,9 +53,10 @@ class BusWindow final : public QMainWindow {
     int minimumCycleMs() const;
 
     // A sensor on the bus; false when the address is outside 1..247 or taken. One found at
-    // `ownLine` other than the bus's is listed but not polled.
+    // `ownLine` or on `ownPort` other than the bus's is listed but not polled.
     bool addSensor(int address, const QString& label, std::optional<uint32_t> serial = {},
-                   std::string family = {}, std::optional<device::LineSetting> ownLine = {});
+                   std::string family = {}, std::optional<device::LineSetting> ownLine = {},
+                   std::string ownPort = {});
     void removeSensor(int address);
     void acceptDevice(int address);
     // The finder's sensors: expected as found, each at its own line settings. An empty bus

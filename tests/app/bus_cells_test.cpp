@@ -76,7 +76,7 @@ TEST(BusCells, TheStatusCellSaysTheMostPressingStateInItsColour) {
          }, "not answering since 10:42:20", Color::Red},
         {"held for its own line", [](BusRow& r) {
              r.held = true;
-             r.ownLine = device::LineSetting{9600, device::Framing::E1};
+             r.heldAt = "9600 8E1";
          }, "at 9600 8E1: not polled", Color::Yellow},
         {"nothing seen yet", [](BusRow& r) { r.seen.reset(); }, "waiting", std::nullopt},
     };

@@ -284,9 +284,16 @@ TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches
     EXPECT_EQ(cell(3, BusTableModel::Status), "waiting");
     EXPECT_EQ(cell(4, BusTableModel::Status), "at 19200 8N1: not polled");
     // A bus with sensors keeps its line for later finds.
-    window->addFinds({find(8, 38400, device::Framing::N2, 14)}, "/dev/ttyOTHER");
+    window->addFinds({find(8, 38400, device::Framing::N2, 14), find(10, 9600, device::Framing::E1, 15)},
+                     "/dev/ttyOTHER");
     EXPECT_EQ(window->line().port, "/dev/ttyFOUND");
-    EXPECT_EQ(cell(8, BusTableModel::Status), "at 38400 8N2: not polled");
+    EXPECT_EQ(cell(8, BusTableModel::Status), "at 38400 8N2, /dev/ttyOTHER: not polled");
+    // At the bus's line settings, but on another port.
+    EXPECT_EQ(cell(10, BusTableModel::Status), "at 9600 8E1, /dev/ttyOTHER: not polled");
+    // The bus moved to that port: the one found there at the bus's settings is polled.
+    window->setLine("/dev/ttyOTHER", 9600, 1);
+    EXPECT_EQ(cell(10, BusTableModel::Status), "waiting");
+    EXPECT_EQ(cell(3, BusTableModel::Status), "at 9600 8E1, /dev/ttyFOUND: not polled");
 }
 
 }  // namespace
