@@ -22,8 +22,9 @@ QString number(uint64_t n) {
 }  // namespace
 
 QString lineSettingText(const device::LineSetting& setting) {
-    return QString("%1 %2").arg(setting.baud).arg(QString::fromStdString(
-                                                      std::string(device::framingName(setting.framing))));
+    return QString("%1 %2")
+        .arg(setting.baud)
+        .arg(QString::fromStdString(std::string(device::framingName(setting.framing))));
 }
 
 QString familyCell(const BusRow& row) {
@@ -48,8 +49,8 @@ QString readingsCell(const BusRow& row) {
     const QString between = decimalCommaShown() ? "; " : ", ";
     QStringList parts;
     for (const device::SensorReading& r : row.seen->readings) {
-        QString part = shownText(r.meaning->name) + ' ' +
-                       shownText(device::readingText(*r.meaning, r.raw));
+        QString part =
+            shownText(r.meaning->name) + ' ' + shownText(device::readingText(*r.meaning, r.raw));
         if (*r.unit) part += ' ' + QString::fromUtf8(r.unit);
         parts << part;
     }
@@ -94,8 +95,9 @@ QString linkCell(const BusRow& row) {
 QString linkDetails(const BusRow& row) {
     if (!row.seen) return {};
     const device::LinkStatistics& s = row.seen->statistics;
-    return BusTable::tr("Requests sent: %1\nAnswered: %2\nNot answered: %3\nAttempts timed out: %4\n"
-              "Damaged replies: %5\nRefusals: %6")
+    return BusTable::tr(
+               "Requests sent: %1\nAnswered: %2\nNot answered: %3\nAttempts timed out: %4\n"
+               "Damaged replies: %5\nRefusals: %6")
         .arg(number(s.requests), number(s.answered), number(s.failures), number(s.timeouts),
              number(s.damaged), number(s.exceptions));
 }
@@ -108,7 +110,9 @@ std::optional<int64_t> lastAnswerAge(const BusRow& row, int64_t nowMs) {
 QString lastAnswerCell(const BusRow& row, int64_t nowMs) {
     const auto age = lastAnswerAge(row, nowMs);
     if (!age) return {};
-    if (*age < 10000) return BusTable::tr("%1 s ago").arg(shownText(QString::number(*age / 1000.0, 'f', 1).toStdString()));
+    if (*age < 10000)
+        return BusTable::tr("%1 s ago")
+            .arg(shownText(QString::number(*age / 1000.0, 'f', 1).toStdString()));
     if (*age < 60000) return BusTable::tr("%1 s ago").arg(*age / 1000);
     if (*age < 3600000) return BusTable::tr("%1 min ago").arg(*age / 60000);
     return BusTable::tr("%1 h ago").arg(*age / 3600000);

@@ -57,8 +57,9 @@ class BusPoller::Lane {
         s.portProblem = portProblem;
         for (size_t i = 0; i < turns.size(); ++i) {
             const device::SensorSession& session = turns.sensor(i);
-            SensorSnapshot one{session.address(), session.identity(), session.readings(),
-                               session.status(), {}, turns.state(i), session.statistics()};
+            SensorSnapshot one{
+                session.address(), session.identity(),  session.readings(), session.status(), {},
+                turns.state(i),    session.statistics()};
             if (cycle)
                 for (const auto& t : *cycle)
                     if (t.sensor == i && t.outcome) one.values = session.values();

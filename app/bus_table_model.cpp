@@ -22,48 +22,71 @@ int BusTableModel::columnCount(const QModelIndex& parent) const {
 QVariant BusTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-        case Label: return tr("Label");
-        case Address: return tr("Address");
-        case Family: return tr("Family");
-        case Serial: return tr("Serial");
-        case Firmware: return tr("Firmware");
-        case Readings: return tr("Readings");
-        case Status: return tr("Status");
-        case Link: return tr("Link");
-        case LastAnswer: return tr("Last answer");
-        default: return {};
+        case Label:
+            return tr("Label");
+        case Address:
+            return tr("Address");
+        case Family:
+            return tr("Family");
+        case Serial:
+            return tr("Serial");
+        case Firmware:
+            return tr("Firmware");
+        case Readings:
+            return tr("Readings");
+        case Status:
+            return tr("Status");
+        case Link:
+            return tr("Link");
+        case LastAnswer:
+            return tr("Last answer");
+        default:
+            return {};
     }
 }
 
 QString BusTableModel::cellText(const BusRow& row, int column) const {
     switch (column) {
-        case Label: return row.label;
-        case Address: return QString::number(row.address);
-        case Family: return familyCell(row);
-        case Serial: return serialCell(row);
-        case Firmware: return firmwareCell(row);
-        case Readings: return readingsCell(row);
-        case Status: return statusCell(row, m_localTime).text;
-        case Link: return linkCell(row);
-        case LastAnswer: return lastAnswerCell(row, m_now());
-        default: return {};
+        case Label:
+            return row.label;
+        case Address:
+            return QString::number(row.address);
+        case Family:
+            return familyCell(row);
+        case Serial:
+            return serialCell(row);
+        case Firmware:
+            return firmwareCell(row);
+        case Readings:
+            return readingsCell(row);
+        case Status:
+            return statusCell(row, m_localTime).text;
+        case Link:
+            return linkCell(row);
+        case LastAnswer:
+            return lastAnswerCell(row, m_now());
+        default:
+            return {};
     }
 }
 
 QVariant BusTableModel::sortKey(const BusRow& row, int column) const {
     switch (column) {
-        case Address: return row.address;
+        case Address:
+            return row.address;
         case Serial: {
             const QString s = serialCell(row);
             return s.isEmpty() ? QVariant(-1LL) : QVariant(s.toLongLong());
         }
-        case Link: return row.seen ? qulonglong(row.seen->statistics.failures) : 0ULL;
+        case Link:
+            return row.seen ? qulonglong(row.seen->statistics.failures) : 0ULL;
         case LastAnswer: {
             // Never answered sorts after every answer, however old.
             const auto age = lastAnswerAge(row, m_now());
             return age ? qlonglong(*age) : std::numeric_limits<qlonglong>::max();
         }
-        default: return cellText(row, column);
+        default:
+            return cellText(row, column);
     }
 }
 
@@ -142,8 +165,7 @@ void BusTableModel::update(const BusSnapshot& snapshot) {
 }
 
 void BusTableModel::refreshAges() {
-    if (!m_rows.empty())
-        emit dataChanged(index(0, LastAnswer), index(rowCount() - 1, LastAnswer));
+    if (!m_rows.empty()) emit dataChanged(index(0, LastAnswer), index(rowCount() - 1, LastAnswer));
 }
 
 std::vector<std::pair<int, bool>> BusTableModel::holdFor(const device::LineSetting& busLine,
@@ -171,7 +193,8 @@ QString BusTableModel::tabSeparated(const std::vector<int>& rows) const {
     auto clean = [](QString s) { return s.replace('\t', ' ').replace('\n', ' '); };
     QStringList lines;
     QStringList header;
-    for (int c = 0; c < ColumnCount; ++c) header << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int c = 0; c < ColumnCount; ++c)
+        header << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     lines << header.join('\t');
     std::vector<int> chosen = rows;
     if (chosen.empty())

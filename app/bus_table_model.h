@@ -15,8 +15,18 @@ namespace dz::app {
 class BusTableModel final : public QAbstractTableModel {
     Q_OBJECT
   public:
-    enum Column { Label, Address, Family, Serial, Firmware, Readings, Status, Link, LastAnswer,
-                  ColumnCount };
+    enum Column {
+        Label,
+        Address,
+        Family,
+        Serial,
+        Firmware,
+        Readings,
+        Status,
+        Link,
+        LastAnswer,
+        ColumnCount
+    };
     static constexpr int kSortRole = Qt::UserRole + 1;
 
     // `nowMs`: the poller's steady clock, for the age of the last answer.

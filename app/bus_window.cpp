@@ -236,8 +236,9 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
         m_add->setText(tr("&Add sensor..."));
         m_remove->setText(tr("&Remove sensor"));
         m_accept->setText(tr("A&ccept this device"));
-        m_accept->setToolTip(tr("Take the device that answers at the address as the one "
-                                "expected there"));
+        m_accept->setToolTip(
+            tr("Take the device that answers at the address as the one "
+               "expected there"));
         m_open->setText(tr("&Open bus..."));
         m_save->setText(tr("Sa&ve bus..."));
         m_log->setText(logging() ? tr("Stop &log") : tr("&Log to file..."));
@@ -260,8 +261,8 @@ void BusWindow::buildTable(QBoxLayout* top) {
     m_sorted = new QSortFilterProxyModel(this);
     m_sorted->setSourceModel(m_table);
     m_sorted->setSortRole(BusTableModel::kSortRole);
-    m_view = new RowsCopyingView(
-        [this] { QGuiApplication::clipboard()->setText(copyText()); }, this);
+    m_view =
+        new RowsCopyingView([this] { QGuiApplication::clipboard()->setText(copyText()); }, this);
     m_view->setObjectName("TableBus");
     m_view->setModel(m_sorted);
     m_view->setSortingEnabled(true);

@@ -59,25 +59,33 @@ TEST(BusCells, TheStatusCellSaysTheMostPressingStateInItsColour) {
         {"all well", [](BusRow&) {}, "OK", Color::Green},
         {"calibration failed", [](BusRow& r) { *r.seen = answered(kAllWell & ~1u).seen.value(); },
          "Cal. FAIL", Color::Red},
-        {"silent for 7 s", [](BusRow& r) {
+        {"silent for 7 s",
+         [](BusRow& r) {
              r.seen->state.silentTurns = 2;
              r.seen->state.silentSinceMs = kSeenAtMs - 7000;
-         }, "not answering since 10:42:13", Color::Red},
+         },
+         "not answering since 10:42:13", Color::Red},
         {"another serial", [](BusRow& r) { r.seen->state.foreignSerial = 4100; },
          "another device: serial 4100, expected 1001", Color::Yellow},
-        {"another family", [](BusRow& r) {
+        {"another family",
+         [](BusRow& r) {
              r.seen->state.expectedFamily = "wind";
              r.seen->state.foreignFamily = "irradiance";
-         }, "another device: irradiance, expected wind", Color::Yellow},
-        {"silence wins over another device", [](BusRow& r) {
+         },
+         "another device: irradiance, expected wind", Color::Yellow},
+        {"silence wins over another device",
+         [](BusRow& r) {
              r.seen->state.foreignSerial = 4100;
              r.seen->state.silentTurns = 1;
              r.seen->state.silentSinceMs = kSeenAtMs;
-         }, "not answering since 10:42:20", Color::Red},
-        {"held for its own line", [](BusRow& r) {
+         },
+         "not answering since 10:42:20", Color::Red},
+        {"held for its own line",
+         [](BusRow& r) {
              r.held = true;
              r.heldAt = "9600 8E1";
-         }, "at 9600 8E1: not polled", Color::Yellow},
+         },
+         "at 9600 8E1: not polled", Color::Yellow},
         {"nothing seen yet", [](BusRow& r) { r.seen.reset(); }, "waiting", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -95,9 +103,9 @@ TEST(BusCells, ReadingsWithNamesAndUnitsAndTheAgeOfTheLastAnswer) {
     EXPECT_EQ(app::familyCell(row), "irradiance");
     EXPECT_EQ(app::serialCell(row), "1001");
     EXPECT_EQ(app::firmwareCell(row), "80.00-03.00");
-    const std::pair<int64_t, const char*> ages[] = {
-        {0, "0.0 s ago"}, {400, "0.4 s ago"}, {9960, "10.0 s ago"}, {12500, "12 s ago"},
-        {185000, "3 min ago"}, {7300000, "2 h ago"}};
+    const std::pair<int64_t, const char*> ages[] = {{0, "0.0 s ago"},      {400, "0.4 s ago"},
+                                                    {9960, "10.0 s ago"},  {12500, "12 s ago"},
+                                                    {185000, "3 min ago"}, {7300000, "2 h ago"}};
     for (const auto& [age, text] : ages)
         EXPECT_EQ(app::lastAnswerCell(row, kSeenAtMs + age).toStdString(), text) << age;
     BusRow never;

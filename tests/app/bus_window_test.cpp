@@ -1,6 +1,8 @@
 // The bus window on Qt's offscreen platform: against the simulator's bus (two families on one
 // pty, a sensor switched off and on), with a bus file that expects another device, and its
 // table's cells, copy, holds and refusals without a line at all.
+#include "app/bus_window.h"
+
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -13,7 +15,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/bus_window.h"
 #include "gui_fixture.h"
 #include "records/bus_file.h"
 #include "sensor/register_meanings.h"
@@ -30,9 +31,8 @@ class BusWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { testApplication(); }
 
     BusWindow& open() {
-        app::BusWindowWorld world = app::BusWindowWorld::system([] {
-            return std::vector<device::PortEntry>{};
-        });
+        app::BusWindowWorld world =
+            app::BusWindowWorld::system([] { return std::vector<device::PortEntry>{}; });
         window = std::make_unique<BusWindow>(std::move(world));
         window->show();
         return *window;
@@ -56,9 +56,7 @@ class BusWindowTest : public ::testing::Test {
                     .color();
         return {};
     }
-    void pollFast() {
-        window->findChild<QDoubleSpinBox*>("SpinBusCycle")->setValue(0.2);
-    }
+    void pollFast() { window->findChild<QDoubleSpinBox*>("SpinBusCycle")->setValue(0.2); }
     static bool waitFor(const std::function<bool()>& done, int ms = 20000) {
         return QTest::qWaitFor(done, ms);
     }
@@ -86,8 +84,10 @@ TEST_F(BusWindowTest, TwoFamiliesOnTheSimulatorsBusASensorSwitchedOffAndOnAgain)
     EXPECT_EQ(cell(9, BusTableModel::Family), "air");
     EXPECT_EQ(cell(9, BusTableModel::Serial), "4101");
     EXPECT_FALSE(cell(5, BusTableModel::Firmware).isEmpty());
-    EXPECT_TRUE(cell(5, BusTableModel::Readings).contains(" m/s")) << cell(5, BusTableModel::Readings).toStdString();
-    EXPECT_TRUE(cell(9, BusTableModel::Readings).contains(" %")) << cell(9, BusTableModel::Readings).toStdString();
+    EXPECT_TRUE(cell(5, BusTableModel::Readings).contains(" m/s"))
+        << cell(5, BusTableModel::Readings).toStdString();
+    EXPECT_TRUE(cell(9, BusTableModel::Readings).contains(" %"))
+        << cell(9, BusTableModel::Readings).toStdString();
     EXPECT_EQ(cell(5, BusTableModel::Status), "OK");
     EXPECT_EQ(statusColour(5), QColor(0x00, 0xFF, 0x00));
     EXPECT_TRUE(cell(5, BusTableModel::LastAnswer).endsWith(" s ago"));
@@ -100,7 +100,8 @@ TEST_F(BusWindowTest, TwoFamiliesOnTheSimulatorsBusASensorSwitchedOffAndOnAgain)
         return cell(9, BusTableModel::Status).startsWith("not answering since ");
     })) << cell(9, BusTableModel::Status).toStdString();
     // hh:mm:ss of the local time it went silent
-    EXPECT_EQ(cell(9, BusTableModel::Status).size(), QString("not answering since 10:42:13").size());
+    EXPECT_EQ(cell(9, BusTableModel::Status).size(),
+              QString("not answering since 10:42:13").size());
     EXPECT_EQ(statusColour(9), QColor(0xFF, 0x00, 0x00));
     EXPECT_TRUE(cell(9, BusTableModel::Readings).isEmpty());
     EXPECT_EQ(cell(5, BusTableModel::Status), "OK");
@@ -239,8 +240,9 @@ TEST_F(BusWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedTextUnderTheHea
     window->addSensor(5, "mast\twith a tab");
     const QString header =
         "Label\tAddress\tFamily\tSerial\tFirmware\tReadings\tStatus\tLink\tLast answer";
-    EXPECT_EQ(window->copyText(), header + "\nhut\t9\t\t\t\t\twaiting\t\t\n"
-                                           "mast with a tab\t5\t\t\t\t\twaiting\t\t\n");
+    EXPECT_EQ(window->copyText(), header +
+                                      "\nhut\t9\t\t\t\t\twaiting\t\t\n"
+                                      "mast with a tab\t5\t\t\t\t\twaiting\t\t\n");
     // Sorted by address, one row selected: that row; Ctrl+C puts it on the clipboard.
     window->view()->sortByColumn(BusTableModel::Address, Qt::AscendingOrder);
     window->view()->selectRow(1);
@@ -250,8 +252,9 @@ TEST_F(BusWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedTextUnderTheHea
     EXPECT_EQ(QGuiApplication::clipboard()->text(), header + "\nhut\t9\t\t\t\t\twaiting\t\t\n");
     // Both selected: in the order shown.
     window->view()->selectAll();
-    EXPECT_EQ(window->copyText(), header + "\nmast with a tab\t5\t\t\t\t\twaiting\t\t\n"
-                                           "hut\t9\t\t\t\t\twaiting\t\t\n");
+    EXPECT_EQ(window->copyText(), header +
+                                      "\nmast with a tab\t5\t\t\t\t\twaiting\t\t\n"
+                                      "hut\t9\t\t\t\t\twaiting\t\t\n");
 }
 
 TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches) {
@@ -267,9 +270,10 @@ TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches
     device::Find other;
     other.kind = device::Find::Kind::OtherModbus;
     other.address = 40;
-    window->addFinds({find(3, 9600, device::Framing::E1, 11), find(4, 19200, device::Framing::N1, 12),
-                      find(6, 19200, device::Framing::N1, 13), other},
-                     "/dev/ttyFOUND");
+    window->addFinds(
+        {find(3, 9600, device::Framing::E1, 11), find(4, 19200, device::Framing::N1, 12),
+         find(6, 19200, device::Framing::N1, 13), other},
+        "/dev/ttyFOUND");
     // The empty bus took the port and the setting most of them answered at.
     EXPECT_EQ(window->line().port, "/dev/ttyFOUND");
     EXPECT_EQ(window->line().baud, 19200u);
@@ -284,8 +288,9 @@ TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches
     EXPECT_EQ(cell(3, BusTableModel::Status), "waiting");
     EXPECT_EQ(cell(4, BusTableModel::Status), "at 19200 8N1: not polled");
     // A bus with sensors keeps its line for later finds.
-    window->addFinds({find(8, 38400, device::Framing::N2, 14), find(10, 9600, device::Framing::E1, 15)},
-                     "/dev/ttyOTHER");
+    window->addFinds(
+        {find(8, 38400, device::Framing::N2, 14), find(10, 9600, device::Framing::E1, 15)},
+        "/dev/ttyOTHER");
     EXPECT_EQ(window->line().port, "/dev/ttyFOUND");
     EXPECT_EQ(cell(8, BusTableModel::Status), "at 38400 8N2, /dev/ttyOTHER: not polled");
     // At the bus's line settings, but on another port.
