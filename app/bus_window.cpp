@@ -4,16 +4,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +24,6 @@
 #include "app/language.h"
 #include "app/local_clock.h"
 #include "app/readings_logger.h"
-#include "sensor/register_meanings.h"
 
 namespace dz::app {
 
@@ -489,157 +484,12 @@ void BusWindow::showRowMenu(const QPoint& at) {
     if (chosen == remove) removeSensor(address);
 }
 
-// ---- files ----
-
-device::BusFile BusWindow::bus() const {
-    device::BusFile file;
-    const device::LineSettings l = line();
-    file.port = l.port;
-    file.baud = l.baud;
-    file.framing = l.framing;
-    file.minimumCycleMs = minimumCycleMs();
-    file.reference = m_reference;
-    for (const BusRow& row : m_table->rows()) {
-        device::BusFileSensor s;
-        s.address = row.address;
-        s.label = row.label.toStdString();
-        s.family = row.expectedFamily;
-        s.serial = row.expectedSerial;
-        // The device as identified, unless it is not the one expected: a flag not accepted
-        // keeps the expected one in the file.
-        if (row.seen && !row.foreign()) {
-            const bus::MemberState& state = row.seen->state;
-            if (row.seen->identity) {
-                s.serial = row.seen->identity->serial;
-                s.family = device::familyName(row.seen->identity->features);
-            } else if (state.expectedSerial) {
-                s.serial = state.expectedSerial;
-            }
-        }
-        file.sensors.push_back(std::move(s));
-    }
-    return file;
-}
-
-bool BusWindow::openBus(const QString& path, QString* error) {
-    device::BusFile file;
-    const std::string why = device::loadBusFile(path.toStdString(), file);
-    if (!why.empty()) {
-        *error = QString::fromStdString(why);
-        return false;
-    }
-    newBus();
-    {
-        const QSignalBlocker quiet(m_cycle);
-        m_cycle->setValue(file.minimumCycleMs / 1000.0);
-    }
-    m_poller.setMinimumCycle(minimumCycleMs());
-    setLine(file.port, file.baud, file.framing);
-    for (const device::BusFileSensor& s : file.sensors)
-        addSensor(s.address, QString::fromStdString(s.label), s.serial, s.family);
-    m_reference = file.reference;
-    return true;
-}
-
-bool BusWindow::saveBus(const QString& path, QString* error) {
-    const std::string why = device::saveBusFile(path.toStdString(), bus());
-    if (why.empty()) return true;
-    *error = QString::fromStdString(why);
-    return false;
-}
-
-void BusWindow::newBus() {
-    stopPolling();
-    stopLog();
-    std::vector<int> addresses;
-    for (const BusRow& row : m_table->rows()) addresses.push_back(row.address);
-    for (int address : addresses) m_poller.remove(address);
-    m_table->clear();
-    m_reference.reset();
-    updateButtons();
-}
-
-void BusWindow::askNew() {
-    if (m_table->rowCount() > 0 &&
-        QMessageBox::question(this, tr("New bus"),
-                              tr("Remove every sensor from the bus? Save the bus first to keep "
-                                 "it.")) != QMessageBox::Yes)
-        return;
-    newBus();
-}
-
-void BusWindow::askOpen() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open bus"), QString(),
-                                                      tr("Bus files (*.json);;All files (*)"));
-    if (path.isEmpty()) return;
-    QString error;
-    if (!openBus(path, &error))
-        QMessageBox::warning(this, tr("Open bus"), tr("Cannot open %1: %2").arg(path, error));
-}
-
-void BusWindow::askSave() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save bus"), "bus.json",
-                                                      tr("Bus files (*.json);;All files (*)"));
-    if (path.isEmpty()) return;
-    QString error;
-    if (!saveBus(path, &error))
-        QMessageBox::warning(this, tr("Save bus"), tr("Cannot save %1: %2").arg(path, error));
-}
-
 void BusWindow::askAdd() {
     auto* dialog = new AddSensorDialog([this](int a) { return m_table->find(a) != nullptr; }, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
             [this, dialog] { addSensor(dialog->address(), dialog->label()); });
     dialog->open();
-}
-
-// ---- the log ----
-
-bool BusWindow::startLog(const QString& path, QString* error) {
-    std::vector<device::BusLogSensor> sensors;
-    for (const BusRow& row : m_table->rows())
-        if (row.seen && row.seen->identity)
-            sensors.push_back({row.address, row.label.toStdString(), row.seen->identity->features});
-    if (!m_logger.start(path, std::move(sensors), error)) return false;
-    m_log->setText(tr("Stop &log"));
-    m_log->setAccessibleName(tr("Stop log"));
-    m_logState->setText(tr("Log: %1").arg(QFileInfo(path).fileName()));
-    m_logState->setToolTip(path);
-    m_logState->setAccessibleDescription(tr("Logging the bus to %1").arg(path));
-    m_logState->show();
-    return true;
-}
-
-void BusWindow::stopLog() {
-    m_logger.stop();
-}
-
-void BusWindow::logEnded(const QString& why) {
-    m_log->setText(tr("&Log to file..."));
-    m_log->setAccessibleName(tr("Log to file"));
-    m_logState->hide();
-    if (why.isEmpty()) return;
-    // Not modal: polling goes on while the message is read.
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Bus log"),
-                                tr("Logging the bus to %1 stopped: %2. The lines written "
-                                   "before are in the file.")
-                                    .arg(m_logger.path(), why),
-                                QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setObjectName("MessageBusLogStopped");
-    box->open();
-}
-
-void BusWindow::askLog() {
-    if (logging()) return stopLog();
-    const QString suggested = QDateTime::currentDateTime().toString("'bus-'yyyyMMdd-HHmmss'.csv'");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Log to file"), suggested,
-                                                      tr("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty()) return;
-    QString error;
-    if (!startLog(path, &error))
-        QMessageBox::warning(this, tr("Log to file"), tr("Cannot log to %1: %2").arg(path, error));
 }
 
 // ---- events ----
