@@ -157,7 +157,7 @@ void openBusAtStart(FormMain& main, const QString& path) {
     if (bus.openBus(path, &error))
         bus.startPolling();
     else
-        QMessageBox::warning(&bus, QObject::tr("Open bus"), error);
+        QMessageBox::warning(&bus, BusWindow::tr("Open bus"), error);
 }
 
 }  // namespace

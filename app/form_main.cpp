@@ -29,6 +29,7 @@
 
 #include "app/application.h"
 #include "app/bus_window.h"
+#include "app/adapter_menu.h"
 #include "app/configuration_menu.h"
 #include "app/find_device_dialog.h"
 #include "app/language.h"
@@ -250,6 +251,10 @@ void FormMain::buildMenu() {
     connect(trend, &QAction::triggered, this, &FormMain::showTrendWindow);
 #endif
     buildLanguageMenu(view);
+    applyAdapterSettings(*m_model);
+    buildAdapterMenu(view, *m_model, [this](std::function<void()> apply) {
+        onLanguage(std::move(apply));
+    });
 
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("Help1");

@@ -212,6 +212,7 @@ void FormMainModel::disconnectPath() {
     seams.rxTimer.stop();
     seams.pollingTimer.stop();
     Connecting = false;
+    AwaitingPort = false;
     LineReopenPending = false;
     seams.port.PurgeCommPort(serial::kPurgeAll);
     // An open still under way is given up with the connection.
@@ -240,6 +241,41 @@ void FormMainModel::disconnectPath() {
         field->setText("");
         field->setColor(Color::Window);
     }
+}
+
+namespace {
+// How often a port that went away is tried again, in polling ticks (one second).
+constexpr int kPortRetryTicks = 10;
+}  // namespace
+
+void FormMainModel::awaitPort() {
+    seams.rxTimer.stop();
+    seams.port.CloseConnection();
+    AwaitingPort = true;
+    AwaitingTicks = 0;
+    c.StatusBar1.setMessage(OpenedPortName() + " went away: waiting for it to come back");
+}
+
+void FormMainModel::tryPortBack() {
+    serial::CommPort& port = seams.port;
+    // A network port opens in the background: its outcome is looked at on later ticks.
+    if (port.Opening()) return;
+    if (!port.Connected()) {
+        if (++AwaitingTicks < kPortRetryTicks) return;
+        AwaitingTicks = 0;
+        port.OpenConnection();
+        if (!port.Connected()) return;
+    }
+    AwaitingPort = false;
+    // As after Connect at the same settings, the device identified afresh; the counters go on.
+    const auto counters = LinkCounters();
+    connectOpened();
+    engine.TxCount = counters[0];
+    engine.ErrorCount = counters[1];
+    engine.TimeoutCount = counters[2];
+    engine.NakCount = counters[3];
+    ShowLinkCounters();
+    c.StatusBar1.setMessage(OpenedPortName() + " is back");
 }
 
 void FormMainModel::SingleWriteAcknowledged(uint16_t reg) {

@@ -174,6 +174,13 @@ class FormMainModel : public modbus::EngineClient {
     bool Connecting = false;
     // The reopen at new line settings is still under way in the background.
     bool LineReopenPending = false;
+    // "Reconnect when the adapter comes back": off, the watchdog ends a connection whose port
+    // has gone; on, the window waits for the port's name to come back and goes on at the same
+    // settings.
+    bool ReconnectWhenBack = false;
+    // The port went away while connected and is awaited (ReconnectWhenBack).
+    bool AwaitingPort = false;
+    int AwaitingTicks = 0;
 
     // Family and feature flags.
     bool FamilyQX2 = false;
@@ -312,6 +319,10 @@ class FormMainModel : public modbus::EngineClient {
     void awaitOpen();
     // After the reopen at new line settings has ended.
     void lineReopened();
+    // The watchdog's end of a connection whose port has gone, when it is to be awaited.
+    void awaitPort();
+    // One polling tick while the port is awaited: a reopen now and then.
+    void tryPortBack();
     void disconnectPath();
     // Scheduler (scheduler.cpp).
     bool silenceLimitReached();

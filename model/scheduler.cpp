@@ -35,6 +35,7 @@ constexpr std::array<bool PendingCommands::*, 4> kBlockWrites{
 
 void FormMainModel::TimerPollingTimer() {
     if (Connecting) return awaitOpen();
+    if (AwaitingPort) return tryPortBack();
     if (LineReopenPending && !seams.port.Opening()) {
         LineReopenPending = false;
         lineReopened();
@@ -53,6 +54,9 @@ void FormMainModel::TimerPollingTimer() {
 
     if (!silenceLimitReached()) {
         ++engine.SilenceTicks;
+    } else if (ReconnectWhenBack && !seams.port.Connected()) {
+        // The engine's reopens failed: the adapter itself has gone, not the sensor.
+        awaitPort();
     } else {
         if (engine.tap.listening()) {
             modbus::LinkEvent e;

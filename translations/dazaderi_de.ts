@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>Ein Echo entfernen, wo eines kommt</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>Der Adapter sendet immer ein Echo</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>Der Adapter sendet nie ein Echo</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>&amp;Adapter</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>&amp;Neu verbinden, wenn der Adapter zurückkommt</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

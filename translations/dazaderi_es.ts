@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>Quitar el eco donde lo haya</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>El adaptador siempre devuelve eco</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>El adaptador nunca devuelve eco</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>&amp;Adaptador</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>&amp;Reconectar cuando vuelva el adaptador</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>Retirer l’écho là où il en vient un</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>L’adaptateur renvoie toujours un écho</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>L’adaptateur ne renvoie jamais d’écho</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>&amp;Adaptateur</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>&amp;Reconnecter quand l’adaptateur revient</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>Rimuovere l’eco dove arriva</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>L’adattatore restituisce sempre l’eco</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>L’adattatore non restituisce mai l’eco</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>&amp;Adattatore</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>&amp;Riconnettere quando l’adattatore ritorna</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

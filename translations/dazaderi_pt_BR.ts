@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>Remover o eco quando houver</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>O adaptador sempre devolve eco</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>O adaptador nunca devolve eco</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>&amp;Adaptador</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>&amp;Reconectar quando o adaptador voltar</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

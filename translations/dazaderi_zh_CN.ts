@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AdapterMenu</name>
+    <message>
+        <source>Remove an echo where one comes</source>
+        <translation>出现回显时将其去除</translation>
+    </message>
+    <message>
+        <source>The adapter always echoes</source>
+        <translation>适配器总是回显</translation>
+    </message>
+    <message>
+        <source>The adapter never echoes</source>
+        <translation>适配器从不回显</translation>
+    </message>
+    <message>
+        <source>&amp;Adapter</source>
+        <translation>适配器(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Reconnect when the adapter comes back</source>
+        <translation>适配器重新出现时重新连接(&amp;R)</translation>
+    </message>
+</context>
+<context>
     <name>BusTable</name>
     <message>
         <source>at %1: not polled</source>

@@ -18,11 +18,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
+#include "app/adapter_menu.h"
 #include "app/paced_timer.h"
 #include "gui_fixture.h"
 
@@ -488,6 +491,39 @@ TEST_F(StartTest, CtrlXCutsTextSelectedInAnEditField) {
     ASSERT_TRUE(waitFor([&] { return fields[0]->hasFocus() || combo->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return !w.isVisible(); }));
+}
+
+// "View" → "Adapter": the echo handling and the wait for an adapter that comes back, each an
+// item an assistive tool can find and check, taking effect on the model at once and kept for
+// the next start. Reconnecting is off until chosen.
+TEST_F(StartTest, AdapterMenuSetsEchoAndReconnectAndKeepsThem) {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    open();
+    device::FormMainModel& m = window->model();
+    EXPECT_EQ(m.engine.Echo, modbus::EchoMode::Auto);
+    EXPECT_FALSE(m.ReconnectWhenBack);
+    auto* echoOff = window->findChild<QAction*>("EchoOff");
+    auto* reconnect = window->findChild<QAction*>("ReconnectWhenBack");
+    ASSERT_TRUE(echoOff && reconnect);
+    EXPECT_TRUE(window->findChild<QAction*>("EchoAuto")->isChecked());
+    EXPECT_EQ(reconnect->text(), "&Reconnect when the adapter comes back");
+    EXPECT_TRUE(reconnect->isCheckable());
+    EXPECT_FALSE(reconnect->isChecked());
+    echoOff->trigger();
+    reconnect->trigger();
+    EXPECT_EQ(m.engine.Echo, modbus::EchoMode::Off);
+    EXPECT_TRUE(m.ReconnectWhenBack);
+
+    // What the next start reads.
+    m.engine.Echo = modbus::EchoMode::Auto;
+    m.ReconnectWhenBack = false;
+    app::applyAdapterSettings(m);
+    EXPECT_EQ(m.engine.Echo, modbus::EchoMode::Off);
+    EXPECT_TRUE(m.ReconnectWhenBack);
+    reconnect->trigger();
+    app::applyAdapterSettings(m);
+    EXPECT_FALSE(m.ReconnectWhenBack);
 }
 
 TEST_F(StartTest, MenuOffersExitAndAbout) {

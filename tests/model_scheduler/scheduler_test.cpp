@@ -575,6 +575,70 @@ TEST(Watchdog, SaysWhyItEnded) {
     EXPECT_EQ(m.c.StatusBar1.message(), "") << "a new connection clears the reason";
 }
 
+// With "Reconnect when the adapter comes back" a connection whose port has gone (the engine's
+// reopens failed) is not ended: the port is tried once a second, and when it opens again the
+// device is identified afresh at the same settings and polled, the counters going on. A port
+// that is still there but silent ends the connection as always, and Disconnect ends the wait.
+TEST(Watchdog, AnAdapterThatComesBackIsAwaitedWhenAsked) {
+    ModelRig rig;
+    auto& m = rig.start();
+    m.ReconnectWhenBack = true;
+    FakeDevice dev(kPlainFw);
+    connectTo(rig, dev);
+    rig.port.openSucceeds = false;  // the adapter is pulled out: every reopen fails
+    for (int tick = 1; tick <= 60; ++tick) {
+        rig.pollTick();
+        rig.letRequestFail();
+    }
+    ASSERT_TRUE(m.connected());
+    EXPECT_TRUE(m.AwaitingPort);
+    EXPECT_EQ(m.c.SpeedButtonConnect.caption(), "Disconnect");
+    EXPECT_NE(m.c.StatusBar1.message().find("went away: waiting for it to come back"),
+              std::string::npos)
+        << m.c.StatusBar1.message();
+    const uint32_t timeouts = m.engine.TimeoutCount;
+    const int opens = rig.port.openCount;
+    const size_t sent = rig.sentCount();
+    for (int tick = 0; tick < 20; ++tick) rig.pollTick();
+    EXPECT_EQ(rig.port.openCount, opens + 2) << "one try a second";
+    EXPECT_EQ(rig.sentCount(), sent) << "nothing is sent to a port that is not there";
+
+    rig.port.openSucceeds = true;
+    for (int tick = 0; tick < 10; ++tick) rig.pollTick();
+    EXPECT_FALSE(m.AwaitingPort);
+    EXPECT_TRUE(m.connected());
+    EXPECT_NE(m.c.StatusBar1.message().find("is back"), std::string::npos);
+    EXPECT_EQ(m.engine.TimeoutCount, timeouts) << "the counters go on";
+    // The device is identified afresh, then polled as after Connect.
+    ASSERT_GT(rig.sentCount(), sent);
+    rig.answer(dev.replyTo(rig.port.lastWritten()));
+    EXPECT_EQ(m.c.LabeledEditFwVersion.text().empty(), false);
+
+    // Gone again, and the user gives up: Disconnect ends the wait.
+    rig.port.openSucceeds = false;
+    for (int tick = 1; tick <= 60 && !m.AwaitingPort; ++tick) {
+        rig.pollTick();
+        rig.letRequestFail();
+    }
+    ASSERT_TRUE(m.AwaitingPort);
+    rig.connect();
+    EXPECT_FALSE(m.connected());
+    EXPECT_FALSE(m.AwaitingPort);
+    EXPECT_FALSE(rig.pollingTimer.active());
+}
+
+TEST(Watchdog, ASilentSensorOnAPortThatIsThereStillEndsTheConnection) {
+    ModelRig rig;
+    auto& m = rig.start();
+    m.ReconnectWhenBack = true;
+    FakeDevice dev(kPlainFw);
+    connectTo(rig, dev);
+    for (int tick = 1; tick <= 60; ++tick) rig.pollTick();
+    EXPECT_FALSE(m.connected());
+    EXPECT_FALSE(m.AwaitingPort);
+    EXPECT_EQ(m.c.StatusBar1.message(), "no reply for 6 s: disconnected");
+}
+
 // Ticks that come late (a loaded machine, a window that was held up) do not stretch the six
 // seconds: the watchdog ends the connection at the first tick 6 s after the silence began,
 // or at the sixtieth tick, whichever comes first.
