@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     std::set<int> off;
     std::map<int, int> wrongSerial;
     std::map<int, int64_t> offSinceCycle, backAfterCycles;
+    std::map<int, Clock::time_point> onAt;
     uint64_t cycles = 0;
     long rssAfterMinute = -1;
     const auto start = Clock::now();
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
                 off.erase(address);
                 backAfterCycles[address] = -1;
                 offSinceCycle[address] = static_cast<int64_t>(cycles);
+                onAt[address] = Clock::now();
             } else {
                 off.insert(address);
             }
@@ -146,9 +148,14 @@ int main(int argc, char** argv) {
               << attribution.taken << " replies taken; VmRSS after a minute " << rssAfterMinute
               << " kB, at the end " << rssEnd << " kB; simulator: " << sim.command("status")
               << "\n";
+    // A sensor that comes back is asked again within the longest pause (30 s) of its last
+    // failed turn; a turn that meets a fault of the line starts another pause. One switched
+    // on for longer than three such pauses and never polled again is a fault of the bus.
+    const auto end = Clock::now();
     int returned = 0, longest = 0, never = 0;
     for (const auto& [address, after] : backAfterCycles) {
-        if (after < 0 && off.count(address) == 0) ++never;
+        if (after < 0 && off.count(address) == 0 && end - onAt[address] > std::chrono::seconds(95))
+            ++never;
         if (after >= 0) {
             ++returned;
             longest = std::max<int>(longest, static_cast<int>(after));
@@ -162,7 +169,8 @@ int main(int argc, char** argv) {
     check.expect(wrongSerial.empty(), std::to_string(wrongSerial.size()) +
                                           " addresses answered with another sensor's serial");
     // A sensor back on at the very end may not have had its turn yet.
-    check.expect(never <= 1, std::to_string(never) + " sensors switched on were not polled again");
+    check.expect(never == 0, std::to_string(never) +
+                                 " sensors switched on more than 95 s ago were not polled again");
     check.expect(rssAfterMinute < 0 || rssEnd - rssAfterMinute < 2048,
                  "memory flat after the first minute (" + std::to_string(rssEnd - rssAfterMinute) +
                      " kB more)");
