@@ -16,7 +16,7 @@ std::vector<DeviceConfig> sensors(const char* list) {
     std::vector<DeviceConfig> out;
     DeviceConfig defaults;
     defaults.family = findFamily("irradiance");
-    EXPECT_EQ(parseBus(list, defaults, out), "");
+    EXPECT_EQ(parseBusArgument(list, defaults, out), "");
     return out;
 }
 
@@ -117,6 +117,53 @@ TEST(Bus, TwoSensorsAtOneAddressCollideIntoGarbledBytes) {
         EXPECT_FALSE(crcOk(line)) << list;
         EXPECT_EQ(loop.bus.collisions(), 1u) << list;
     }
+}
+
+TEST(Bus, FortySensorsEachAnswerTheirOwnAddressAndOnlyThat) {
+    BusLoop loop("40");
+    ASSERT_EQ(loop.bus.size(), 40u);
+    const auto all = families();
+    for (uint8_t address = 1; address <= 40; ++address) {
+        SCOPED_TRACE(int{address});
+        const Bytes reply = loop.exchange(readRequest(address, 0x8000, 4), 20);
+        const auto values = readValues(reply);
+        ASSERT_TRUE(values);
+        EXPECT_EQ(reply[0], address);
+        EXPECT_EQ((*values)[2], all[(address - 1) % all.size()].fwHigh);
+    }
+    EXPECT_EQ(loop.familyWord(41), -1);
+    EXPECT_EQ(loop.bus.collisions(), 0u);
+    bool quit = false;
+    const std::string status = loop.bus.command("status", loop.now, quit);
+    EXPECT_EQ(status.rfind("status sensors=40 on-line=40 requests=40 replies=40 collisions=0 ", 0),
+              0u)
+        << status;
+}
+
+TEST(Bus, OneOfFortyOffAndOnAgainWhileTheOthersAnswer) {
+    BusLoop loop("40");
+    bool quit = false;
+    EXPECT_EQ(loop.bus.command("off 17", loop.now, quit), "off 17: 1 sensor");
+    for (const uint8_t address : {16, 17, 18}) {
+        EXPECT_EQ(loop.familyWord(address) == -1, address == 17) << int{address};
+    }
+    const std::string status = loop.bus.command("status", loop.now, quit);
+    EXPECT_NE(status.find(" on-line=39 "), std::string::npos) << status;
+    EXPECT_NE(status.find(", 17 wind-legacy 19200-8N1 0/0 off, 18 "), std::string::npos) << status;
+    EXPECT_NE(status.find(", 16 tilt-legacy 19200-8N1 1/1, "), std::string::npos) << status;
+    // One sensor in full.
+    const std::string one = loop.bus.command("status 16", loop.now, quit);
+    EXPECT_EQ(one.rfind("status family=tilt-legacy address=16 line=19200-8N1 frames=3 requests=1 "
+                        "replies=1 ",
+                        0),
+              0u)
+        << one;
+    EXPECT_NE(loop.bus.command("status 17", loop.now, quit).find(" off"), std::string::npos);
+    EXPECT_EQ(loop.bus.command("status 41", loop.now, quit), "error: no sensor at address 41");
+    EXPECT_EQ(loop.bus.command("status x", loop.now, quit).rfind("error: status needs", 0), 0u);
+
+    EXPECT_EQ(loop.bus.command("on 17", loop.now, quit), "on 17: 1 sensor");
+    EXPECT_EQ(loop.familyWord(17), findFamily("wind-legacy")->fwHigh);
 }
 
 TEST(Bus, CollisionIsTheWiredAndOfTwoStaggeredReplies) {

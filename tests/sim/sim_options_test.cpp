@@ -68,7 +68,9 @@ TEST(Arguments, HelpNamesEveryFamilyFaultAndCommand) {
     for (const auto& f : families()) EXPECT_NE(help.find(f.name), std::string::npos) << f.name;
     for (const char* word : {"drop=N", "badcrc=N", "exception=REG:CODE", "split=CHUNK:MS",
                              "wrongaddr", "garbage=N", "delay=MS", "silent=S", "fault clear",
-                             "status", "quit", "--reset-ms", "--log", "XDG_RUNTIME_DIR"}) {
+                             "status", "quit", "--reset-ms", "--log", "XDG_RUNTIME_DIR",
+                             "slow=MS", "invert", "uart=BAUD", "noise=N", "echo=MODE",
+                             "--bus N", "--bus FILE", "--write-bus FILE", "status ADDRESS"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "pty_master.h"
 #include "sim_child.h"
 #include "sim_test_frames.h"
+#include "tools/sim/sim_wire.h"
 
 using namespace dz::sim::test;
 
@@ -149,7 +151,39 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(reply, kIdentityReply);
                       EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(450));
                   },
-                  "silenced", -1}),
+                  "silenced", -1},
+        FaultCase{"invert", "invert",
+                  [](Rig& r) {
+                      Bytes inverted = kIdentityReply;
+                      for (auto& b : inverted) b = static_cast<uint8_t>(~b);
+                      EXPECT_EQ(r.master.transact(kIdentityRead), inverted);
+                  },
+                  "inverted", 1},
+        FaultCase{"uart", "uart=9600",
+                  [](Rig& r) {
+                      EXPECT_EQ(r.master.transact(kIdentityRead),
+                                dz::sim::asSeenAt(kIdentityReply, 9600, {19200, 'N', 1}));
+                  },
+                  "resampled", 1},
+        FaultCase{"slow", "slow=150",
+                  [](Rig& r) {
+                      const auto arrivals = r.master.exchange(kIdentityRead, 1500);
+                      EXPECT_EQ(joined(arrivals), kIdentityReply);
+                      ASSERT_FALSE(arrivals.empty());
+                      EXPECT_GE(arrivals[0].atMs, 140);
+                  },
+                  "delayed", 1},
+        FaultCase{"noise", "noise=20",
+                  [](Rig& r) {
+                      // About one byte every 50 ms on a line quiet for 20 ms: the reply comes
+                      // whole, and a request nobody answers hears the noise after it.
+                      const Bytes reply = r.master.transact(kIdentityRead);
+                      ASSERT_GE(reply.size(), kIdentityReply.size());
+                      EXPECT_TRUE(
+                          std::equal(kIdentityReply.begin(), kIdentityReply.end(), reply.begin()));
+                      EXPECT_FALSE(r.master.transact(readRequest(99, 0x8000, 4), 500, 1).empty());
+                  },
+                  "noise-bytes", -1}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) c = c == ' ' ? '_' : c;
@@ -387,6 +421,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--fault", "jitter"}, "unknown fault 'jitter'"},
                       BadArgs{{"--serial"}, "option '--serial' needs a value"},
                       BadArgs{{"--verbose"}, "unknown option '--verbose'"},
-                      BadArgs{{"/dev/ttyUSB0"}, "unexpected argument '/dev/ttyUSB0'"}));
+                      BadArgs{{"/dev/ttyUSB0"}, "unexpected argument '/dev/ttyUSB0'"},
+                      BadArgs{{"--bus", "/nonexistent/bus.json"},
+                              "bus file '/nonexistent/bus.json': does not exist"},
+                      BadArgs{{"--bus", "0"}, "a bus needs 1 to 247 sensors"},
+                      BadArgs{{"--fault", "uart=100"}, "bad fault 'uart=100'"}));
 
 }  // namespace

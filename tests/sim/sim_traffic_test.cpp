@@ -134,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         SpecCase{{"exception=0x10000:2"}, "bad fault"},
         SpecCase{{"delay=-1"}, "bad fault 'delay=-1'"},
         SpecCase{{"wrongaddr=1"}, "unknown fault 'wrongaddr=1'"},
-        SpecCase{{"jitter=3"}, "unknown fault 'jitter=3'"}));
+        SpecCase{{"jitter=3"}, "unknown fault 'jitter=3'"},
+        SpecCase{{"slow=130", "invert", "uart=9600", "noise=50"},
+                 "slow=130 invert uart=9600 noise=50"},
+        SpecCase{{"uart=300", "uart=0", "noise=10000", "noise=0", "slow=0"}, "none"},
+        SpecCase{{"uart=299"}, "bad fault 'uart=299'"},
+        SpecCase{{"uart"}, "bad fault 'uart'"},
+        SpecCase{{"noise=10001"}, "bad fault 'noise=10001'"},
+        SpecCase{{"slow=60001"}, "bad fault 'slow=60001'"},
+        SpecCase{{"invert=1"}, "unknown fault 'invert=1'"}));
 
 TEST(FaultShape, DropAndBadCrcStrikeEveryNthReply) {
     FaultInjector faults;
@@ -143,7 +151,7 @@ TEST(FaultShape, DropAndBadCrcStrikeEveryNthReply) {
     const Bytes reply = rawFrame({1, 3, 2, 0x12, 0x34});
     std::vector<std::string> seen;
     for (int i = 1; i <= 6; ++i) {
-        const auto chunks = faults.shape(reply, 0, 0);
+        const auto chunks = faults.shape(reply, 0, 0, {});
         seen.push_back(chunks.empty() ? "dropped" : crcOk(chunks[0].bytes) ? "good" : "badcrc");
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"good", "badcrc", "dropped", "badcrc", "good",
@@ -156,14 +164,14 @@ TEST(FaultShape, WrongAddressGarbageDelayAndSplit) {
     const Bytes reply = rawFrame({1, 3, 4, 0x11, 0x22, 0x33, 0x44});
     FaultInjector faults;
     faults.apply("wrongaddr", 0);
-    auto chunks = faults.shape(reply, 1000, 0);
+    auto chunks = faults.shape(reply, 1000, 0, {});
     ASSERT_EQ(chunks.size(), 1u);
     EXPECT_EQ(chunks[0].bytes, rawFrame({2, 3, 4, 0x11, 0x22, 0x33, 0x44}));
 
     faults.apply("clear", 0);
     faults.apply("garbage=4", 0);
     faults.apply("delay=50", 0);
-    chunks = faults.shape(reply, 1000, 10);  // the device's own 10 ms come on top
+    chunks = faults.shape(reply, 1000, 10, {});  // the device's own 10 ms come on top
     ASSERT_EQ(chunks.size(), 1u);
     EXPECT_EQ(chunks[0].atMs, 1060);
     ASSERT_EQ(chunks[0].bytes.size(), reply.size() + 4);
@@ -171,14 +179,15 @@ TEST(FaultShape, WrongAddressGarbageDelayAndSplit) {
 
     faults.apply("clear", 0);
     faults.apply("split=4:20", 0);
-    chunks = faults.shape(reply, 1000, 0);
+    chunks = faults.shape(reply, 1000, 0, {});
     ASSERT_EQ(chunks.size(), 3u);  // 9 bytes: 4 + 4 + 1
     EXPECT_EQ(chunks[0].atMs, 1000);
     EXPECT_EQ(chunks[1].atMs, 1020);
     EXPECT_EQ(chunks[2].atMs, 1040);
     EXPECT_EQ(concat(concat(chunks[0].bytes, chunks[1].bytes), chunks[2].bytes), reply);
     EXPECT_EQ(faults.counts().describe(),
-              "dropped=0 badcrc=0 exceptions=0 split=1 wrongaddr=1 garbage=1 delayed=1 silenced=0");
+              "dropped=0 badcrc=0 exceptions=0 split=1 wrongaddr=1 garbage=1 delayed=1 silenced=0 "
+              "inverted=0 resampled=0 noise-bytes=0");
 }
 
 TEST(FaultShape, ExceptionCoversTheRegistersARequestTouches) {

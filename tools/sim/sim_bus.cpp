@@ -12,7 +12,8 @@ Bus::Member::Member(const DeviceConfig& config, int64_t nowMs, Engine::PortSetti
 
 Bus::Bus(const std::vector<DeviceConfig>& sensors, const std::vector<std::string>& faults,
          Engine::PortSettings portSettings, const Engine::Sink& log, const Engine::Sink& notice,
-         int64_t nowMs) {
+         int64_t nowMs)
+    : m_quietSinceMs(nowMs) {
     for (const DeviceConfig& config : sensors) {
         // With one sensor the lines look as they always did; on a bus each says whose it is.
         const std::string who = sensors.size() > 1 ? std::string(config.family->name) + "@" +
@@ -35,7 +36,17 @@ void Bus::advanceTo(int64_t nowMs) {
 void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
     for (auto& m : m_members)
         if (m->onLine) m->engine.receive(bytes, nowMs);
+    if (!bytes.empty()) m_quietSinceMs = nowMs;
     echo(bytes, nowMs);
+}
+
+bool Bus::talking() const {
+    return std::any_of(m_members.begin(), m_members.end(),
+                       [](const auto& m) { return m->onLine && m->engine.busy(); });
+}
+
+uint32_t Bus::noisePerSecond() const {
+    return m_members.front()->faults.settings().noisePerSecond;
 }
 
 void Bus::echo(std::span<const uint8_t> bytes, int64_t nowMs) {
@@ -66,54 +77,112 @@ Bytes Bus::takeDue(int64_t nowMs) {
         line = ++talkers == 1 ? std::move(out) : collide(line, out);
     }
     if (talkers > 1) ++m_collisions;
-    if (echoed.empty()) return line;
     echoed.insert(echoed.end(), line.begin(), line.end());
+    if (!echoed.empty() || talking()) {
+        m_quietSinceMs = nowMs;
+    } else if (const uint32_t rate = noisePerSecond()) {
+        echoed = m_noise.take(rate, m_quietSinceMs, nowMs);
+        m_members.front()->faults.countNoise(echoed.size());
+    }
     return echoed;
 }
 
 int64_t Bus::nextDeadline() const {
     int64_t next = m_echo.empty() ? -1 : m_lastReceivedMs;
+    auto consider = [&next](int64_t due) {
+        if (due >= 0 && (next < 0 || due < next)) next = due;
+    };
     for (const auto& m : m_members) {
-        for (int64_t due : {m->engine.nextDeadline(), m->device.nextEventMs()}) {
-            if (due >= 0 && (next < 0 || due < next)) next = due;
-        }
+        consider(m->engine.nextDeadline());
+        consider(m->device.nextEventMs());
     }
+    if (!talking()) consider(m_noise.nextDeadline(noisePerSecond(), m_quietSinceMs));
     return next;
 }
 
-std::string Bus::switchSensors(std::string_view word, std::string_view rest) {
+namespace {
+
+// The node address after a console word ("off 9"), or nothing with the complaint in `error`.
+std::optional<uint8_t> addressArgument(std::string_view word, std::string_view rest,
+                                       std::string& error) {
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     while (!rest.empty() && rest.back() == ' ') rest.remove_suffix(1);
     const auto address = parseUnsigned(rest, 247);
-    if (!address || *address < 1)
-        return "error: " + std::string(word) + " needs a node address 1..247, e.g. '" +
-               std::string(word) + " 9'";
+    if (address && *address >= 1) return static_cast<uint8_t>(*address);
+    error = "error: " + std::string(word) + " needs a node address 1..247, e.g. '" +
+            std::string(word) + " 9'";
+    return std::nullopt;
+}
+
+std::string noSensorAt(uint8_t address) {
+    return "error: no sensor at address " + std::to_string(address);
+}
+
+}  // namespace
+
+std::string Bus::switchSensors(std::string_view word, std::string_view rest) {
+    std::string error;
+    const auto address = addressArgument(word, rest, error);
+    if (!address) return error;
     size_t switched = 0;
     for (auto& m : m_members) {
         if (m->device.address() != *address) continue;
         m->onLine = word == "on";
         ++switched;
     }
-    if (switched == 0) return "error: no sensor at address " + std::to_string(*address);
+    if (switched == 0) return noSensorAt(*address);
     return std::string(word) + " " + std::to_string(*address) + ": " + std::to_string(switched) +
            (switched == 1 ? " sensor" : " sensors");
 }
 
+std::string Bus::sensorStatus(std::string_view rest, int64_t nowMs) const {
+    std::string error;
+    const auto address = addressArgument("status", rest, error);
+    if (!address) return error;
+    std::string text;
+    for (const auto& m : m_members) {
+        if (m->device.address() != *address) continue;
+        text += (text.empty() ? "status " : "; ") + m->engine.statusLine(nowMs) +
+                (m->onLine ? "" : " off");
+    }
+    return text.empty() ? noSensorAt(*address) : text;
+}
+
 std::string Bus::command(std::string_view line, int64_t nowMs, bool& quit) {
     const std::string_view word = line.substr(0, line.find(' '));
-    if (word == "off" || word == "on")
-        return switchSensors(word, word.size() < line.size() ? line.substr(word.size()) : "");
-    if (m_members.size() > 1 && line.substr(0, line.find(' ')) == "status")
-        return "status " + statusLine(nowMs);
+    const std::string_view rest = word.size() < line.size() ? line.substr(word.size()) : "";
+    if (word == "off" || word == "on") return switchSensors(word, rest);
+    if (word == "status" && rest.find_first_not_of(' ') != std::string_view::npos)
+        return sensorStatus(rest, nowMs);
+    if (m_members.size() > 1 && word == "status") return "status " + statusLine(nowMs);
     return m_members.front()->engine.command(line, nowMs, quit);
 }
 
 std::string Bus::statusLine(int64_t nowMs) const {
-    std::string text;
-    for (const auto& m : m_members)
-        text += (text.empty() ? "" : "; ") + m->engine.statusLine(nowMs);
-    if (m_members.size() > 1) text += "; collisions=" + std::to_string(m_collisions);
-    return text;
+    if (m_members.size() == 1) return m_members.front()->engine.statusLine(nowMs);
+    // Forty sensors' full lines would bury the line's own figures: the totals come first, then
+    // one short entry per sensor; "status ADDRESS" has the rest.
+    uint64_t requests = 0, replies = 0;
+    size_t onLine = 0;
+    std::string each;
+    for (const auto& m : m_members) {
+        requests += m->engine.requests();
+        replies += m->engine.replies();
+        onLine += m->onLine ? 1 : 0;
+        std::string wire = wireText(wireFor(m->device.line()));
+        std::replace(wire.begin(), wire.end(), ' ', '-');
+        each += (each.empty() ? "" : ", ") + std::to_string(m->device.address()) + " " +
+                std::string(m->device.family().name) + " " + wire + " " +
+                std::to_string(m->engine.requests()) + "/" + std::to_string(m->engine.replies()) +
+                (m->onLine ? "" : " off");
+    }
+    const FaultInjector& lineFaults = m_members.front()->faults;
+    return "sensors=" + std::to_string(m_members.size()) + " on-line=" + std::to_string(onLine) +
+           " requests=" + std::to_string(requests) + " replies=" + std::to_string(replies) +
+           " collisions=" + std::to_string(m_collisions) +
+           " noise-bytes=" + std::to_string(lineFaults.counts().noiseBytes) +
+           " active: " + lineFaults.settings().describe(nowMs) +
+           " | address family line requests/replies: " + each;
 }
 
 Bytes collide(const Bytes& first, const Bytes& second) {

@@ -9,6 +9,7 @@
 #include "tools/sim/sim_device.h"
 #include "tools/sim/sim_engine.h"
 #include "tools/sim/sim_faults.h"
+#include "tools/sim/sim_noise.h"
 
 namespace dz::sim {
 
@@ -27,13 +28,15 @@ class Bus {
     void service(int64_t nowMs);
 
     // The bytes due on the line by `nowMs`; replies of several sensors due together are
-    // merged into one collision.
+    // merged into one collision. Noise (the first sensor's noise= switch, a fault of the line)
+    // comes while the line is quiet.
     Bytes takeDue(int64_t nowMs);
 
     // When the bus must be served again without new input, or -1.
     int64_t nextDeadline() const;
 
-    // Console lines go to the first sensor; "status" describes every sensor on its one line.
+    // Console lines go to the first sensor; "status" describes every sensor on its one line,
+    // "status ADDRESS" the sensors at that address in full.
     std::string command(std::string_view line, int64_t nowMs, bool& quit);
     std::string statusLine(int64_t nowMs) const;
 
@@ -43,6 +46,11 @@ class Bus {
 
   private:
     void echo(std::span<const uint8_t> bytes, int64_t nowMs);
+    // Whether a sensor on the line takes in a request or has a reply to send.
+    bool talking() const;
+    uint32_t noisePerSecond() const;
+    // "status ADDRESS".
+    std::string sensorStatus(std::string_view rest, int64_t nowMs) const;
     struct Member {
         Member(const DeviceConfig& config, int64_t nowMs, Engine::PortSettings portSettings,
                const Engine::Sink& log, const Engine::Sink& notice);
@@ -53,11 +61,15 @@ class Bus {
     };
     // "off ADDRESS" and "on ADDRESS".
     std::string switchSensors(std::string_view word, std::string_view rest);
+
     std::vector<std::unique_ptr<Member>> m_members;
     uint64_t m_collisions = 0;
     // The line's echo of what the master sent, due at once.
     Bytes m_echo;
     int64_t m_lastReceivedMs = -1;
+    // Since when nobody has talked or been about to: noise may fall after that.
+    int64_t m_quietSinceMs = 0;
+    LineNoise m_noise;
 };
 
 // Two replies on the wire at once: the second started a character later, and where either

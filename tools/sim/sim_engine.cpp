@@ -113,7 +113,8 @@ void Engine::handleFrame(const Bytes& frame, int64_t nowMs) {
     } else {
         reply = m_device.handle(frame).reply;
     }
-    auto chunks = m_faults.shape(std::move(reply), nowMs, deviceDelay);
+    // The master's UART is set as the sensor's line is: the sensor answers no other.
+    auto chunks = m_faults.shape(std::move(reply), nowMs, deviceDelay, expected);
     if (chunks.empty()) {
         log("   fault drop: reply not sent");
         return;

@@ -12,16 +12,9 @@
 #include "tools/sim/sim_device.h"
 #include "tools/sim/sim_faults.h"
 #include "tools/sim/sim_frames.h"
+#include "tools/sim/sim_wire.h"
 
 namespace dz::sim {
-
-// Line settings as a master set them on its end of the line. Data bits are always 8 here.
-struct WireSettings {
-    uint32_t baud = 19200;
-    char parity = 'N';  // 'N', 'E' or 'O'
-    uint8_t stopBits = 1;
-    bool operator==(const WireSettings&) const = default;
-};
 
 // What a device with these settings puts on the wire ("SL comp" is 8N1 there).
 WireSettings wireFor(const LineSettings& line);
@@ -64,6 +57,9 @@ public:
     // "quit"); returns
     // the answer for standard output and sets `quit` on "quit".
     std::string command(std::string_view line, int64_t nowMs, bool& quit);
+
+    // A request coming in or a reply still to go out.
+    bool busy() const { return !m_out.empty() || !m_assembler.empty(); }
 
     uint64_t requests() const { return m_requests; }
     uint64_t replies() const { return m_replies; }

@@ -16,10 +16,19 @@ const char* const kFaultHelp =
     "  wrongaddr        replies carry the next node address (a valid frame, wrong node)\n"
     "  garbage=N        N stray bytes precede each reply\n"
     "  delay=MS         each reply leaves MS ms later (on top of register 0x8007)\n"
+    "  slow=MS          each reply leaves MS ms after the request, in place of register\n"
+    "                   0x8007 and delay= (120..140 is near the tool's time-out)\n"
     "  silent=S         no reply at all for the next S seconds (up to 3 decimals,\n"
     "                   e.g. silent=0.25)\n"
     "  echo=MODE        the line hands the master's bytes back to it, as a 2-wire\n"
     "                   adapter does: full, skip1 (each frame's first byte lost) or off\n"
+    "  noise=N          about N random bytes a second (1..10000) reach the master while\n"
+    "                   the line is quiet: never within 20 ms of a request or a reply,\n"
+    "                   nor while a reply is due; the sensors do not hear them\n"
+    "  invert           every reply goes out bit-inverted (each byte XOR 0xFF), as with\n"
+    "                   the A and B wires swapped\n"
+    "  uart=BAUD        the sensor answers at BAUD (300..1000000) whatever the line runs\n"
+    "                   at: the master receives what its UART makes of the bits\n"
     "  clear            all faults off (the counts stay)\n"
     "  A value of 0 switches a fault off. Numbers are decimal or 0x-prefixed hex.\n";
 
@@ -98,9 +107,13 @@ std::string FaultSettings::describe(int64_t nowMs) const {
     if (wrongAddress) add("wrongaddr");
     if (garbageBytes) add("garbage=" + std::to_string(garbageBytes));
     if (delayMs) add("delay=" + std::to_string(delayMs));
+    if (slowMs) add("slow=" + std::to_string(slowMs));
+    if (invert) add("invert");
+    if (uartBaud) add("uart=" + std::to_string(uartBaud));
     if (silentUntilMs > nowMs) add("silent=" + secondsText(silentUntilMs - nowMs));
     if (echo == Echo::Full) add("echo=full");
     if (echo == Echo::SkipFirst) add("echo=skip1");
+    if (noisePerSecond) add("noise=" + std::to_string(noisePerSecond));
     return text.empty() ? "none" : text;
 }
 
@@ -108,7 +121,9 @@ std::string FaultCounts::describe() const {
     return "dropped=" + std::to_string(dropped) + " badcrc=" + std::to_string(corrupted) +
            " exceptions=" + std::to_string(exceptions) + " split=" + std::to_string(split) +
            " wrongaddr=" + std::to_string(wrongAddress) + " garbage=" + std::to_string(garbage) +
-           " delayed=" + std::to_string(delayed) + " silenced=" + std::to_string(silenced);
+           " delayed=" + std::to_string(delayed) + " silenced=" + std::to_string(silenced) +
+           " inverted=" + std::to_string(inverted) + " resampled=" + std::to_string(resampled) +
+           " noise-bytes=" + std::to_string(noiseBytes);
 }
 
 std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
@@ -135,6 +150,8 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
             return bad("full, skip1 or off");
     } else if (name == "wrongaddr" && !hasValue) {
         s.wrongAddress = true;
+    } else if (name == "invert" && !hasValue) {
+        s.invert = true;
     } else if (name == "drop" || name == "badcrc") {
         const auto n = number(1000000);
         if (!n) return bad("N, a number of replies (0 switches it off)");
@@ -148,6 +165,18 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
         const auto n = number(60000);
         if (!n) return bad("MS, milliseconds from 0 to 60000");
         s.delayMs = static_cast<uint32_t>(*n);
+    } else if (name == "slow") {
+        const auto n = number(60000);
+        if (!n) return bad("MS, milliseconds from 0 to 60000");
+        s.slowMs = static_cast<uint32_t>(*n);
+    } else if (name == "uart") {
+        const auto n = number(1000000);
+        if (!n || (*n != 0 && *n < 300)) return bad("BAUD, a bitrate from 300 to 1000000");
+        s.uartBaud = static_cast<uint32_t>(*n);
+    } else if (name == "noise") {
+        const auto n = number(10000);
+        if (!n) return bad("N, bytes a second from 0 to 10000");
+        s.noisePerSecond = static_cast<uint32_t>(*n);
     } else if (name == "silent") {
         const auto ms = hasValue ? parseMillis(value, 86400) : std::nullopt;
         if (!ms) return bad("S, seconds from 0 to 86400, e.g. 5 or 0.25");
@@ -171,7 +200,8 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
         }
     } else {
         return "unknown fault '" + std::string(spec) +
-               "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, silent, echo, clear)";
+               "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, slow, silent, echo, "
+               "noise, invert, uart, clear)";
     }
     return {};
 }
@@ -197,7 +227,8 @@ std::optional<uint8_t> FaultInjector::injectedException(std::span<const uint8_t>
     return std::nullopt;
 }
 
-std::vector<Chunk> FaultInjector::shape(Bytes reply, int64_t nowMs, uint32_t deviceDelayMs) {
+std::vector<Chunk> FaultInjector::shape(Bytes reply, int64_t nowMs, uint32_t deviceDelayMs,
+                                        const WireSettings& line) {
     const FaultSettings& s = m_settings;
     ++m_dropSeq;
     ++m_crcSeq;
@@ -224,8 +255,17 @@ std::vector<Chunk> FaultInjector::shape(Bytes reply, int64_t nowMs, uint32_t dev
         reply.insert(reply.begin(), noise.begin(), noise.end());
         ++m_counts.garbage;
     }
-    if (s.delayMs) ++m_counts.delayed;
-    int64_t at = nowMs + deviceDelayMs + s.delayMs;
+    // What the master's UART makes of the reply, then of the wires it comes on.
+    if (s.uartBaud) {
+        reply = asSeenAt(reply, s.uartBaud, line);
+        ++m_counts.resampled;
+    }
+    if (s.invert) {
+        for (auto& b : reply) b = static_cast<uint8_t>(~b);
+        ++m_counts.inverted;
+    }
+    if (s.delayMs || s.slowMs) ++m_counts.delayed;
+    int64_t at = nowMs + (s.slowMs ? s.slowMs : deviceDelayMs + s.delayMs);
 
     std::vector<Chunk> chunks;
     if (!s.splitChunk || reply.size() <= s.splitChunk) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/sim/sim_frames.h"
+#include "tools/sim/sim_wire.h"
 
 namespace dz::sim {
 
@@ -25,12 +26,17 @@ struct FaultSettings {
     bool wrongAddress = false;  // wrongaddr: replies come from another node address
     uint32_t garbageBytes = 0;  // garbage=N: N stray bytes before each reply
     uint32_t delayMs = 0;       // delay=MS: each reply MS later
+    uint32_t slowMs = 0;        // slow=MS: each reply MS after the request, whatever else says
+    bool invert = false;        // invert: every reply bit-inverted, as with A and B swapped
+    uint32_t uartBaud = 0;      // uart=BAUD: replies sent at BAUD whatever the line runs at
     int64_t silentUntilMs = 0;  // silent=S: no reply at all for S seconds
     // echo=full|skip1: the line hands every byte the master sends back to it, as a 2-wire
     // RS-485 adapter does; skip1 loses each frame's first byte of the echo. A fault of the
     // line, not of a sensor: on a bus the first sensor's switch holds.
     enum class Echo : uint8_t { Off, Full, SkipFirst };
     Echo echo = Echo::Off;
+    // noise=BYTES_PER_S: random bytes on a quiet line. Also a fault of the line.
+    uint32_t noisePerSecond = 0;
 
     // "drop=3 delay=100", or "none".
     std::string describe(int64_t nowMs) const;
@@ -46,6 +52,9 @@ struct FaultCounts {
     uint64_t garbage = 0;
     uint64_t delayed = 0;
     uint64_t silenced = 0;
+    uint64_t inverted = 0;
+    uint64_t resampled = 0;   // replies sent at the uart= rate
+    uint64_t noiseBytes = 0;  // bytes of noise put on the line
 
     // "dropped=1 badcrc=0 ..." in a fixed order.
     std::string describe() const;
@@ -61,7 +70,8 @@ struct Chunk {
 class FaultInjector {
 public:
     // Applies one switch: drop=N, badcrc=N, exception=REG:CODE, split=CHUNK:MS, wrongaddr,
-    // garbage=N, delay=MS, silent=S, or clear. Returns an error text, empty when applied.
+    // garbage=N, delay=MS, slow=MS, silent=S, invert, uart=BAUD, echo=MODE, noise=BYTES_PER_S,
+    // or clear. Returns an error text, empty when applied.
     // Setting drop or badcrc starts its count of replies afresh.
     std::string apply(std::string_view spec, int64_t nowMs);
 
@@ -74,7 +84,11 @@ public:
 
     // Turns a reply into the pieces that go on the wire, `deviceDelayMs` (the device's own
     // reply delay) plus any fault delay after `nowMs`. Empty when the reply is dropped.
-    std::vector<Chunk> shape(Bytes reply, int64_t nowMs, uint32_t deviceDelayMs);
+    // `line` is what the master's UART is set to: what a reply sent at another rate becomes.
+    std::vector<Chunk> shape(Bytes reply, int64_t nowMs, uint32_t deviceDelayMs,
+                             const WireSettings& line);
+
+    void countNoise(uint64_t bytes) { m_counts.noiseBytes += bytes; }
 
     const FaultSettings& settings() const { return m_settings; }
     const FaultCounts& counts() const { return m_counts; }

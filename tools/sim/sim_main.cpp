@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tools/sim/sim_bus.h"
+#include "tools/sim/sim_bus_file.h"
 #include "tools/sim/sim_device.h"
 #include "tools/sim/sim_engine.h"
 #include "tools/sim/sim_faults.h"
@@ -120,6 +121,16 @@ int main(int argc, char** argv) {
         (removeStaleLinks(dir), !registration.create(dir, linkName, line->devicePath(), error))) {
         std::cerr << "dazaderi-sim: port not announced (" << error << "); use the path\n";
     }
+    // Written before the path is printed, like the link: whoever waits for the path finds it.
+    if (!options.writeBus.empty()) {
+        const std::string port =
+            registration.linkPath().empty() ? line->devicePath() : registration.linkPath();
+        if (std::string why = writeBusFile(options.writeBus, port, options.sensors); !why.empty()) {
+            std::cerr << "dazaderi-sim: " << why << "\n";
+            registration.remove();
+            return 1;
+        }
+    }
     std::cout << line->devicePath() << std::endl;
 
     int64_t now = monotonicMs();
@@ -128,10 +139,16 @@ int main(int argc, char** argv) {
     Bus bus(
         options.sensors, options.faults,
         [&line] { return line ? line->portSettings() : std::nullopt; }, log, toStderr, now);
-    std::string who;
-    for (const DeviceConfig& d : options.sensors) {
-        who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
-               std::to_string(d.address) + ", " + wireText(wireFor(d.line));
+    // A few sensors are named one by one; a long bus would bury the port's path.
+    constexpr size_t kSensorsNamed = 4;
+    std::string who =
+        std::to_string(options.sensors.size()) + " sensors (the console's 'status' lists them)";
+    if (options.sensors.size() <= kSensorsNamed) {
+        who.clear();
+        for (const DeviceConfig& d : options.sensors) {
+            who += (who.empty() ? "" : "; ") + std::string(d.family->name) + " at node " +
+                   std::to_string(d.address) + ", " + wireText(wireFor(d.line));
+        }
     }
     std::cerr << "dazaderi-sim: " << who << ", on " << line->devicePath()
               << (registration.linkPath().empty() ? "" : " (" + registration.linkPath() + ")")

@@ -1,10 +1,12 @@
 #include "tools/sim/sim_options.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 
 #include "tools/sim/sim_bus.h"
+#include "tools/sim/sim_bus_file.h"
 #include "tools/sim/sim_faults.h"
 
 namespace dz::sim {
@@ -28,7 +30,7 @@ std::string familyNames() {
 bool takesValue(std::string_view option) {
     for (std::string_view known :
          {"--family", "--address", "--serial", "--options", "--baud", "--framing", "--reply-delay",
-          "--reset-ms", "--fault", "--bus"}) {
+          "--reset-ms", "--fault", "--bus", "--write-bus"}) {
         if (option == known) return true;
     }
     return false;
@@ -75,6 +77,9 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
         const auto n = number(60000);
         if (!n) return bad("milliseconds from 0 to 60000");
         d.resetMs = static_cast<int64_t>(*n);
+    } else if (option == "--write-bus") {
+        if (text.empty()) return bad("a file name");
+        out.writeBus = std::string(text);
     } else if (option == "--fault") {
         FaultInjector trial;
         if (std::string error = trial.apply(text, 0); !error.empty()) return error;
@@ -86,6 +91,43 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
 }
 
 }  // namespace
+
+namespace {
+
+// "40": that many sensors at addresses 1 upwards, every family in turn.
+std::string countedSensors(uint64_t count, const DeviceConfig& defaults,
+                           std::vector<DeviceConfig>& out) {
+    if (count < 1) return "invalid --bus '0': a bus needs 1 to 247 sensors";
+    out.clear();
+    const auto all = families();
+    for (uint64_t i = 0; i < count; ++i) {
+        DeviceConfig d = defaults;
+        d.family = &all[i % all.size()];
+        d.address = static_cast<uint8_t>(i + 1);
+        d.serial = defaults.serial + static_cast<uint32_t>(i);
+        out.push_back(d);
+    }
+    return {};
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+}  // namespace
+
+std::string parseBusArgument(std::string_view text, const DeviceConfig& defaults,
+                             std::vector<DeviceConfig>& out) {
+    if (allDigits(text)) {
+        const auto count = parseUnsigned(text, 247);
+        if (!count) return "invalid --bus '" + std::string(text) + "': at most 247 sensors";
+        return countedSensors(*count, defaults, out);
+    }
+    if (namesBusFile(text)) return readBusFile(std::string(text), defaults, out);
+    return parseBus(text, defaults, out);
+}
 
 std::optional<uint16_t> framingIndex(std::string_view text) {
     const std::string name = upper(text);
@@ -150,7 +192,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             "--bus names each sensor's family and address; leave out --family and --address";
     } else {
         // The sensors take the other options (serial, OPTIONS word, line) as their defaults.
-        result.error = parseBus(bus, o.device, o.sensors);
+        result.error = parseBusArgument(bus, o.device, o.sensors);
         if (result.error.empty()) o.device = o.sensors.front();
     }
     return result;
@@ -196,6 +238,19 @@ std::string helpText() {
                "                    at one address answer together: their replies collide\n"
                "                    into garbled bytes. Faults apply to every sensor, the\n"
                "                    console to the first ('status' lists them all).\n"
+               "  --bus N           N sensors (1..247) at addresses 1 to N, the families below\n"
+               "                    in turn, e.g. --bus 40\n"
+               "  --bus FILE        the sensors of the tool's bus file (a name ending in .json,\n"
+               "                    or an existing file): each at its address, family (the\n"
+               "                    tool's names: irradiance, irradiance tilt, QX2, QX2 rev5,\n"
+               "                    VK5 tilt, wind, air, string, dual temperature; none is\n"
+               "                    irradiance) and serial number, all at the file's bitrate\n"
+               "                    and framing. Its port is ignored: the simulator makes its\n"
+               "                    own. A file that cannot be used is refused (exit status 2)\n"
+               "  --write-bus FILE  once the port is open, describe the line as a bus file the\n"
+               "                    tool opens: the port (its announced link), the first\n"
+               "                    sensor's bitrate and framing, and every address with\n"
+               "                    label \"sim FAMILY ADDRESS\", family and serial number\n"
                "  --fault SPEC      switch a fault on at start; repeatable (see below)\n"
                "  --log             every request and reply in hex with a timestamp, on stderr\n"
                "  -h, --help        this text\n"
@@ -229,7 +284,10 @@ std::string helpText() {
            "  fault clear       all faults off\n"
            "  get REG [COUNT]   the values of COUNT registers (default 1) from REG, e.g.\n"
            "                    'get 0x8004 8' -> 'registers 0x8004=1 0x8005=1 ...'\n"
-           "  status            counters of requests, replies and faults, and the active faults\n"
+           "  status            counters of requests, replies and faults, and the active faults;\n"
+           "                    on a bus the line's totals, then per sensor its address,\n"
+           "                    family, line and requests/replies\n"
+           "  status ADDRESS    the full counters of the sensors at ADDRESS\n"
            "  off ADDRESS       the sensors at ADDRESS leave the line: they hear and answer\n"
            "                    nothing, as with their wires cut ('off 9' -> 'off 9: 1 sensor')\n"
            "  on ADDRESS        they are back, their registers as they were\n"
@@ -240,14 +298,15 @@ std::string helpText() {
            "  quit              end the simulator\n"
            "On exit the counters are printed on stderr.\n"
            "\n"
-           "Exit status: 0 after quit or a signal, 1 when no pty could be opened, 2 for a bad\n"
-           "argument.\n"
+           "Exit status: 0 after quit or a signal, 1 when no pty could be opened or the\n"
+           "--write-bus file not written, 2 for a bad argument or bus file.\n"
            "\n"
            "Examples:\n"
            "  dazaderi-sim --family qx2rev5 --options 0xB0\n"
            "  dazaderi-sim --family wind --address 7 --baud 57600 --log\n"
            "  dazaderi-sim --family stats --fault drop=5 --fault delay=80\n"
-           "  dazaderi-sim --bus qx2rev5@5,wind@9:57600:8E1,stats@17\n";
+           "  dazaderi-sim --bus qx2rev5@5,wind@9:57600:8E1,stats@17\n"
+           "  dazaderi-sim --bus 40 --fault noise=20 --write-bus /tmp/sim-bus.json\n";
 }
 
 }  // namespace dz::sim

@@ -16,6 +16,7 @@ struct Options {
     // The sensors on the line: `device` alone, or those of --bus (at least one).
     std::vector<DeviceConfig> sensors;
     std::vector<std::string> faults;
+    std::string writeBus;  // --write-bus: where to describe the line as a bus file
     bool log = false;
     bool help = false;
     bool version = false;
@@ -30,6 +31,11 @@ struct ParsedOptions {
 // Every value is checked here, fault switches included, so that a bad one is reported
 // before a port is opened.
 ParsedOptions parseOptions(std::span<const std::string_view> args);
+
+// The sensors of --bus: a bus file, a count of sensors ("40": addresses 1 to 40, the families
+// in turn) or a list. Returns an error text, empty when `out` was filled.
+std::string parseBusArgument(std::string_view text, const DeviceConfig& defaults,
+                             std::vector<DeviceConfig>& out);
 
 // The index of a framing name (8N1, 8E1, 8O1, 8N2, SL), any case, or nothing.
 std::optional<uint16_t> framingIndex(std::string_view name);
