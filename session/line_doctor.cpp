@@ -121,10 +121,7 @@ bool LineDoctor::readOnce(AddressTally& a) {
         m_tally.portGone = o.message;
         return false;
     }
-    if (o) {
-        ++a.answered;
-        if (m_silentAttempt) ++a.late;
-    }
+    if (o) ++a.answered;
     return true;
 }
 
@@ -153,7 +150,9 @@ void LineDoctor::linkEvent(const modbus::LinkEvent& e) {
             break;
         case K::Received:
             if (e.accepted) {
-                a->replyMs.push_back(sinceUs(m_sentUs));
+                // After an attempt that heard nothing the reply may be that attempt's, late:
+                // its time is not known.
+                if (!m_silentAttempt) a->replyMs.push_back(sinceUs(m_sentUs));
                 break;
             }
             if (e.bytes.empty()) break;
@@ -175,7 +174,7 @@ void LineDoctor::linkEvent(const modbus::LinkEvent& e) {
         case K::StaleReply:
             // A late answer to an earlier attempt, not a reply this line spoilt.
             dropLastKept(*a);
-            m_silentAttempt = true;
+            ++a->late;
             break;
         case K::Timeout:
             if (!m_heardThisAttempt) {

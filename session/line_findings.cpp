@@ -300,7 +300,7 @@ struct Judge {
                       " at address " + std::to_string(a.address) +
                       (near ? " (" + std::to_string(a.shortestWaitMs) + " ms allowed" +
                                   (a.late > 0 ? ", " + plural(a.late, "reply", "replies") +
-                                                    " only after a time-out"
+                                                    " after their time-out"
                                               : "") +
                                   ")"
                             : "");

@@ -52,8 +52,9 @@ struct AddressTally {
     int exceptions = 0;
     uint8_t exceptionCode = 0;  // the last one
     int otherNode = 0;    // sound frames from another address
-    int late = 0;         // reads answered only after an attempt had heard nothing
-    std::vector<double> replyMs;  // request sent to reply taken, per answered read
+    int late = 0;         // replies that came after their attempt had timed out
+    // Request sent to reply taken, per read answered without an attempt that heard nothing.
+    std::vector<double> replyMs;
     int shortestWaitMs = 0;       // the least time the engine allowed a reply here
     // The bytes of failed attempts (a few are enough to see a pattern).
     std::vector<std::vector<uint8_t>> failedReplies;
