@@ -17,8 +17,7 @@
 
 #include "cli/cli_session.h"
 #include "port/line_settings.h"
-#include "port/named_port.h"
-#include "port/zcomm_codes.h"
+#include "port/line_errors.h"
 #include "session/line_doctor.h"
 #include "session/scan_plan.h"
 
@@ -32,38 +31,6 @@ int64_t steadyUs() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
-
-// The line errors the port's driver reports, tallied from its error notices.
-class LineErrorTally {
-  public:
-    explicit LineErrorTally(serial::CommPort& port)
-        : m_serial([&]() -> serial::ZComm* {
-              auto* named = dynamic_cast<serial::NamedPort*>(&port);
-              return named && !named->isNetwork() ? &named->serialPort() : nullptr;
-          }()) {
-        if (!m_serial) return;
-        m_serial->setOnErrorOccurred([this](serial::ZComm&, int flags, const std::string&) {
-            if (flags & serial::kCeRxParity) ++m_counts.parity;
-            if (flags & serial::kCeFrame) ++m_counts.framing;
-            if (flags & (serial::kCeOverrun | serial::kCeRxOver)) ++m_counts.overrun;
-            if (flags & serial::kCeBreak) ++m_counts.breaks;
-        });
-    }
-    ~LineErrorTally() {
-        if (m_serial) m_serial->setOnErrorOccurred({});
-    }
-    LineErrorTally(const LineErrorTally&) = delete;
-    LineErrorTally& operator=(const LineErrorTally&) = delete;
-
-    std::optional<LineErrorCounts> counts() const {
-        if (!m_serial || !m_serial->ReportsLineErrors()) return std::nullopt;
-        return m_counts;
-    }
-
-  private:
-    serial::ZComm* m_serial;
-    LineErrorCounts m_counts;
-};
 
 std::string evidenceText(const Finding& f) {
     std::string out;
@@ -131,7 +98,7 @@ int runDiagnose(const CommonOptions& o, const DiagnoseOptions& d, Streams s) {
     Session session(line);
     if (Outcome r = session.open(); !r) return fail(s, r);
     prepareLink(o, session.link());
-    LineErrorTally errors(session.port());
+    serial::LineErrorTally errors(session.port());
 
     DoctorOptions options;
     options.addresses = addresses;

@@ -135,7 +135,7 @@ struct Judge {
              "Replies arrive with parity/framing errors (" + std::to_string(e.parity) +
                  " parity, " + std::to_string(e.framing) + " framing, " +
                  std::to_string(e.overrun) + " overrun, " + std::to_string(e.breaks) +
-                 " break, as the port's driver counted them).",
+                 " break reports from the port's driver).",
              "Check that the sensor uses " + lineText(t) +
                  " (parity and stop bits too), then the terminators and the cable's shield.",
              {{"parity_errors", static_cast<int64_t>(e.parity)},

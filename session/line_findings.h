@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "port/line_errors.h"
 #include "port/line_settings.h"
 
 namespace dz::device {
@@ -32,14 +33,7 @@ struct Finding {
     std::vector<std::string> notes;
 };
 
-// Parity, framing and overrun errors as the port's driver counted them.
-struct LineErrorCounts {
-    uint64_t parity = 0;
-    uint64_t framing = 0;
-    uint64_t overrun = 0;
-    uint64_t breaks = 0;
-    uint64_t total() const { return parity + framing + overrun + breaks; }
-};
+using serial::LineErrorCounts;
 
 // What happened at one address.
 struct AddressTally {
