@@ -23,6 +23,7 @@ namespace dz::app {
 
 class ConfigurationMenu;
 class FindDeviceDialog;
+class DiagnoseDialog;
 
 // What the window asks of the world; the defaults are this machine's. Tests give their own.
 struct FormMainWorld {
@@ -70,6 +71,8 @@ class FormMain : public QMainWindow {
     // "Find device...", made when first opened; null before.
     FindDeviceDialog* findDeviceWindow() const { return m_findDevice; }
     void openFindDevice();
+    DiagnoseDialog* diagnoseWindow() const { return m_diagnose; }
+    void openDiagnose();
     // "Save configuration..." and "Load configuration..." in the File menu.
     ConfigurationMenu* configurationMenu() const { return m_configurationMenu; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
@@ -136,6 +139,7 @@ class FormMain : public QMainWindow {
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     FindDeviceDialog* m_findDevice = nullptr;
+    DiagnoseDialog* m_diagnose = nullptr;
     QAction* m_findAction = nullptr;
     QWidget* m_traffic = nullptr;
     class ReadingsLogger* m_logger = nullptr;
