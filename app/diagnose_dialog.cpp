@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,8 +98,30 @@ QString evidenceText(const device::Finding& f) {
     return parts.join(' ');
 }
 
-QTreeWidgetItem* detail(QTreeWidgetItem* parent, const QString& what, const QString& text) {
-    auto* item = new QTreeWidgetItem(parent, {what, text});
+// The text broken into lines no wider than `width`, at blanks: a tree's rows do not wrap by
+// themselves.
+QString wrapped(const QString& text, const QFontMetrics& fm, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
+// A row of the list: shown wrapped, read out whole.
+QTreeWidgetItem* row(QTreeWidgetItem* item, const QString& what, const QString& text,
+                     const QFontMetrics& fm, int width) {
+    item->setText(0, what);
+    item->setText(1, wrapped(text, fm, width));
+    item->setData(1, Qt::AccessibleTextRole, text);
     item->setToolTip(1, text);
     return item;
 }
@@ -169,7 +192,6 @@ void DiagnoseDialog::buildControls() {
     m_list = new QTreeWidget(this);
     m_list->setObjectName("TreeDiagnoseFindings");
     m_list->setColumnCount(2);
-    m_list->setWordWrap(true);
     m_list->setUniformRowHeights(false);
     m_list->setTextElideMode(Qt::ElideNone);
     m_list->header()->setStretchLastSection(true);
@@ -316,15 +338,34 @@ void DiagnoseDialog::showFindings(std::vector<device::Finding> findings, QString
     }
     m_progress->setValue(100);
     m_state->setText(m_stop ? tr("Stopped: the findings so far") : tr("Done"));
+    listFindings();
+    updateButtons();
+}
+
+void DiagnoseDialog::listFindings() {
+    m_list->clear();
+    const QFontMetrics fm(m_list->font());
+    // The finding's column: what the list leaves beside the widest severity or detail name.
+    int nameWidth = 0;
+    for (const QString& name : {tr("Evidence"), tr("Seen"), tr("What to do"), severityText(device::Severity::Warning)})
+        nameWidth = std::max(nameWidth, fm.horizontalAdvance(name));
+    const int width = std::max(200, m_list->viewport()->width() - nameWidth -
+                                        2 * m_list->indentation() - 4 * fm.averageCharWidth());
     for (const device::Finding& f : m_findings) {
-        auto* item = new QTreeWidgetItem(m_list, {severityText(f.severity), qs(f.text)});
-        item->setToolTip(1, qs(f.text));
-        if (!f.evidence.empty()) detail(item, tr("Evidence"), evidenceText(f));
-        for (const std::string& n : f.notes) detail(item, tr("Seen"), qs(n));
-        if (!f.advice.empty()) detail(item, tr("What to do"), qs(f.advice));
+        auto* item = row(new QTreeWidgetItem(m_list), severityText(f.severity), qs(f.text), fm, width);
+        if (!f.evidence.empty())
+            row(new QTreeWidgetItem(item), tr("Evidence"), evidenceText(f), fm, width);
+        for (const std::string& n : f.notes)
+            row(new QTreeWidgetItem(item), tr("Seen"), qs(n), fm, width);
+        if (!f.advice.empty())
+            row(new QTreeWidgetItem(item), tr("What to do"), qs(f.advice), fm, width);
     }
     m_list->expandAll();
-    updateButtons();
+}
+
+void DiagnoseDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_finished && !m_findings.empty()) listFindings();
 }
 
 QString DiagnoseDialog::findingsText() const {

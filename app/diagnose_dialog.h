@@ -36,6 +36,7 @@ class DiagnoseDialog : public QDialog {
 
   protected:
     void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildControls();
@@ -44,6 +45,7 @@ class DiagnoseDialog : public QDialog {
     void showProgress(const device::DoctorProgress& p);
     void showFindings(std::vector<device::Finding> findings, QString failure);
     void updateButtons();
+    void listFindings();
 
     device::FormMainModel& m_model;
     std::thread m_worker;

@@ -174,10 +174,17 @@ struct Judge {
             otherBitrate(a, rates, shapes);
             return;
         }
-        if (a.answered == 0 && a.silent >= a.attempts) {
+        // On a line that talks by itself, what comes where nobody answers is that noise.
+        const bool onlyNoise = t.idleBytes >= kStrayBytes && a.otherNode == 0 &&
+                               WhatCame(a.failedReplies, static_cast<uint8_t>(a.address),
+                                        modbus::kFnReadHolding)
+                                   .what.empty();
+        if (a.answered == 0 && a.exceptions == 0 && (a.silent >= a.attempts || onlyNoise)) {
             Finding f{Severity::Fault, "no-answer",
-                      "No sensor answered at " + at + " (" + ofText(0, a.reads) +
-                          " reads, every attempt silent): nothing to judge the replies by.",
+                      "No sensor answered at " + at + " (" + ofText(0, a.reads) + " reads, " +
+                          (a.silent >= a.attempts ? "every attempt silent"
+                                                  : "only bytes like the idle line's noise") +
+                          "): nothing to judge the replies by.",
                       "Check the wiring and the sensor's power, address and line settings; Find "
                       "looks for a sensor at any address and setting.",
                       {{"reads", a.reads}, {"silent_attempts", a.silent}},
@@ -319,8 +326,26 @@ struct Judge {
              {}});
     }
 
+    // Where the line is not healthy: how each address fared all the same.
+    void answered() {
+        std::string said;
+        int reads = 0;
+        int answered = 0;
+        for (const AddressTally& a : t.addresses) {
+            reads += a.reads;
+            answered += a.answered;
+            if (a.answered == 0) continue;
+            said += std::string(said.empty() ? "" : ", ") + ofText(a.answered, a.reads) +
+                    " reads at address " + std::to_string(a.address) + " (reply time " +
+                    replyTimeText(a.replyMs) + ")";
+        }
+        if (said.empty()) return;
+        add({Severity::Info, "answered", "Answered: " + said + ".", "",
+             {{"reads", reads}, {"answered", answered}}, {}});
+    }
+
     void healthy() {
-        if (anyAlarm(out)) return;
+        if (anyAlarm(out)) return answered();
         int reads = 0;
         int answered = 0;
         std::vector<double> all;

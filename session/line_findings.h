@@ -23,7 +23,8 @@ struct Finding {
     Severity severity = Severity::Info;
     // A stable name a script can test: "echo", "idle-noise", "other-bitrate", "inverted",
     // "line-errors", "slow-replies", "missed-replies", "bad-replies", "exceptions",
-    // "no-answer", "port-gone", "healthy".
+    // "no-answer", "port-gone", "answered" (how each address fared on a line that is not
+    // healthy), "healthy".
     std::string key;
     std::string text;    // the sentence, with the counts it rests on
     std::string advice;  // what to do; empty when nothing is to be done

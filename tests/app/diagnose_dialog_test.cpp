@@ -79,7 +79,10 @@ TEST_F(DiagnoseTest, AHealthyLineListedWithItsEvidenceAndCopied) {
     ASSERT_EQ(list->topLevelItemCount(), 1);
     QTreeWidgetItem* healthy = list->topLevelItem(0);
     EXPECT_EQ(healthy->text(0), "OK");
-    EXPECT_TRUE(healthy->text(1).startsWith("The line looks healthy: ")) << healthy->text(1).toStdString();
+    // Shown wrapped to the list's width, read out whole.
+    const QString said = healthy->data(1, Qt::AccessibleTextRole).toString();
+    EXPECT_TRUE(said.startsWith("The line looks healthy: ")) << said.toStdString();
+    EXPECT_EQ(QString(healthy->text(1)).replace('\n', ' '), said);
     // Its evidence and what the pseudo-terminal cannot show, below it.
     ASSERT_EQ(healthy->childCount(), 2);
     EXPECT_EQ(healthy->child(0)->text(0), "Evidence");
@@ -106,7 +109,7 @@ TEST_F(DiagnoseTest, SwappedWiresAreAFaultWithWhatToDo) {
     ASSERT_GE(list->topLevelItemCount(), 1);
     QTreeWidgetItem* fault = list->topLevelItem(0);
     EXPECT_EQ(fault->text(0), "Fault");
-    EXPECT_TRUE(fault->text(1).contains("bit-inverse")) << fault->text(1).toStdString();
+    EXPECT_TRUE(fault->data(1, Qt::AccessibleTextRole).toString().contains("bit-inverse"));
     QStringList details;
     for (int i = 0; i < fault->childCount(); ++i) details << fault->child(i)->text(0);
     EXPECT_TRUE(details.contains("What to do")) << details.join(",").toStdString();

@@ -106,9 +106,13 @@ TEST(CliDiagnose, ABusOfTwoAndASilentAddress) {
     Diagnosis d({"--bus", "qx2rev5@5,wind@9"}, {"--addresses", "5,9,12", "--seconds", "3"});
     ASSERT_TRUE(d.doc.is_object()) << describe(d.result);
     EXPECT_EQ(d.result.exitCode, 1);
-    EXPECT_EQ(d.keys(), std::set<std::string>{"no-answer"}) << describe(d.result);
+    EXPECT_EQ(d.keys(), (std::set<std::string>{"no-answer", "answered"})) << describe(d.result);
     EXPECT_NE(d.doc["findings"][0]["text"].get<std::string>().find("address 12"),
               std::string::npos);
+    // How the two sensors fared is said all the same.
+    const std::string answered = d.doc["findings"][1]["text"];
+    EXPECT_NE(answered.find("at address 5"), std::string::npos) << answered;
+    EXPECT_NE(answered.find("at address 9"), std::string::npos) << answered;
 }
 
 TEST(CliDiagnose, PlainTextSaysEachFindingWithWhatToDo) {

@@ -69,7 +69,7 @@ TEST(JudgeLine, EachFaultGivesItsFindingAndNoOther) {
     const Case cases[] = {
         {"clean", [](LineTally&) {}, {"healthy"}, false},
         {"one stray byte while idle", [](LineTally& t) { t.idleBytes = 1; }, {"healthy"}, false},
-        {"idle noise", [](LineTally& t) { t.idleBytes = 212; }, {"idle-noise"}, true},
+        {"idle noise", [](LineTally& t) { t.idleBytes = 212; }, {"idle-noise", "answered"}, true},
         {"echo removed", [](LineTally& t) { t.echoes = 20; }, {"echo", "healthy"}, false},
         {"echo missing its first byte",
          [](LineTally& t) {
@@ -83,7 +83,7 @@ TEST(JudgeLine, EachFaultGivesItsFindingAndNoOther) {
              t.echoRemoval = false;
              t.echoesLeft = 20;
          },
-         {"echo"}, true},
+         {"echo", "answered"}, true},
         {"inverted", [&](LineTally& t) { failing(t, inverted, true); }, {"inverted"}, true},
         {"sent at 9600",
          [](LineTally& t) { failing(t, asReceivedAt(kReply, 9600, 19200, Framing::N1), false); },
@@ -96,15 +96,16 @@ TEST(JudgeLine, EachFaultGivesItsFindingAndNoOther) {
          },
          {"bad-replies"}, true},
         {"parity errors",
-         [](LineTally& t) { t.lineErrors = LineErrorCounts{3, 0, 0, 0}; }, {"line-errors"}, true},
+         [](LineTally& t) { t.lineErrors = LineErrorCounts{3, 0, 0, 0}; },
+         {"line-errors", "answered"}, true},
         {"near the time-out",
          [](LineTally& t) {
              t.addresses[0].shortestWaitMs = 140;
              t.addresses[0].replyMs.assign(20, 120.0);
          },
-         {"slow-replies"}, true},
+         {"slow-replies", "answered"}, true},
         {"answered only after a time-out",
-         [](LineTally& t) { t.addresses[0].late = 2; }, {"slow-replies"}, true},
+         [](LineTally& t) { t.addresses[0].late = 2; }, {"slow-replies", "answered"}, true},
         {"silent",
          [](LineTally& t) {
              AddressTally& a = t.addresses[0];
@@ -119,7 +120,7 @@ TEST(JudgeLine, EachFaultGivesItsFindingAndNoOther) {
              a.attempts = 22;
              a.silent = 2;
          },
-         {"missed-replies"}, true},
+         {"missed-replies", "answered"}, true},
         {"refused",
          [](LineTally& t) {
              AddressTally& a = t.addresses[0];
@@ -129,7 +130,14 @@ TEST(JudgeLine, EachFaultGivesItsFindingAndNoOther) {
              a.exceptionCode = 2;
          },
          {"exceptions"}, true},
-        {"port gone", [](LineTally& t) { t.portGone = "the port went away"; }, {"port-gone"}, true},
+        {"port gone", [](LineTally& t) { t.portGone = "the port went away"; },
+         {"port-gone", "answered"}, true},
+        {"noise where nobody answers",
+         [](LineTally& t) {
+             t.idleBytes = 50;
+             failing(t, {0x98, 0xA1, 0x3E, 0x67, 0x74, 0x08, 0x01, 0xCE, 0x98, 0x5F, 0x13, 0x5E, 0x28}, true);
+         },
+         {"idle-noise", "no-answer"}, true},
     };
     for (const Case& c : cases) {
         LineTally t = cleanLine();
@@ -183,7 +191,7 @@ TEST(JudgeLine, TwoAddressesTheSlowOneNamed) {
     slow.replyMs = {180, 200, 420, 190};
     t.addresses.push_back(slow);
     const auto findings = judgeLine(t);
-    ASSERT_EQ(keys(findings), std::set<std::string>{"slow-replies"});
+    ASSERT_EQ(keys(findings), (std::set<std::string>{"slow-replies", "answered"}));
     EXPECT_EQ(findings[0].text,
               "Reply time 3–4 ms (median 3.5) at address 5, 180–420 ms (median 195) at address 9 "
               "(140 ms allowed): near the time-out.");
