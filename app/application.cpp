@@ -6,11 +6,13 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
 
+#include "app/bus_window.h"
 #include "app/form_main.h"
 #include "app/language.h"
 #include "service/form_about.h"
@@ -146,7 +148,21 @@ ProgramWindows createWindows(FormMainWorld world) {
     return windows;
 }
 
-int runProgram() {
+namespace {
+
+// The bus window on `path`, polling; a file it cannot use is said as the window says it.
+void openBusAtStart(FormMain& main, const QString& path) {
+    BusWindow& bus = main.showBusWindow();
+    QString error;
+    if (bus.openBus(path, &error))
+        bus.startPolling();
+    else
+        QMessageBox::warning(&bus, QObject::tr("Open bus"), error);
+}
+
+}  // namespace
+
+int runProgram(const std::string& busFile) {
     // Qt would take its own options from the command line; the program reads none.
     static char name[] = "dazaderi";
     static char* qtArgv[] = {name, nullptr};
@@ -168,6 +184,11 @@ int runProgram() {
     guarded([&] {
         windows = createWindows();
         windows.main->show();
+        if (!busFile.empty()) {
+            FormMain* main = windows.main.get();
+            const QString path = QString::fromStdString(busFile);
+            QTimer::singleShot(0, main, [main, path] { openBusAtStart(*main, path); });
+        }
         QApplication::exec();
     });
     return 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/form_main.h"
 
@@ -65,7 +66,8 @@ ProgramWindows createWindows(FormMainWorld world = FormMainWorld::system());
 
 // The program: application titled "DAzaderi", then the main window with its hidden About and
 // calibration windows, the event loop until the main window closes. The command
-// line is not read. Returns the process exit code, 0 also after an error was shown.
-int runProgram();
+// line is not read. A bus file given opens the bus window on it, polling. Returns the process
+// exit code, 0 also after an error was shown.
+int runProgram(const std::string& busFile = {});
 
 }  // namespace dz::app

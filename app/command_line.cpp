@@ -16,7 +16,7 @@ constexpr const char* kProgram = "dazaderi";
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, std::string* busFile) {
     QStringList arguments{QString::fromLatin1(kProgram)};
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.size() == 1) return std::nullopt;
@@ -30,8 +30,11 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
     // does not take.
     const QCommandLineOption help({"h", "help"}, "Shows this help and exits.");
     const QCommandLineOption version({"v", "version"}, "Shows the version and exits.");
+    const QCommandLineOption bus(
+        "bus", "Opens the bus window on this bus file and polls its sensors.", "FILE");
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(bus);
     if (!parser.parse(arguments)) {
         err << kProgram << ": " << parser.errorText().toStdString() << "\n"
             << "Try '" << kProgram << " --help'.\n";
@@ -54,6 +57,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::ost
         out << kProgram << " " << DAZADERI_PRODUCT_VERSION << "\n";
         return 0;
     }
+    if (busFile && parser.isSet(bus)) *busFile = parser.value(bus).toLocal8Bit().toStdString();
     return std::nullopt;
 }
 

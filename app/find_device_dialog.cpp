@@ -181,8 +181,10 @@ void FindDeviceDialog::buildControls() {
     m_start = new QPushButton(this);
     m_stop = new QPushButton(this);
     m_use = new QPushButton(this);
+    m_toBus = new QPushButton(this);
+    m_toBus->setObjectName("ButtonFindsToBus");
     m_close = new QPushButton(this);
-    for (QPushButton* b : {m_start, m_stop, m_use, m_close}) {
+    for (QPushButton* b : {m_start, m_stop, m_use, m_toBus, m_close}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -190,10 +192,12 @@ void FindDeviceDialog::buildControls() {
         m_start->setText(tr("&Start"));
         m_stop->setText(tr("S&top"));
         m_use->setText(tr("&Use"));
+        m_toBus->setText(tr("Add finds to a &bus"));
         m_close->setText(tr("&Close"));
-        for (QPushButton* b : {m_start, m_stop, m_use, m_close})
+        for (QPushButton* b : {m_start, m_stop, m_use, m_toBus, m_close})
             b->setAccessibleName(withoutMnemonic(b->text()));
         m_use->setToolTip(tr("Put the device's address and line settings into the main window"));
+        m_toBus->setToolTip(tr("Poll every sensor found together in the bus window"));
     });
     buttons->insertStretch(2);
     top->addLayout(buttons);
@@ -201,6 +205,7 @@ void FindDeviceDialog::buildControls() {
     connect(m_start, &QPushButton::clicked, this, [this] { startScan(); });
     connect(m_stop, &QPushButton::clicked, this, [this] { m_finder.stop(); });
     connect(m_use, &QPushButton::clicked, this, [this] { useSelected(); });
+    connect(m_toBus, &QPushButton::clicked, this, [this] { addFindsToBus(); });
     connect(m_close, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_finds, &QTreeWidget::itemSelectionChanged, this, [this] { updateButtons(); });
     connect(m_finds, &QTreeWidget::itemDoubleClicked, this, [this] { useSelected(); });
@@ -271,8 +276,19 @@ void FindDeviceDialog::useSelected() {
     accept();
 }
 
+void FindDeviceDialog::addFindsToBus() {
+    if (m_finder.running() || m_finder.finds().empty()) return;
+    const std::vector<device::Find> finds = m_finder.finds();
+    accept();
+    emit addToBus(finds, m_scannedPort);
+}
+
 void FindDeviceDialog::updateButtons() {
     const bool running = m_finder.running();
+    bool sensors = false;
+    for (const device::Find& f : m_finder.finds())
+        if (f.kind == device::Find::Kind::Sensor) sensors = true;
+    m_toBus->setEnabled(!running && sensors);
     m_start->setEnabled(!running);
     m_stop->setEnabled(running);
     m_use->setEnabled(!m_finds->selectedItems().isEmpty() && !m_model.connected());

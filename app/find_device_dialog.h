@@ -34,6 +34,10 @@ class FindDeviceDialog : public QDialog, private device::FinderListener {
     void prepare();
     const device::Finder& finder() const { return m_finder; }
 
+  signals:
+    // "Add finds to a bus": the sensors found, and the port they were found on.
+    void addToBus(const std::vector<dz::device::Find>& finds, const std::string& port);
+
   protected:
     void reject() override;
 
@@ -41,6 +45,7 @@ class FindDeviceDialog : public QDialog, private device::FinderListener {
     void buildControls();
     void startScan();
     void useSelected();
+    void addFindsToBus();
     void updateButtons();
     std::optional<device::ScanPlan> planFromControls();
 
@@ -70,6 +75,7 @@ class FindDeviceDialog : public QDialog, private device::FinderListener {
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;
     QPushButton* m_use = nullptr;
+    QPushButton* m_toBus = nullptr;
     QPushButton* m_close = nullptr;
 };
 

@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "app/bus_window.h"
 #include "app/configuration_menu.h"
 #include "app/diagnose_dialog.h"
 #include "app/find_device_dialog.h"
@@ -164,6 +165,7 @@ FormMain::~FormMain() {
     // The secondary windows and the widgets hold on to the model: they go before it does.
     delete m_findDevice;
     delete m_diagnose;
+    delete m_bus;
     delete m_logger;
     delete m_trend;
     delete m_traffic;
@@ -214,6 +216,17 @@ void FormMain::buildMenu() {
             m_logAction->setText(tr("&Log readings..."));
     });
     connect(m_logAction, &QAction::triggered, this, &FormMain::logReadingsClick,
+            Qt::QueuedConnection);
+    file->addSeparator();
+    QAction* openBus = file->addAction(QString());
+    openBus->setObjectName("OpenBus1");
+    onLanguage([openBus] { openBus->setText(tr("Open &bus...")); });
+    connect(openBus, &QAction::triggered, this, [this] { showBusWindow().askOpen(); },
+            Qt::QueuedConnection);
+    QAction* newBus = file->addAction(QString());
+    newBus->setObjectName("NewBus1");
+    onLanguage([newBus] { newBus->setText(tr("&New bus")); });
+    connect(newBus, &QAction::triggered, this, [this] { showBusWindow().askNew(); },
             Qt::QueuedConnection);
     QAction* separator = file->addSeparator();
     m_configurationMenu = new ConfigurationMenu(*m_model, this, file, separator);
@@ -778,9 +791,27 @@ void FormMain::selectTheOnlySimulator() {
     if (found >= 0) box.setItemIndex(found);
 }
 
+BusWindow& FormMain::showBusWindow() {
+    if (!m_bus) {
+        // A window of its own beside this one, not above it, with its own port.
+        m_bus = new BusWindow(BusWindowWorld::system(m_model->seams.listPorts), this);
+        m_bus->setWindowFlag(Qt::Window);
+    }
+    m_bus->show();
+    m_bus->raise();
+    m_bus->activateWindow();
+    return *m_bus;
+}
+
 void FormMain::openFindDevice() {
     if (m_model->connected()) return;
-    if (!m_findDevice) m_findDevice = new FindDeviceDialog(*m_model, this);
+    if (!m_findDevice) {
+        m_findDevice = new FindDeviceDialog(*m_model, this);
+        connect(m_findDevice, &FindDeviceDialog::addToBus, this,
+                [this](const std::vector<device::Find>& finds, const std::string& port) {
+                    showBusWindow().addFinds(finds, port);
+                });
+    }
     m_findDevice->prepare();
     // Window-modal and without a loop of its own: the scan ticks on this window's event loop.
     m_findDevice->open();

@@ -21,6 +21,7 @@ class QFrame;
 
 namespace dz::app {
 
+class BusWindow;
 class ConfigurationMenu;
 class FindDeviceDialog;
 class DiagnoseDialog;
@@ -73,6 +74,9 @@ class FormMain : public QMainWindow {
     void openFindDevice();
     DiagnoseDialog* diagnoseWindow() const { return m_diagnose; }
     void openDiagnose();
+    // "Open bus..." and "New bus": the bus window, made when first opened, shown and raised.
+    BusWindow& showBusWindow();
+    BusWindow* busWindow() const { return m_bus; }
     // "Save configuration..." and "Load configuration..." in the File menu.
     ConfigurationMenu* configurationMenu() const { return m_configurationMenu; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
@@ -140,6 +144,7 @@ class FormMain : public QMainWindow {
     QDialog* m_calibration = nullptr;
     FindDeviceDialog* m_findDevice = nullptr;
     DiagnoseDialog* m_diagnose = nullptr;
+    BusWindow* m_bus = nullptr;
     QAction* m_findAction = nullptr;
     QWidget* m_traffic = nullptr;
     class ReadingsLogger* m_logger = nullptr;

@@ -5,12 +5,15 @@
 #include <QtGui/qwindowdefs.h>
 
 #include <iostream>
+#include <string>
 
 #include "app/command_line.h"
 
-// Only --help and --version are read: the tool starts each run with its design values.
+// Only --help, --version and --bus are read: the tool starts each run with its design values.
 int main(int argc, char** argv) {
-    if (const auto answered = dz::app::answerCommandLine(argc, argv, std::cout, std::cerr))
+    std::string busFile;
+    if (const auto answered =
+            dz::app::answerCommandLine(argc, argv, std::cout, std::cerr, &busFile))
         return *answered;
-    return dz::app::runProgram();
+    return dz::app::runProgram(busFile);
 }

@@ -802,6 +802,42 @@ void benchFinder(const Durations& d, std::vector<Row>& rows) {
     rows.insert(rows.end(), {scanQt, scanLoop, firstQt, firstLoop});
 }
 
+void benchBus(const Durations& d, std::vector<Row>& rows) {
+    const int sensors = 40;
+    const int cycles = d.finderRuns > 2 ? 10 : 3;
+    progress("bus: " + std::to_string(sensors) + " simulated sensors polled in turn, at 19200 and "
+             "115200 bit/s");
+    const auto r = runReporting("bus",
+                                {kBenchDir + "/dz-bench-bus", kBinDir + "/dazaderi-sim",
+                                 std::to_string(sensors), std::to_string(cycles), "3"},
+                                600);
+    const std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    for (const char* baud : {"19200", "115200"}) {
+        const std::string at = std::string("_") + baud;
+        const auto wire = get(v, "bus_wire_ms" + at);
+        Row input{std::string("Bus: cycle of 40 sensors at ") + baud + ", replies taken as they come",
+                  "ms", get(v, "bus_cycle_input_ms" + at), "sum of transactions on the wire", wire,
+                  "<= 1.1x"};
+        Row tick{std::string("Bus: the same on the 5 ms receive tick"), "ms",
+                 get(v, "bus_cycle_tick_ms" + at), "sum of transactions on the wire", wire, ""};
+        Row own{std::string("Bus: its own time per cycle at ") + baud + " (replies at once)", "ms",
+                get(v, "bus_own_ms_per_cycle" + at), "", {}, ""};
+        Row dead{std::string("Bus: one dead sensor among 40 at ") + baud + ", cycle grows by",
+                 "ms", get(v, "bus_dead_extra_ms_per_cycle" + at), "", {},
+                 "one time-out per pause"};
+        if (input.ratio()) input.met = *input.ratio() <= 1.1;
+        char text[120];
+        std::snprintf(text, sizeof text,
+                      "spread %.1f ms; the simulator times replies to its millisecond clock",
+                      get(v, "bus_cycle_input_spread_ms" + at).value_or(0));
+        input.note = text;
+        std::snprintf(text, sizeof text, "%.3f time-outs a cycle",
+                      get(v, "bus_dead_timeouts_per_cycle" + at).value_or(0));
+        dead.note = text;
+        rows.insert(rows.end(), {input, tick, own, dead});
+    }
+}
+
 std::string loadAverage() {
     std::string text = readFile("/proc/loadavg");
     return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
@@ -818,7 +854,7 @@ int main(int argc, char** argv) {
                  {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
                  {"throughput", benchThroughput}, {"fidelity", benchFidelity},
                  {"finder", benchFinder},         {"trend", benchTrend},
-                 {"net", benchNetLatency}};
+                 {"net", benchNetLatency}, {"bus", benchBus}};
     std::vector<std::string> only;
     auto usage = [&] {
         std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);

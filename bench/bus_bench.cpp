@@ -9,6 +9,7 @@
 // Prints "key value" lines. Usage: dz-bench-bus DAZADERI_SIM [SENSORS [CYCLES [ROUNDS]]]
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,14 +35,18 @@ int64_t steadyMs() {
 
 // Bytes on the wire and transactions, from the engine's tap.
 struct WireCount final : modbus::LinkListener {
-    uint64_t bytes = 0;
-    uint64_t transactions = 0;
+    explicit WireCount(uint32_t baud) : baud(baud) {}
+    uint32_t baud;
+    size_t sentBytes = 0;
+    double wireMs = 0;  // each answered attempt: request and reply, rounded up to the ms
     uint64_t timeouts = 0;
     void linkEvent(const modbus::LinkEvent& e) override {
-        if (e.kind == modbus::LinkEventKind::Sent || e.kind == modbus::LinkEventKind::Received)
-            bytes += e.bytes.size();
+        const int bits = device::bitsPerCharacter(device::Framing::N1);
+        if (e.kind == modbus::LinkEventKind::Sent) sentBytes = e.bytes.size();
+        if (e.kind == modbus::LinkEventKind::Received && e.accepted)
+            wireMs += std::ceil(static_cast<double>(sentBytes + e.bytes.size()) * bits * 1000.0 /
+                                baud);
         if (e.kind == modbus::LinkEventKind::Timeout) ++timeouts;
-        if (e.final) ++transactions;
     }
 };
 
@@ -71,7 +76,7 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
     for (int a = 1; a <= sensors + dead; ++a) bus.add(a);
     // Identities first, and the dead one's first silence, outside the measurement.
     bus.cycle();
-    WireCount wire;
+    WireCount wire(baud);
     link.tap().add(wire);
     const auto start = std::chrono::steady_clock::now();
     for (int c = 0; c < cycles; ++c) bus.cycle();
@@ -79,10 +84,10 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     link.tap().remove(wire);
     link.close();
-    const int bits = device::bitsPerCharacter(device::Framing::N1);
     run.cycleMs = ms / cycles;
-    // The reply delay of the simulated sensors is 0: the wire is the whole of a transaction.
-    run.wireMs = static_cast<double>(wire.bytes) * bits * 1000.0 / baud / cycles;
+    // The reply delay of the simulated sensors is 0: the wire is the whole of a transaction,
+    // which the simulator rounds up to the millisecond as the reference does.
+    run.wireMs = wire.wireMs / cycles;
     run.timeouts = static_cast<double>(wire.timeouts) / cycles;
     return run;
 }
@@ -104,27 +109,38 @@ int main(int argc, char** argv) {
     const int cycles = argc > 3 ? std::atoi(argv[3]) : 10;
     const int rounds = argc > 4 ? std::atoi(argv[4]) : 3;
     const std::string dir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
-    for (uint32_t baud : {19200u, 115200u}) {
-        bench::Child sim;
+    // The simulator on a pty answers at once; with `wire` it holds each reply back by the time
+    // a real line would carry the request and the reply (to its millisecond clock).
+    const auto startSim = [&](bench::Child& sim, uint32_t baud, bool wire, std::string& port) {
+        std::vector<std::string> args{simProgram, "--bus", std::to_string(sensors), "--baud",
+                                      std::to_string(baud)};
+        if (wire) args.insert(args.end(), {"--fault", "wire"});
         std::string error;
-        const std::string out = dir + "/dz-bench-bus-sim.out";
-        if (!sim.start({simProgram, "--bus", std::to_string(sensors), "--baud", std::to_string(baud)},
-                       {}, out, dir + "/dz-bench-bus-sim.err", error)) {
+        const std::string out = dir + "/dz-bench-bus-sim" + (wire ? "-wire" : "") + ".out";
+        if (!sim.start(args, {}, out, out + ".err", error)) {
             std::fprintf(stderr, "dz-bench-bus: %s\n", error.c_str());
-            return 1;
+            return false;
         }
-        const std::string port = bench::waitForFirstLine(out, 5000);
-        if (port.empty()) {
-            std::fprintf(stderr, "dz-bench-bus: the simulator announced no port\n");
+        port = bench::waitForFirstLine(out, 5000);
+        if (port.empty()) std::fprintf(stderr, "dz-bench-bus: the simulator announced no port\n");
+        return !port.empty();
+    };
+    for (uint32_t baud : {19200u, 115200u}) {
+        bench::Child sim, instantSim;
+        std::string port, instantPort;
+        if (!startSim(sim, baud, true, port) || !startSim(instantSim, baud, false, instantPort))
             return 1;
-        }
         const std::string at = "_" + std::to_string(baud);
-        std::vector<double> tick, input, wire, ratioTick, ratioInput, deadExtra, deadTimeouts;
+        std::vector<double> tick, input, wire, ratioTick, ratioInput, deadExtra, deadTimeouts,
+            ownMs;
         // Rounds interleave the ways, so a slow moment of the machine falls on both.
         for (int r = 0; r < rounds; ++r) {
             const Run t = measure(port, baud, sensors, 0, cycles, false);
             const Run i = measure(port, baud, sensors, 0, cycles, true);
             const Run d = measure(port, baud, sensors, 1, cycles * 4, true);
+            // The bus's own time per cycle: against replies that take no time at all.
+            const Run own = measure(instantPort, baud, sensors, 0, cycles, true);
+            ownMs.push_back(own.cycleMs);
             tick.push_back(t.cycleMs);
             input.push_back(i.cycleMs);
             wire.push_back(i.wireMs);
@@ -144,9 +160,12 @@ int main(int argc, char** argv) {
         print("bus_cycle_input_spread_ms" + at, spread(input));
         print("bus_ratio_tick" + at, median(ratioTick));
         print("bus_ratio_input" + at, median(ratioInput));
+        print("bus_own_ms_per_cycle" + at, median(ownMs));
+        print("bus_ratio_own" + at, (median(wire) + median(ownMs)) / median(wire));
         print("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));
         print("bus_dead_timeouts_per_cycle" + at, median(deadTimeouts));
         sim.stop();
+        instantSim.stop();
     }
     return 0;
 }

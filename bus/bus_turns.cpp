@@ -90,6 +90,9 @@ BusTurns::Turn BusTurns::turn(size_t i) {
     // one starts on a quiet line.
     if (o) o = m.session->poll();
     m_link.setAttemptLimit(kAttempts);
+    // A turn cut short by the owner (Stop, a window closing) says nothing of the sensor: it
+    // is asked again at the next cycle as if this one had not been.
+    if (o.failure == device::Failure::Interrupted) return {i, std::move(o)};
     ++m.state.turnsSinceIdentity;
     // A refusal is an answer: the sensor is there.
     if (o || o.failure == device::Failure::Exception)

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>bei %1: nicht abgefragt</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>zurückgehalten</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>antwortet nicht seit %1</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>anderes Gerät: Seriennr. %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>anderes Gerät: %1, erwartet %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 Anfragen, %2 Fehler, %3 Zeitüberschreitungen</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>Gesendete Anfragen: %1
+Beantwortet: %2
+Nicht beantwortet: %3
+Versuche ohne Antwort: %4
+Beschädigte Antworten: %5
+Ablehnungen: %6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>vor %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>vor %1 min</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>vor %1 h</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>Alle &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Bus öffnen</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>Adapter sendet Echo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>Sensor hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>z. B. POA Ost</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>Der Bus hat bereits einen Sensor mit Adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>noch kein Sensor erkannt</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>die Datei oder ihr Ordner wurde entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Letzte Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>Buszustand</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>Busaufzeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Bitrate</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>&amp;Mindestzyklus [s]</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>Mindestzyklus [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>Abfrage s&amp;tarten</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>Abfrage starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>Abfrage an&amp;halten</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>Abfrage anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>Sensor hinzu&amp;fügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>Sensor &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>Dieses Gerät &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>Das Gerät, das unter der Adresse antwortet, als das dort erwartete übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>Bus ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>Bus spei&amp;chern...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>Aufzeichnung be&amp;enden</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>In Datei auf&amp;zeichnen...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>Sensoren am Bus</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>Warte auf die Schnittstelle: %1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>Keine Abfrage: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>Abfrage von %1 Sensoren: Zyklus %2</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>Dieses Gerät übernehmen</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Sensor entfernen</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>Neuer Bus</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>Alle Sensoren vom Bus entfernen? Den Bus vorher speichern, um ihn zu behalten.</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Bus öffnen</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>Busdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Bus speichern</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Aufzeichnung: %1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>Der Bus wird in %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>In Datei aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>Die Aufzeichnung des Busses in %1 wurde beendet: %2. Die zuvor geschriebenen Zeilen stehen in der Datei.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — Störungen auf der Leitung</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>Funde zu einem &amp;Bus hinzufügen</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>Alle gefundenen Sensoren gemeinsam im Busfenster abfragen</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>Messwertaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>&amp;Bus öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>&amp;Neuer Bus</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

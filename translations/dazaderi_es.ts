@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>a %1: sin sondeo</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retenido</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>esperando</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>sin respuesta desde %1</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>otro equipo: n.º de serie %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>otro equipo: %1, se esperaba %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 peticiones, %2 errores, %3 tiempos agotados</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>Peticiones enviadas: %1
+Respondidas: %2
+Sin respuesta: %3
+Intentos sin respuesta: %4
+Respuestas dañadas: %5
+Rechazos: %6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>hace %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>hace %1 min</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>hace %1 h</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>&amp;Escribir todo</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir bus</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>el adaptador devuelve eco</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>Añadir sensor</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Etiqueta</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>p. ej. POA este</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>El bus ya tiene un sensor en la dirección %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>todavía no se ha identificado ningún sensor</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>se eliminó el archivo o su carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última respuesta</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>Estado del bus</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>Registro del bus</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trama</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>Ciclo &amp;mínimo [s]</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>Ciclo mínimo [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>&amp;Iniciar sondeo</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>Iniciar sondeo</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>&amp;Detener sondeo</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>Detener sondeo</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>&amp;Añadir sensor...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>&amp;Quitar sensor</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>A&amp;ceptar este equipo</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>Tomar el equipo que responde en la dirección como el esperado allí</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>&amp;Abrir bus...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>&amp;Guardar bus...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>Detener el &amp;registro</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>&amp;Registrar en archivo...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>Sensores del bus</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>Esperando el puerto: %1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>Sin sondeo: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>Sondeando %1 sensores: ciclo %2</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>Aceptar este equipo</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Quitar sensor</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>Nuevo bus</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>¿Quitar todos los sensores del bus? Guarde antes el bus para conservarlo.</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir bus</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>Archivos de bus (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Guardar bus</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Detener el registro</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>Registrando el bus en %1</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>Registrar en archivo</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>Se detuvo el registro del bus en %1: %2. Las líneas escritas antes están en el archivo.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>No se puede registrar en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — ruido en la línea</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>Añadir los hallazgos a un &amp;bus</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>Sondear juntos en la ventana del bus todos los sensores encontrados</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>Registro de lecturas</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>Abrir &amp;bus...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>&amp;Nuevo bus</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>à %1 : non interrogé</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retenu</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>ne répond plus depuis %1</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>autre appareil : n° de série %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>autre appareil : %1, attendu %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 requêtes, %2 erreurs, %3 délais dépassés</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>Requêtes envoyées : %1
+Répondues : %2
+Sans réponse : %3
+Tentatives sans réponse : %4
+Réponses endommagées : %5
+Refus : %6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>il y a %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>il y a %1 min</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>il y a %1 h</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>&amp;Tout écrire</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Ouvrir un bus</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>l’adaptateur renvoie l’écho</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>Ajouter un capteur</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Adresse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Libellé</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>p. ex. POA est</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>Le bus a déjà un capteur à l&apos;adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>aucun capteur n&apos;a encore été identifié</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>le fichier ou son dossier a été supprimé</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Dernière réponse</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>État du bus</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>Journal du bus</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Débit</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trame</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>Cycle &amp;minimal [s]</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>Cycle minimal [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>&amp;Démarrer l&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>Démarrer l&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>A&amp;rrêter l&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>Arrêter l&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>A&amp;jouter un capteur...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>Reti&amp;rer le capteur</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>A&amp;ccepter cet appareil</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>Prendre l&apos;appareil qui répond à l&apos;adresse pour celui qui y est attendu</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>&amp;Ouvrir un bus...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>Enre&amp;gistrer le bus...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>Arrêter le &amp;journal</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>&amp;Journaliser dans un fichier...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>Capteurs du bus</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>En attente du port : %1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>Pas d&apos;interrogation : %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>Interrogation de %1 capteurs : cycle %2</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>Accepter cet appareil</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Retirer le capteur</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>Nouveau bus</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>Retirer tous les capteurs du bus ? Enregistrez d&apos;abord le bus pour le conserver.</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Ouvrir un bus</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>Fichiers de bus (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Enregistrer le bus</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Arrêter le journal</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Journal : %1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>Journal du bus dans %1</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>Journaliser dans un fichier</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>Le journal du bus dans %1 s&apos;est arrêté : %2. Les lignes écrites avant sont dans le fichier.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>Impossible de journaliser dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — bruit sur la ligne</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>Ajouter les trouvailles à un &amp;bus</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>Interroger ensemble dans la fenêtre du bus tous les capteurs trouvés</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>Journal des mesures</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>Ouvrir un &amp;bus...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>&amp;Nouveau bus</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>a %1: non interrogato</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>trattenuto</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>non risponde dalle %1</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>altro dispositivo: n. di serie %1, atteso %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>altro dispositivo: %1, atteso %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 richieste, %2 errori, %3 timeout</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>Richieste inviate: %1
+Risposte: %2
+Senza risposta: %3
+Tentativi senza risposta: %4
+Risposte danneggiate: %5
+Rifiuti: %6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 s fa</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 min fa</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 h fa</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>&amp;Scrivi tutto</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Apri bus</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>l’adattatore fa eco</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>Aggiungi sensore</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Indirizzo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Etichetta</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>es. POA est</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>Il bus ha già un sensore all&apos;indirizzo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>nessun sensore ancora identificato</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>il file o la sua cartella è stato rimosso</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famiglia</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Ultima risposta</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>Stato del bus</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>Registro del bus</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Bitrate</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trama</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>Ciclo &amp;minimo [s]</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>Ciclo minimo [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>&amp;Avvia interrogazione</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>Avvia interrogazione</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>&amp;Ferma interrogazione</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>Ferma interrogazione</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>A&amp;ggiungi sensore...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>&amp;Rimuovi sensore</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>A&amp;ccetta questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>Prendi il dispositivo che risponde all&apos;indirizzo come quello atteso</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>Apri &amp;bus...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>&amp;Salva bus...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>Interrompi &amp;registro</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>Registra su &amp;file...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>Sensori sul bus</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>In attesa della porta: %1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>Nessuna interrogazione: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>Interrogazione di %1 sensori: ciclo %2</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>Accetta questo dispositivo</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Rimuovi sensore</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>Nuovo bus</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>Rimuovere tutti i sensori dal bus? Salva prima il bus per conservarlo.</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Apri bus</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>File di bus (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Salva bus</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Interrompi registro</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>Registrazione del bus in %1</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>Registra su file</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>La registrazione del bus in %1 si è interrotta: %2. Le righe scritte prima sono nel file.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>Impossibile registrare in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — rumore sulla linea</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>Aggiungi i ritrovamenti a un &amp;bus</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>Interroga insieme nella finestra del bus tutti i sensori trovati</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>Registro letture</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>Apri &amp;bus...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>&amp;Nuovo bus</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>em %1: não consultado</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retido</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>sem resposta desde %1</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>outro equipamento: n.º de série %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>outro equipamento: %1, esperado %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 solicitações, %2 erros, %3 tempos esgotados</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>Solicitações enviadas: %1
+Respondidas: %2
+Sem resposta: %3
+Tentativas sem resposta: %4
+Respostas danificadas: %5
+Recusas: %6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>há %1 s</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>há %1 min</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>há %1 h</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>&amp;Gravar tudo</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir barramento</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>o adaptador ecoa</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>Adicionar sensor</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Endereço</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Rótulo</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>p. ex. POA leste</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>O barramento já tem um sensor no endereço %1.</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>nenhum sensor foi identificado ainda</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>o arquivo ou sua pasta foi removido</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Leituras</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>Última resposta</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>Barramento</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>Estado do barramento</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>Registro do barramento</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Taxa de bits</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Quadro</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>Ciclo &amp;mínimo [s]</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>Ciclo mínimo [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>&amp;Iniciar consulta</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>Iniciar consulta</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>Pa&amp;rar consulta</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>Parar consulta</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>&amp;Adicionar sensor...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>Re&amp;mover sensor</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>A&amp;ceitar este equipamento</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>Tomar o equipamento que responde no endereço como o esperado ali</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>A&amp;brir barramento...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>&amp;Salvar barramento...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>Parar o re&amp;gistro</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>Re&amp;gistrar em arquivo...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>Sensores no barramento</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>Aguardando a porta: %1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>Sem consulta: %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>Consultando %1 sensores: ciclo %2</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>Aceitar este equipamento</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>Remover sensor</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>Novo barramento</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>Remover todos os sensores do barramento? Salve o barramento antes para mantê-lo.</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir barramento</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>Arquivos de barramento (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Salvar barramento</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>Parar o registro</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>Registrando o barramento em %1</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>Registrar em arquivo</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>O registro do barramento em %1 parou: %2. As linhas escritas antes estão no arquivo.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>Não é possível registrar em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — ruído na linha</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>Adicionar os achados a um &amp;barramento</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>Consultar juntos na janela do barramento todos os sensores encontrados</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>Registro de leituras</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>Abrir &amp;barramento...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>&amp;Novo barramento</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

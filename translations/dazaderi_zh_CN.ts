@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BusTable</name>
+    <message>
+        <source>at %1: not polled</source>
+        <translation>%1：未轮询</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>已保留</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>not answering since %1</source>
+        <translation>自 %1 起无应答</translation>
+    </message>
+    <message>
+        <source>another device: serial %1, expected %2</source>
+        <translation>其他设备：序列号 %1，应为 %2</translation>
+    </message>
+    <message>
+        <source>another device: %1, expected %2</source>
+        <translation>其他设备：%1，应为 %2</translation>
+    </message>
+    <message>
+        <source>%1 requests, %2 errors, %3 time-outs</source>
+        <translation>%1 次请求，%2 次错误，%3 次超时</translation>
+    </message>
+    <message>
+        <source>Requests sent: %1
+Answered: %2
+Not answered: %3
+Attempts timed out: %4
+Damaged replies: %5
+Refusals: %6</source>
+        <translation>已发送请求：%1
+已应答：%2
+未应答：%3
+超时的尝试：%4
+损坏的应答：%5
+拒绝：%6</translation>
+    </message>
+    <message>
+        <source>%1 s ago</source>
+        <translation>%1 秒前</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <translation>%1 分钟前</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <translation>%1 小时前</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -26,6 +83,10 @@
     <message>
         <source>&amp;Write all</source>
         <translation>全部写入(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>打开总线</translation>
     </message>
 </context>
 <context>
@@ -484,6 +545,270 @@
     <message>
         <source>adapter echoes</source>
         <translation>适配器回显</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::AddSensorDialog</name>
+    <message>
+        <source>Add sensor</source>
+        <translation>添加传感器</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>标签(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>e.g. POA east</source>
+        <translation>例如 POA 东</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>The bus has a sensor at address %1 already.</source>
+        <translation>总线上已有地址为 %1 的传感器。</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusLogger</name>
+    <message>
+        <source>no sensor has been identified yet</source>
+        <translation>尚未识别到任何传感器</translation>
+    </message>
+    <message>
+        <source>the file or its folder was removed</source>
+        <translation>文件或其文件夹已被删除</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTableModel</name>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>型号系列</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <translation>最后应答</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusWindow</name>
+    <message>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <source>Bus state</source>
+        <translation>总线状态</translation>
+    </message>
+    <message>
+        <source>Bus log</source>
+        <translation>总线记录</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>端口(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>波特率(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>帧格式(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>帧格式</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum cycle [s]</source>
+        <translation>最小周期 [s](&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimum cycle [s]</source>
+        <translation>最小周期 [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Start polling</source>
+        <translation>开始轮询(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start polling</source>
+        <translation>开始轮询</translation>
+    </message>
+    <message>
+        <source>S&amp;top polling</source>
+        <translation>停止轮询(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Stop polling</source>
+        <translation>停止轮询</translation>
+    </message>
+    <message>
+        <source>&amp;Add sensor...</source>
+        <translation>添加传感器(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove sensor</source>
+        <translation>移除传感器(&amp;R)</translation>
+    </message>
+    <message>
+        <source>A&amp;ccept this device</source>
+        <translation>接受此设备(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Take the device that answers at the address as the one expected there</source>
+        <translation>将在该地址应答的设备作为该地址应有的设备</translation>
+    </message>
+    <message>
+        <source>&amp;Open bus...</source>
+        <translation>打开总线(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve bus...</source>
+        <translation>保存总线(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Stop &amp;log</source>
+        <translation>停止记录(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Log to file...</source>
+        <translation>记录到文件(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Sensors on the bus</source>
+        <translation>总线上的传感器</translation>
+    </message>
+    <message>
+        <source>Waiting for the port: %1</source>
+        <translation>正在等待端口：%1</translation>
+    </message>
+    <message>
+        <source>Not polling: %1</source>
+        <translation>未轮询：%1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Polling %1 sensors: cycle %2</source>
+        <translation>正在轮询 %1 个传感器：第 %2 周期</translation>
+    </message>
+    <message>
+        <source>Accept this device</source>
+        <translation>接受此设备</translation>
+    </message>
+    <message>
+        <source>Remove sensor</source>
+        <translation>移除传感器</translation>
+    </message>
+    <message>
+        <source>New bus</source>
+        <translation>新建总线</translation>
+    </message>
+    <message>
+        <source>Remove every sensor from the bus? Save the bus first to keep it.</source>
+        <translation>从总线中移除所有传感器？如需保留，请先保存总线。</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>打开总线</translation>
+    </message>
+    <message>
+        <source>Bus files (*.json);;All files (*)</source>
+        <translation>总线文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>保存总线</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>Stop log</source>
+        <translation>停止记录</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>记录：%1</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1</source>
+        <translation>正在将总线记录到 %1</translation>
+    </message>
+    <message>
+        <source>Log to file</source>
+        <translation>记录到文件</translation>
+    </message>
+    <message>
+        <source>Logging the bus to %1 stopped: %2. The lines written before are in the file.</source>
+        <translation>总线记录到 %1 已停止：%2。之前写入的行已在文件中。</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot log to %1: %2</source>
+        <translation>无法记录到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1274,14 @@
         <source> — noise on the line</source>
         <translation> — 线路有噪声</translation>
     </message>
+    <message>
+        <source>Add finds to a &amp;bus</source>
+        <translation>将找到的设备添加到总线(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Poll every sensor found together in the bus window</source>
+        <translation>在总线窗口中一起轮询所有找到的传感器</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1047,6 +1380,14 @@
     <message>
         <source>Readings log</source>
         <translation>读数记录</translation>
+    </message>
+    <message>
+        <source>Open &amp;bus...</source>
+        <translation>打开总线(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;New bus</source>
+        <translation>新建总线(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Diagnose line...</source>

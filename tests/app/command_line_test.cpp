@@ -1,4 +1,5 @@
-// The window's command line: --help and --version answered without a display, the rest refused.
+// The window's command line: --help and --version answered without a display, a bus file taken
+// for the window, the rest refused.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +49,21 @@ TEST(CommandLine, HelpNamesTheProgramAndItsOptions) {
     }
 }
 
+TEST(CommandLine, ABusFileIsHandedToTheWindow) {
+    std::vector<const char*> args{"/usr/bin/dazaderi", "--bus", "/srv/plant/line 2.json"};
+    std::ostringstream out, err;
+    std::string busFile;
+    const auto code =
+        answerCommandLine(static_cast<int>(args.size()), args.data(), out, err, &busFile);
+    EXPECT_FALSE(code.has_value()) << err.str();
+    EXPECT_EQ(busFile, "/srv/plant/line 2.json");
+    EXPECT_NE(answer({"--help"}).out.find("--bus <FILE>"), std::string::npos);
+}
+
 TEST(CommandLine, AnythingElseIsRefusedWithExitTwo) {
     const std::vector<std::vector<const char*>> cases{
-        {"--colour"}, {"-platform", "offscreen"}, {"/dev/ttyUSB0"}, {"--version", "extra"}};
+        {"--colour"}, {"-platform", "offscreen"}, {"/dev/ttyUSB0"}, {"--version", "extra"},
+        {"--bus"}};
     for (const auto& args : cases) {
         const Answer a = answer(args);
         EXPECT_EQ(a.code, 2) << args[0];

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "app/bus_window.h"
 #include "app/find_device_dialog.h"
 #include "gui_fixture.h"
 #include "sim_process.h"
@@ -151,6 +152,48 @@ TEST(TimeLeft, Words) {
     EXPECT_EQ(app::timeLeftText(0).toStdString(), "about 0 s left");
     EXPECT_EQ(app::timeLeftText(29'100'000).toStdString(), "about 30 s left");
     EXPECT_EQ(app::timeLeftText(250'000'000).toStdString(), "about 4 min 10 s left");
+}
+
+// "Add finds to a bus": the whole bus's sensors go to the bus window, expected as found,
+// polled on the port and line they were found at.
+TEST_F(FindDeviceTest, TheFindsOfAWholeBusScanGoToTheBusWindow) {
+    SimProcess sim({"--bus", "wind@5,air@9", "--serial", "4100"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open({{sim.ptyPath(), sim.ptyPath()}});
+    app::FindDeviceDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* addresses = inDialog<QLineEdit>("EditFindAddresses");
+    addresses->selectAll();
+    QTest::keyClicks(addresses, "4-10");
+    choose({"19200"}, {"8N1"});
+    inDialog<QSpinBox>("SpinFindReplyDelay")->setValue(30);
+    for (auto* radio : dialog->findChildren<QRadioButton*>())
+        if (radio->accessibleName() == "Whole bus") click(radio);
+    EXPECT_FALSE(button("Add finds to a bus")->isEnabled());
+    QTest::mouseClick(button("Start"), Qt::LeftButton);
+    auto* list = inDialog<QTreeWidget>("ListFinds");
+    ASSERT_TRUE(
+        waitFor([&] { return list->topLevelItemCount() == 2 && button("Start")->isEnabled(); }));
+    ASSERT_TRUE(button("Add finds to a bus")->isEnabled());
+    QTest::mouseClick(button("Add finds to a bus"), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+
+    app::BusWindow* bus = window->busWindow();
+    ASSERT_NE(bus, nullptr);
+    EXPECT_TRUE(bus->isVisible());
+    EXPECT_EQ(bus->line().port, sim.ptyPath());
+    EXPECT_EQ(bus->line().baud, 19200u);
+    auto& table = bus->table();
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.cellText(table.rows()[0], app::BusTableModel::Address), "5");
+    EXPECT_EQ(table.cellText(table.rows()[0], app::BusTableModel::Family), "wind");
+    EXPECT_EQ(table.cellText(table.rows()[0], app::BusTableModel::Serial), "4100");
+    EXPECT_EQ(table.cellText(table.rows()[1], app::BusTableModel::Address), "9");
+    bus->startPolling();
+    EXPECT_TRUE(waitFor([&] {
+        return table.cellText(table.rows()[1], app::BusTableModel::Status) == "OK";
+    })) << table.cellText(table.rows()[1], app::BusTableModel::Status).toStdString();
+    bus->close();
 }
 
 }  // namespace

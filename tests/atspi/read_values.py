@@ -6,7 +6,8 @@ the program built with its accessibility bridge on, and Debian's AT-SPI client (
 reading and driving the window the way assistive technology does: the port typed into "COM"
 with key events, Connect pressed by its action, then the four status-bar counters, a reading,
 a status field, the About window's texts and the calibration grid's cells read over AT-SPI,
-then the traffic monitor's lines and controls and the trend plot's span and newest value.
+then the traffic monitor's lines and controls, the trend plot's span and newest value, and
+the bus window's controls and a polled sensor's row read cell by cell.
 The program is closed from its menu and must exit cleanly (under AddressSanitizer, a finding
 is a non-zero exit).
 
@@ -409,6 +410,7 @@ def run(args, children):
              lambda: top_level(app, "dialog", "Calibration") is None)
 
     views(app, main)
+    bus(app, main, port)
 
     # Closed from its menu, the program disconnects and ends cleanly.
     do_action(find(main, "menu item", name="Exit"), "Press")
@@ -466,6 +468,60 @@ def views(app, main):
         r"-?\d+(\.\d+)? at \d\d:\d\d:\d\d", chart.description or ""),
         seen=lambda: chart.description)
     print(f"trend: {labels_of(span)[0]} {span.name!r}, Irrad [W/m2] {value.group(0)!r}")
+
+
+def bus(app, main, port):
+    """The bus window, opened from "File" with the main window disconnected: its port typed,
+    a sensor added through its dialog, polling started, and the table's cells read as text."""
+    import pyatspi
+    connect = find(main, "toggle button", name="Disconnect") or find(main, "check box",
+                                                                     name="Disconnect")
+    do_action(connect, "Toggle", "Press")
+    wait_for("Disconnect reading Connect", lambda: connect.name == "Connect",
+             seen=lambda: connect.name)
+    do_action(find(main, "menu item", name="New bus"), "Press")
+    window = wait_for("the bus window", lambda: shown_window(app, "Bus"),
+                      seen=lambda: window_names(app))
+    combos = pyatspi.findAllDescendants(window, lambda a: a is not None and
+                                        a.getRoleName() == "combo box")
+    boxes = sorted(tuple(labels_of(c)) for c in combos)
+    if boxes != [("Bitrate",), ("Framing",), ("Port",)]:
+        raise Failure(f"the bus window's boxes are labelled {boxes}")
+    entry = next(find(c, "text") for c in combos if find(c, "text") is not None)
+    repeat_until("the bus's port focused by a click",
+                 lambda: pyatspi.Registry.generateMouseEvent(*centre(entry), "b1c"),
+                 lambda: "focused" in states(entry), seen=lambda: sorted(states(entry)))
+    press_keys([KEY_CONTROL_L, KEY_A])
+    type_text(port)
+    wait_for(f"the bus's port reading {port!r}", lambda: text_of(entry) == port,
+             seen=lambda: text_of(entry))
+
+    do_action(find(window, "push button", name="Add sensor"), "Press")
+    dialog = wait_for("the Add sensor dialog", lambda: top_level(app, "dialog", "Add sensor"),
+                      seen=lambda: window_names(app))
+    address = find(dialog, "spin button", name="Address")
+    if address is None or address.queryValue().currentValue != 1:
+        raise Failure(f"the dialog offers {descendants(dialog)}")
+    do_action(find(dialog, "push button", name="OK"), "Press")
+    wait_for("the Add sensor dialog closed", lambda: top_level(app, "dialog", "Add sensor") is None)
+
+    do_action(find(window, "push button", name="Start polling"), "Press")
+    grid = wait_for("the bus table", lambda: find(window, "table", name="Sensors on the bus"),
+                    seen=lambda: descendants(window))
+    table = grid.queryTable()
+    headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+    if headers[:3] != ["Label", "Address", "Family"] or "Status" not in headers:
+        raise Failure(f"the bus table's columns read {headers}")
+
+    def row():
+        return {headers[c]: table.getAccessibleAt(0, c).name for c in range(table.nColumns)}
+
+    wait_for("the sensor's row polled", lambda: table.nRows == 1 and row()["Status"] == "OK" and
+             re.search(r"Irrad -?\d+ W/m2", row()["Readings"]), seen=row)
+    print(f"bus table row: {row()}")
+    do_action(find(window, "push button", name="Stop polling"), "Press")
+    wait_for("the bus stopped", lambda: find(window, "label", name="Bus state") is not None and
+             "Stopped" in (find(window, "label", name="Bus state").description or ""))
 
 
 def main():

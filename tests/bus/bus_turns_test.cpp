@@ -326,5 +326,30 @@ TEST(BusTurns, RefusalsAndDamagedRepliesAreCountedApart) {
     EXPECT_EQ(line.bus.sensor(1).readings().size(), 3u);
 }
 
+// Stop pressed while a sensor's reply is awaited: the turn ends at once, and neither that
+// sensor nor the ones after it are taken for silent; the next cycle asks them all again.
+TEST(BusTurns, ATurnCutShortByTheOwnerLeavesNoSilenceBehind) {
+    Line line;
+    twoSensors(line);
+    line.bus.cycle();
+    line.sensors[5].silent = true;  // its next reply is waited for until the stop comes
+    bool stop = false;
+    line.link.stopWhen([&] { return stop || (stop = line.now > kStartMs + 200); });
+    const auto cut = line.bus.cycle();
+    ASSERT_EQ(cut.size(), 2u);
+    for (const auto& t : cut) EXPECT_EQ(t.outcome.failure, Failure::Interrupted);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(line.bus.state(i).silentTurns, 0) << i;
+        EXPECT_FALSE(line.bus.state(i).silentSinceMs.has_value()) << i;
+    }
+    stop = false;
+    line.link.stopWhen([] { return false; });
+    line.sensors[5].silent = false;
+    const auto next = line.bus.cycle();
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_TRUE(next[0].outcome) << next[0].outcome.message;
+    EXPECT_TRUE(next[1].outcome) << next[1].outcome.message;
+}
+
 }  // namespace
 }  // namespace dz::test

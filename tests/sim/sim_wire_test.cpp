@@ -10,6 +10,25 @@ using namespace dz::sim::test;
 
 namespace {
 
+// A read of three registers (8 request and 11 reply bytes) on a real line, rounded up to
+// the millisecond: what `wire` holds each reply back by.
+TEST(WireTime, IsTheCharactersAtTheLinesRateRoundedUp) {
+    struct Case {
+        WireSettings line;
+        size_t bytes;
+        uint32_t ms;
+    };
+    const Case cases[] = {
+        {{19200, 'N', 1}, 19, 10},   // 190 bits: 9.9 ms
+        {{19200, 'E', 1}, 19, 11},   // 209 bits: 10.9 ms
+        {{115200, 'N', 1}, 19, 2},   // 1.65 ms
+        {{9600, 'N', 2}, 8, 10},     // 88 bits: 9.2 ms
+        {{115200, 'N', 1}, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wireTimeMs(c.bytes, c.line), c.ms) << c.line.baud << " " << c.bytes;
+}
+
 TEST(UartRates, TheSameRateDeliversEveryByteAsSent) {
     Bytes everyByte(256);
     for (size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = static_cast<uint8_t>(i);

@@ -114,7 +114,10 @@ void Engine::handleFrame(const Bytes& frame, int64_t nowMs) {
         reply = m_device.handle(frame).reply;
     }
     // The master's UART is set as the sensor's line is: the sensor answers no other.
-    auto chunks = m_faults.shape(std::move(reply), nowMs, deviceDelay, expected);
+    // A pty carries bytes at once; a real line takes the request's and the reply's time.
+    const uint32_t wireMs =
+        m_faults.settings().wire ? wireTimeMs(frame.size() + reply.size(), expected) : 0;
+    auto chunks = m_faults.shape(std::move(reply), nowMs, deviceDelay + wireMs, expected);
     if (chunks.empty()) {
         log("   fault drop: reply not sent");
         return;

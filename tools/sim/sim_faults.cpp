@@ -29,6 +29,8 @@ const char* const kFaultHelp =
     "                   the A and B wires swapped\n"
     "  uart=BAUD        the sensor answers at BAUD (300..1000000) whatever the line runs\n"
     "                   at: the master receives what its UART makes of the bits\n"
+    "  wire             each reply comes as late as a real line would carry the request\n"
+    "                   and the reply at its bitrate (to the millisecond, rounded up)\n"
     "  clear            all faults off (the counts stay)\n"
     "  A value of 0 switches a fault off. Numbers are decimal or 0x-prefixed hex.\n";
 
@@ -109,6 +111,7 @@ std::string FaultSettings::describe(int64_t nowMs) const {
     if (delayMs) add("delay=" + std::to_string(delayMs));
     if (slowMs) add("slow=" + std::to_string(slowMs));
     if (invert) add("invert");
+    if (wire) add("wire");
     if (uartBaud) add("uart=" + std::to_string(uartBaud));
     if (silentUntilMs > nowMs) add("silent=" + secondsText(silentUntilMs - nowMs));
     if (echo == Echo::Full) add("echo=full");
@@ -152,6 +155,8 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
         s.wrongAddress = true;
     } else if (name == "invert" && !hasValue) {
         s.invert = true;
+    } else if (name == "wire" && !hasValue) {
+        s.wire = true;
     } else if (name == "drop" || name == "badcrc") {
         const auto n = number(1000000);
         if (!n) return bad("N, a number of replies (0 switches it off)");
@@ -201,7 +206,7 @@ std::string FaultInjector::apply(std::string_view spec, int64_t nowMs) {
     } else {
         return "unknown fault '" + std::string(spec) +
                "' (drop, badcrc, exception, split, wrongaddr, garbage, delay, slow, silent, echo, "
-               "noise, invert, uart, clear)";
+               "noise, invert, uart, wire, clear)";
     }
     return {};
 }

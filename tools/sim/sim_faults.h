@@ -28,6 +28,7 @@ struct FaultSettings {
     uint32_t delayMs = 0;       // delay=MS: each reply MS later
     uint32_t slowMs = 0;        // slow=MS: each reply MS after the request, whatever else says
     bool invert = false;        // invert: every reply bit-inverted, as with A and B swapped
+    bool wire = false;          // wire: replies as late as the line's bitrate makes them
     uint32_t uartBaud = 0;      // uart=BAUD: replies sent at BAUD whatever the line runs at
     int64_t silentUntilMs = 0;  // silent=S: no reply at all for S seconds
     // echo=full|skip1: the line hands every byte the master sends back to it, as a 2-wire

@@ -72,4 +72,10 @@ Bytes asSeenAt(const Bytes& sent, uint32_t sentBaud, const WireSettings& line) {
     return seen;
 }
 
+uint32_t wireTimeMs(size_t bytes, const WireSettings& line) {
+    const uint64_t bits = uint64_t{1} + 8 + (line.parity == 'N' ? 0 : 1) + line.stopBits;
+    if (line.baud == 0) return 0;
+    return static_cast<uint32_t>((bytes * bits * 1000 + line.baud - 1) / line.baud);
+}
+
 }  // namespace dz::sim

@@ -24,4 +24,7 @@ struct WireSettings {
 // After a character the receiver waits for the next falling edge.
 Bytes asSeenAt(const Bytes& sent, uint32_t sentBaud, const WireSettings& line);
 
+// Whole milliseconds, rounded up, that `bytes` characters take on a line at `line`.
+uint32_t wireTimeMs(size_t bytes, const WireSettings& line);
+
 }  // namespace dz::sim
