@@ -71,7 +71,9 @@ TEST(CliDiagnose, EachLineFaultGivesItsFinding) {
         const auto keys = d.keys();
         ASSERT_TRUE(keys.count(c.key)) << c.fault << "\n" << describe(d.result);
         for (const auto& f : d.doc["findings"]) {
-            if (f["key"] == c.key) EXPECT_EQ(f["severity"], c.severity) << c.fault;
+            if (f["key"] == c.key) {
+                EXPECT_EQ(f["severity"], c.severity) << c.fault;
+            }
         }
         // The echo an adapter has and the tool removes is no alarm: the line still works.
         const bool alarm = std::string(c.severity) != "info";
