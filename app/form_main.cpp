@@ -31,6 +31,7 @@
 #include "app/bus_window.h"
 #include "app/adapter_menu.h"
 #include "app/configuration_menu.h"
+#include "app/diagnose_dialog.h"
 #include "app/find_device_dialog.h"
 #include "app/language.h"
 #include "app/local_clock.h"
@@ -164,6 +165,7 @@ FormMain::~FormMain() {
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
     delete m_findDevice;
+    delete m_diagnose;
     delete m_bus;
     delete m_logger;
     delete m_trend;
@@ -259,6 +261,11 @@ void FormMain::buildMenu() {
     QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName("Help1");
     onLanguage([help] { help->setTitle(tr("&Help")); });
+    QAction* diagnose = help->addAction(QString());
+    diagnose->setObjectName("DiagnoseLine1");
+    onLanguage([diagnose] { diagnose->setText(tr("&Diagnose line...")); });
+    connect(diagnose, &QAction::triggered, this, [this] { openDiagnose(); },
+            Qt::QueuedConnection);
     QAction* about = help->addAction(QString());
     about->setObjectName("About1");
     onLanguage([about] { about->setText(tr("&About...")); });
@@ -813,6 +820,13 @@ void FormMain::openFindDevice() {
     m_findDevice->prepare();
     // Window-modal and without a loop of its own: the scan ticks on this window's event loop.
     m_findDevice->open();
+}
+
+void FormMain::openDiagnose() {
+    if (!m_diagnose) m_diagnose = new DiagnoseDialog(*m_model, this);
+    m_diagnose->prepare();
+    // Window-modal: the connection cannot take the port while the doctor may hold it.
+    m_diagnose->open();
 }
 
 void FormMain::openCalibrationIfAllowed() {

@@ -24,6 +24,7 @@ namespace dz::app {
 class BusWindow;
 class ConfigurationMenu;
 class FindDeviceDialog;
+class DiagnoseDialog;
 
 // What the window asks of the world; the defaults are this machine's. Tests give their own.
 struct FormMainWorld {
@@ -71,6 +72,8 @@ class FormMain : public QMainWindow {
     // "Find device...", made when first opened; null before.
     FindDeviceDialog* findDeviceWindow() const { return m_findDevice; }
     void openFindDevice();
+    DiagnoseDialog* diagnoseWindow() const { return m_diagnose; }
+    void openDiagnose();
     // "Open bus..." and "New bus": the bus window, made when first opened, shown and raised.
     BusWindow& showBusWindow();
     BusWindow* busWindow() const { return m_bus; }
@@ -140,6 +143,7 @@ class FormMain : public QMainWindow {
     QDialog* m_about = nullptr;
     QDialog* m_calibration = nullptr;
     FindDeviceDialog* m_findDevice = nullptr;
+    DiagnoseDialog* m_diagnose = nullptr;
     BusWindow* m_bus = nullptr;
     QAction* m_findAction = nullptr;
     QWidget* m_traffic = nullptr;

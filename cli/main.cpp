@@ -6,6 +6,7 @@
 
 #include "cli/bus_commands.h"
 #include "cli/commands.h"
+#include "cli/diagnose.h"
 #include "cli/scan.h"
 #include "port/line_settings.h"
 #include "sensor/register_meanings.h"
@@ -224,7 +225,21 @@ int main(int argc, char** argv) {
     busWatch->add_flag("--reconnect", bus.reconnect,
                        "when the port goes, wait for its name to come back and go on");
 
-    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd, busCmd, busWatch, busInfo})
+    DiagnoseOptions diagnose;
+    auto* diagnoseCmd = app.add_subcommand(
+        "diagnose",
+        "the line doctor: listens to the silent line, then reads each address for a while, and "
+        "says what is wrong (echo, noise, bitrate, swapped wires, slow replies) and what to do");
+    diagnoseCmd->add_option("--addresses", diagnose.addresses,
+                            "the sensors' addresses to judge, e.g. 5,9 or 1-4 (default: --address)");
+    diagnoseCmd
+        ->add_option("--seconds", diagnose.seconds,
+                     "the length of the run, 1 to 600; about a third listens to the silent line")
+        ->default_val(10)
+        ->check(secondsBetween(kShortestDiagnosisS, kLongestDiagnosisS,
+                               "seconds from 1 to 600, e.g. 10"));
+
+    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd, busCmd, busWatch, busInfo, diagnoseCmd})
         sub->fallthrough();
 
     try {
@@ -258,6 +273,7 @@ int main(int argc, char** argv) {
         if (*scanCmd) return runScan(common, scan, s);
         if (*busWatch) return runBusWatch(common, bus, s);
         if (*busInfo) return runBusInfo(common, bus, s);
+        if (*diagnoseCmd) return runDiagnose(common, diagnose, s);
         return kExitUsage;
     }();
     return exitAfterSignal(code, s);

@@ -112,6 +112,9 @@ class ZComm final : public CommPort {
     int Connected() const override { return m_connected; }
     const ErrorHandler& OnErrorOccurred() const { return m_onErrorOccurred; }
     void setOnErrorOccurred(ErrorHandler handler) { m_onErrorOccurred = std::move(handler); }
+    // Whether the open port reports line errors through OnErrorOccurred at all: a real UART's
+    // driver counts them, a pseudo-terminal keeps no count.
+    bool ReportsLineErrors() const;
     const DataHandler& OnDataAvailable() const { return m_onDataAvailable; }
     void setOnDataAvailable(DataHandler handler) { m_onDataAvailable = std::move(handler); }
 

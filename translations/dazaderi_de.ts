@@ -107,6 +107,10 @@ Ablehnungen: %6</translation>
         <source>&amp;Write all</source>
         <translation>Alle &amp;schreiben</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Bus öffnen</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Ablehnungen: %6</translation>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>Leitung diagnostizieren</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Leitung</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Adressen</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Die zu prüfenden Sensoren: 1 bis 247, als Bereich oder Liste, z. B. 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>&amp;Dauer</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>Dauer in Sekunden</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>Fortschritt der Diagnose</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>Stand der Diagnose</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;nhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>Die Befunde als Text kopieren</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 mit %2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Zuerst trennen: das Hauptfenster belegt die Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>Start hört die Leitung ab, liest dann jede Adresse und sagt, was nicht stimmt</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Adressen: 1 bis 247, als Bereich oder Liste, z. B. 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>Zuerst im Hauptfenster eine Schnittstelle wählen</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>Adresse %1 wird gelesen</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>Die ruhende Leitung wird abgehört</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>Angehalten: die Befunde bis hierher</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>Leitungsdiagnose: %1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Ablehnungen: %6</translation>
     <message>
         <source>&amp;New bus</source>
         <translation>&amp;Neuer Bus</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>Leitung &amp;diagnostizieren...</translation>
     </message>
 </context>
 <context>

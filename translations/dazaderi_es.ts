@@ -107,6 +107,10 @@ Rechazos: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Escribir todo</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir bus</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Rechazos: %6</translation>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>Diagnosticar la línea</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Direcciones</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Los sensores a evaluar: 1 a 247, como rango o lista, p. ej. 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>D&amp;uración</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>Duración en segundos</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>Progreso del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>Estado del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravedad</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Hallazgo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>Copiar los hallazgos como texto</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Desconecte primero: la ventana principal usa el puerto</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>Iniciar escucha la línea, lee luego cada dirección y dice qué falla</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Direcciones: 1 a 247, como rango o lista, p. ej. 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>Elija primero un puerto en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Abriendo %1</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>Leyendo la dirección %1</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>Escuchando la línea en silencio</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>Detenido: los hallazgos hasta ahora</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Qué hacer</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>Diagnóstico de línea: %1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Rechazos: %6</translation>
     <message>
         <source>&amp;New bus</source>
         <translation>&amp;Nuevo bus</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>&amp;Diagnosticar la línea...</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@ Refus : %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Tout écrire</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Ouvrir un bus</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Refus : %6</translation>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>Diagnostiquer la ligne</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Adresses</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Les capteurs à juger : 1 à 247, en plage ou en liste, p. ex. 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>&amp;Durée</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>Durée en secondes</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>Avancement du diagnostic</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>État du diagnostic</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravité</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>Copier les constats en texte</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Déconnectez d&apos;abord : la fenêtre principale utilise le port</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>Démarrer écoute la ligne, lit ensuite chaque adresse et dit ce qui ne va pas</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Adresses : 1 à 247, en plage ou en liste, p. ex. 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>Choisissez d&apos;abord un port dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Ouverture de %1</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>Lecture de l&apos;adresse %1</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>Écoute de la ligne au repos</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>Arrêté : les constats jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Preuves</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Que faire</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>Diagnostic de ligne : %1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Refus : %6</translation>
     <message>
         <source>&amp;New bus</source>
         <translation>&amp;Nouveau bus</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>&amp;Diagnostiquer la ligne...</translation>
     </message>
 </context>
 <context>

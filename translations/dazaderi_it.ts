@@ -107,6 +107,10 @@ Rifiuti: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Scrivi tutto</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Apri bus</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Rifiuti: %6</translation>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Guasto</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>Diagnosi della linea</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Indirizzi</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Indirizzi</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>I sensori da valutare: da 1 a 247, come intervallo o elenco, ad es. 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>D&amp;urata</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>Durata in secondi</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>Avanzamento della diagnosi</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>Stato della diagnosi</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravità</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>Copia i risultati come testo</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Prima disconnettere: la porta è usata dalla finestra principale</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>Avvia ascolta la linea, poi legge ogni indirizzo e dice che cosa non va</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Indirizzi: da 1 a 247, come intervallo o elenco, ad es. 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>Scegliere prima una porta nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Apertura di %1</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>Lettura dell&apos;indirizzo %1</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>Ascolto della linea a riposo</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>Fermato: i risultati finora</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Prove</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Osservato</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Che cosa fare</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>Diagnosi della linea: %1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Rifiuti: %6</translation>
     <message>
         <source>&amp;New bus</source>
         <translation>&amp;Nuovo bus</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>&amp;Diagnosi della linea...</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@ Recusas: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Gravar tudo</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Abrir barramento</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Recusas: %6</translation>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>Diagnosticar a linha</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>&amp;Endereços</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Endereços</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Os sensores a avaliar: 1 a 247, como faixa ou lista, p. ex. 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>D&amp;uração</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>Duração em segundos</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>Progresso do diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>Estado do diagnóstico</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constatações</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Gravidade</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Constatação</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>Copiar as constatações como texto</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>Desconecte primeiro: a janela principal está usando a porta</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>Iniciar escuta a linha, depois lê cada endereço e diz o que está errado</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>Endereços: 1 a 247, como faixa ou lista, p. ex. 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>Escolha primeiro uma porta na janela principal</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Abrindo %1</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>Lendo o endereço %1</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>Escutando a linha em silêncio</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>Parado: as constatações até agora</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>Evidências</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>O que fazer</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>Diagnóstico da linha: %1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Recusas: %6</translation>
     <message>
         <source>&amp;New bus</source>
         <translation>&amp;Novo barramento</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>&amp;Diagnosticar a linha...</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,10 @@ Refusals: %6</source>
         <source>&amp;Write all</source>
         <translation>全部写入(&amp;W)</translation>
     </message>
+    <message>
+        <source>Open bus</source>
+        <translation>打开总线</translation>
+    </message>
 </context>
 <context>
     <name>SpinnerView</name>
@@ -922,6 +926,169 @@ Refusals: %6</source>
     </message>
 </context>
 <context>
+    <name>dz::app::DiagnoseDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>Diagnose line</source>
+        <translation>诊断线路</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>&amp;Addresses</source>
+        <translation>地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>The sensors to judge: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>要判断的传感器：1 到 247，范围或列表，例如 5,9</translation>
+    </message>
+    <message>
+        <source>&amp;Duration</source>
+        <translation>时长(&amp;D)</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>Duration in seconds</source>
+        <translation>时长（秒）</translation>
+    </message>
+    <message>
+        <source>Diagnosis progress</source>
+        <translation>诊断进度</translation>
+    </message>
+    <message>
+        <source>Diagnosis state</source>
+        <translation>诊断状态</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>诊断结果</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>严重程度</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Copy the findings as text</source>
+        <translation>将诊断结果复制为文本</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1，%2 %3</translation>
+    </message>
+    <message>
+        <source>Disconnect first: the port is in use by the main window</source>
+        <translation>请先断开：主窗口正在使用该端口</translation>
+    </message>
+    <message>
+        <source>Start listens to the line, then reads each address, and says what is wrong</source>
+        <translation>开始：先监听线路，再读取每个地址，并说明问题所在</translation>
+    </message>
+    <message>
+        <source>Addresses: 1 to 247, as a range or a list, e.g. 5,9</source>
+        <translation>地址：1 到 247，范围或列表，例如 5,9</translation>
+    </message>
+    <message>
+        <source>Choose a port in the main window first</source>
+        <translation>请先在主窗口中选择端口</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>正在打开 %1</translation>
+    </message>
+    <message>
+        <source>Reading address %1</source>
+        <translation>正在读取地址 %1</translation>
+    </message>
+    <message>
+        <source>Listening to the silent line</source>
+        <translation>正在监听空闲线路</translation>
+    </message>
+    <message>
+        <source>Stopped: the findings so far</source>
+        <translation>已停止：目前的诊断结果</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Evidence</source>
+        <translation>依据</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>观察到</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>处理方法</translation>
+    </message>
+    <message>
+        <source>Line doctor: %1</source>
+        <translation>线路诊断：%1</translation>
+    </message>
+</context>
+<context>
     <name>dz::app::DifferencesDialog</name>
     <message>
         <source>Load configuration</source>
@@ -1244,6 +1411,10 @@ Refusals: %6</source>
     <message>
         <source>&amp;New bus</source>
         <translation>新建总线(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose line...</source>
+        <translation>诊断线路(&amp;D)...</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,10 @@ long ZComm::bytesWaiting() {
     return posix::isDeviceGone(r.error) ? -1 : 0;
 }
 
+bool ZComm::ReportsLineErrors() const {
+    return isOpen() && m_errorCounts != nullptr;
+}
+
 void ZComm::reportLineErrors() {
     if (!m_errorCounts) return;
     serial_icounter_struct now{};

@@ -24,6 +24,11 @@ long ZComm::bytesWaiting() {
     return static_cast<long>(waiting);
 }
 
+bool ZComm::ReportsLineErrors() const {
+    // ClearCommError tells every port's error flags.
+    return isOpen();
+}
+
 void ZComm::reportLineErrors() {
     // bytesWaiting has just collected the port's flags; the event thread's looks add theirs.
     unsigned long flags = m_clearedErrors;
