@@ -52,8 +52,8 @@ BusTrendWindow::BusTrendWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         setAccessibleName(windowTitle());
         quantityLabel->setText(tr("&Reading:"));
         m_quantityBox->setAccessibleName(tr("Reading"));
-        spanLabel->setText(tr("&Span:"));
-        m_span->setAccessibleName(tr("Span"));
+        spanLabel->setText(TrendWindow::tr("&Span:"));
+        m_span->setAccessibleName(TrendWindow::tr("Span"));
         for (int i = 0; i < m_span->count(); ++i)
             m_span->setItemText(
                 i, TrendWindow::tr(TrendWindow::spans()[size_t(i)].first.toUtf8().constData()));

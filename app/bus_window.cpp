@@ -243,13 +243,13 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
         m_accept->setToolTip(
             tr("Take the device that answers at the address as the one "
                "expected there"));
-        m_move->setText(tr("&Move to the bus's settings"));
+        m_move->setText(tr("Move to the b&us's settings"));
         m_move->setToolTip(
             tr("Write the bus's bitrate and framing to the sensor, save them and poll it "
                "with the others"));
         m_useReference->setText(tr("Use as r&eference"));
         m_useReference->setToolTip(tr("Compare every sensor's readings with this one's"));
-        m_trendButton->setText(tr("&Trend of selected..."));
+        m_trendButton->setText(tr("Tre&nd of selected..."));
         m_open->setText(tr("&Open bus..."));
         m_save->setText(tr("Sa&ve bus..."));
         m_log->setText(logging() ? tr("Stop &log") : tr("&Log to file..."));
