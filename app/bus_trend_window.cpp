@@ -95,11 +95,18 @@ void BusTrendWindow::choose(std::vector<int> addresses, std::optional<int> refer
     m_addresses = std::move(addresses);
     m_reference = reference;
     m_names.clear();
+    m_kinds.clear();
     for (int a : m_addresses)
-        for (const BusRow& r : rows)
-            if (r.address == a)
-                m_names.emplace_back(a, r.label.isEmpty() ? tr("address %1").arg(a)
-                                                          : tr("%1 (%2)").arg(r.label).arg(a));
+        for (const BusRow& r : rows) {
+            if (r.address != a) continue;
+            m_names.emplace_back(a, r.label.isEmpty() ? tr("address %1").arg(a)
+                                                      : tr("%1 (%2)").arg(r.label).arg(a));
+            if (!r.seen || r.seen->readings.empty()) continue;
+            std::vector<device::Quantity> kinds;
+            for (const device::SensorReading& reading : r.seen->readings)
+                kinds.push_back(reading.quantity);
+            m_kinds.emplace_back(a, std::move(kinds));
+        }
     offerQuantities(rows);
     rebuild();
 }
@@ -141,14 +148,29 @@ QString BusTrendWindow::sensorName(int address) const {
     return QString::number(address);
 }
 
+bool BusTrendWindow::reads(int address, device::Quantity quantity) const {
+    for (const auto& [a, kinds] : m_kinds)
+        if (a == address) return std::find(kinds.begin(), kinds.end(), quantity) != kinds.end();
+    return true;  // not heard from yet: it may
+}
+
+std::vector<int> BusTrendWindow::drawn() const {
+    std::vector<int> out;
+    const auto q = quantity();
+    for (int a : m_addresses)
+        if (q && reads(a, *q)) out.push_back(a);
+    return out;
+}
+
 void BusTrendWindow::rebuild() {
     m_charts.clear();
+    const std::vector<int> shown = drawn();
     const auto q = quantity();
     std::vector<device::TrendChannel> channels;
     if (q) {
-        for (int a : m_addresses) channels.push_back({sensorName(a).toStdString(), ""});
+        for (int a : shown) channels.push_back({sensorName(a).toStdString(), ""});
         if (m_reference && device::deviationKind(*q))
-            for (int a : m_addresses)
+            for (int a : shown)
                 if (a != *m_reference) channels.push_back({sensorName(a).toStdString(), "vs"});
     }
     m_history = device::TrendHistory();
@@ -168,8 +190,8 @@ void BusTrendWindow::rebuild() {
     std::vector<TrendChart::Line> values;
     std::vector<TrendChart::Line> deviations;
     size_t colour = 0;
-    for (size_t k = 0; k < m_addresses.size(); ++k) {
-        const int a = m_addresses[k];
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const int a = shown[k];
         if (m_reference == a) {
             // The reference stands apart: black, wider and dashed.
             values.push_back({k, tr("%1, reference").arg(sensorName(a)), Qt::black, 2,
@@ -178,8 +200,8 @@ void BusTrendWindow::rebuild() {
         }
         const QColor c = kLineColours[colour++ % std::size(kLineColours)];
         values.push_back({k, sensorName(a), c});
-        if (m_history.channels().size() > m_addresses.size())
-            deviations.push_back({m_addresses.size() + deviations.size(), sensorName(a), c});
+        if (m_history.channels().size() > shown.size())
+            deviations.push_back({shown.size() + deviations.size(), sensorName(a), c});
     }
     m_charts.push_back(std::make_unique<TrendChart>(name, unit, values, this));
     m_charts.back()->view->setObjectName("ChartBusValues");
@@ -197,7 +219,7 @@ void BusTrendWindow::rebuild() {
     } else {
         m_note->setText(!m_reference ? tr("Choose a reference (\"Use as reference\") to see "
                                           "each sensor's deviation from it.")
-                        : m_addresses.size() < 2
+                        : shown.size() < 2
                             ? tr("Choose other sensors besides the reference to compare them.")
                             : tr("This kind of reading is not compared with the reference."));
         m_note->show();
@@ -217,22 +239,31 @@ void BusTrendWindow::take(const BusSnapshot& snapshot) {
             if (const SensorSnapshot* s = snapshot.find(a)) r.seen = *s;
             rows.push_back(std::move(r));
         }
+        m_kinds.clear();
+        for (const BusRow& r : rows) {
+            if (!r.seen || r.seen->readings.empty()) continue;
+            std::vector<device::Quantity> kinds;
+            for (const device::SensorReading& reading : r.seen->readings)
+                kinds.push_back(reading.quantity);
+            m_kinds.emplace_back(r.address, std::move(kinds));
+        }
         offerQuantities(rows);
         if (quantity()) rebuild();
         return;
     }
+    const std::vector<int> shown = drawn();
     std::vector<std::optional<double>> row(m_history.channels().size());
     const device::SensorReading* reference = nullptr;
     if (m_reference)
         if (const SensorSnapshot* s = snapshot.find(*m_reference); s && !s->values.empty())
             reference = readingOf(*s, *q);
-    size_t deviation = m_addresses.size();
-    for (size_t k = 0; k < m_addresses.size(); ++k) {
-        const SensorSnapshot* s = snapshot.find(m_addresses[k]);
+    size_t deviation = shown.size();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const SensorSnapshot* s = snapshot.find(shown[k]);
         // A sensor that did not answer in this cycle leaves a gap, not its old value.
         const device::SensorReading* r = s && !s->values.empty() ? readingOf(*s, *q) : nullptr;
         if (r) row[k] = r->value;
-        if (m_reference == m_addresses[k] || deviation >= row.size()) continue;
+        if (m_reference == shown[k] || deviation >= row.size()) continue;
         if (r && reference) row[deviation] = device::deviationFrom(*q, r->value, reference->value);
         ++deviation;
     }

@@ -46,10 +46,16 @@ class BusTrendWindow final : public QWidget {
     void rebuild();
     void redraw();
     QString sensorName(int address) const;
+    bool reads(int address, device::Quantity quantity) const;
+    // The chosen sensors drawn for the kind shown: the reference first.
+    std::vector<int> drawn() const;
 
     std::vector<int> m_addresses;  // the reference first when there is one
     std::optional<int> m_reference;
     std::vector<std::pair<int, QString>> m_names;
+    // The kinds each sensor has read, where it has answered: one without the kind drawn is
+    // left out of the charts rather than shown as an empty line.
+    std::vector<std::pair<int, std::vector<device::Quantity>>> m_kinds;
     device::TrendHistory m_history;
     device::TrendViewport m_viewport;
     QComboBox* m_quantityBox = nullptr;
