@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "app/window_texts.h"
 #include "sensor/register_meanings.h"
+#include "session/reference_comparison.h"
 
 namespace dz::app {
 
@@ -58,6 +60,11 @@ QString readingsCell(const BusRow& row) {
 }
 
 StatusCell statusCell(const BusRow& row, const LocalTimeText& localTime) {
+    if (row.moving) return {BusTable::tr("moving to the bus's line settings..."), std::nullopt};
+    if (row.held && !row.heldAt.isEmpty() && !row.moveProblem.isEmpty())
+        return {BusTable::tr("at %1: not polled; the move failed: %2")
+                    .arg(row.heldAt, row.moveProblem),
+                device::Color::Red};
     if (row.held && !row.heldAt.isEmpty())
         return {BusTable::tr("at %1: not polled").arg(row.heldAt), device::Color::Yellow};
     if (row.held) return {BusTable::tr("held"), std::nullopt};
@@ -83,6 +90,27 @@ StatusCell statusCell(const BusRow& row, const LocalTimeText& localTime) {
                 device::Color::Red};
     if (row.seen->status.empty()) return {QString(), std::nullopt};
     return {shownText("OK"), device::Color::Green};
+}
+
+QString referenceCell(const BusRow& row, const BusRow* reference) {
+    if (!reference) return {};
+    if (reference->address == row.address) return BusTable::tr("reference");
+    if (!row.seen || !reference->seen) return {};
+    const QString between = decimalCommaShown() ? "; " : ", ";
+    QStringList parts;
+    for (const device::Deviation& d :
+         device::deviations(row.seen->readings, reference->seen->readings)) {
+        const bool percent = d.kind == device::DeviationKind::Percent;
+        const int decimals = percent ? 1 : std::max(1, d.meaning->decimals);
+        const QString magnitude = shownText(QString::number(std::abs(d.value), 'f', decimals)
+                                                .toStdString());
+        // Rounded to nothing is no deviation either way.
+        const bool zero = QString::number(0.0, 'f', decimals) ==
+                          QString::number(std::abs(d.value), 'f', decimals);
+        const QString sign = zero ? QString() : d.value < 0 ? QString("-") : QString("+");
+        parts << shownText(d.meaning->name) + ' ' + sign + magnitude + (percent ? " %" : " K");
+    }
+    return parts.join(between);
 }
 
 QString linkCell(const BusRow& row) {

@@ -24,9 +24,13 @@ QString serialCell(const BusRow& row);
 QString firmwareCell(const BusRow& row);
 // "Irrad 815 W/m2, PT100 t 25.0 °C": each reading with its name and unit.
 QString readingsCell(const BusRow& row);
-// In order: its own line settings while held for them, not answering (red), another device
+// In order: being moved to the bus's line settings, its own line settings while held for them
+// (red after a failed move), not answering (red), another device
 // (yellow), the first fault (red), all well (green).
 StatusCell statusCell(const BusRow& row, const LocalTimeText& localTime);
+// Each compared reading's deviation from the reference's ("Irrad +2.5 %, PT100 t -0.40 K");
+// "reference" in the reference's own row; empty without a reference or a reading to compare.
+QString referenceCell(const BusRow& row, const BusRow* reference);
 // "120 requests, 1 error, 6 time-outs".
 QString linkCell(const BusRow& row);
 // Each counter of the link on a line of its own.

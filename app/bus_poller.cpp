@@ -6,6 +6,7 @@
 
 #include "app/steady_pump.h"
 #include "port/named_port.h"
+#include "session/line_move.h"
 
 namespace dz::app {
 
@@ -38,6 +39,35 @@ class BusPoller::Lane {
         if (m_port.Connected()) link.close();
     }
     std::optional<size_t> find(int address) const { return turns.find(address); }
+    // The move of one sensor to the bus's settings; why it failed, or nothing. The port is
+    // the bus's again afterwards, open when the bus polls.
+    std::string move(int address, const device::LineSetting& own,
+                     std::optional<uint32_t> serial) {
+        close();
+        device::LineSettings there = line;
+        there.baud = own.baud;
+        there.framing = uint16_t(own.framing);
+        there.address = address;
+        std::string failure;
+        if (const device::Outcome o = link.open(there); !o) {
+            failure = o.message;
+        } else {
+            // Its reply delay is not known here: wait as for the slowest until it shows.
+            link.assumeSlowReplies();
+            const device::LineSetting target{line.baud, device::wireFraming(line.framing)};
+            const device::ApplyReport report = device::moveToLineSetting(link, target, serial);
+            if (!report.outcome) {
+                failure = report.outcome.message;
+                if (!report.mayListen.empty())
+                    failure += "; it may listen at " + report.mayListen + " now";
+                else if (!report.nowListens.empty())
+                    failure += "; it listens at " + report.nowListens + " now";
+            }
+        }
+        close();
+        if (polling) polling = open();
+        return failure;
+    }
     // The port gone during the cycle: why, until it opens again.
     void notePortLoss(const std::vector<bus::BusTurns::Turn>& cycle) {
         if (m_port.Connected()) return;
@@ -165,6 +195,16 @@ void BusPoller::hold(int address, bool held) {
 void BusPoller::accept(int address) {
     post([address](Lane& lane) {
         if (const auto i = lane.find(address)) lane.turns.acceptIdentity(*i);
+    });
+}
+
+void BusPoller::moveToBusLine(int address, device::LineSetting own,
+                              std::optional<uint32_t> serial) {
+    post([=, this](Lane& lane) {
+        const std::string failure = lane.move(address, own, serial);
+        QMetaObject::invokeMethod(
+            this, [=, this] { emit moved(address, QString::fromStdString(failure)); },
+            Qt::QueuedConnection);
     });
 }
 

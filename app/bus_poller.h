@@ -11,6 +11,7 @@
 
 #include "app/bus_snapshot.h"
 #include "session/device_link.h"
+#include "session/scan_plan.h"
 
 namespace dz::app {
 
@@ -50,9 +51,16 @@ class BusPoller final : public QObject {
     void hold(int address, bool held);
     // Takes the device answering at `address` as the one expected there.
     void accept(int address);
+    // Moves the sensor at `address`, listening at `own` on the bus's port, to the bus's line
+    // settings: the port is reopened at `own` for it (no turn of the bus meanwhile), the
+    // settings are written, proven and saved, and the port goes back to the bus's settings.
+    // `serial`, where given, is the sensor expected there. Ends with `moved`.
+    void moveToBusLine(int address, device::LineSetting own, std::optional<uint32_t> serial);
 
   signals:
     void published(const dz::app::BusSnapshot& snapshot);
+    // The end of a move: `failure` is empty when the sensor answers at the bus's settings.
+    void moved(int address, const QString& failure);
 
   private:
     class Lane;

@@ -24,6 +24,9 @@ struct BusRow {
     std::string ownPort;
     bool held = false;
     QString heldAt;
+    // Being moved to the bus's line settings, and why the last move failed.
+    bool moving = false;
+    QString moveProblem;
     std::optional<SensorSnapshot> seen;
     // When the snapshot it came with was taken, on the poller's steady and wall clocks.
     int64_t seenAtMs = 0;

@@ -34,6 +34,8 @@ QVariant BusTableModel::headerData(int section, Qt::Orientation orientation, int
             return tr("Firmware");
         case Readings:
             return tr("Readings");
+        case VsReference:
+            return tr("vs reference");
         case Status:
             return tr("Status");
         case Link:
@@ -59,6 +61,8 @@ QString BusTableModel::cellText(const BusRow& row, int column) const {
             return firmwareCell(row);
         case Readings:
             return readingsCell(row);
+        case VsReference:
+            return referenceCell(row, m_reference ? find(*m_reference) : nullptr);
         case Status:
             return statusCell(row, m_localTime).text;
         case Link:
@@ -111,7 +115,8 @@ QVariant BusTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::ToolTipRole:
             if (column == Link) return linkDetails(row);
-            if (column == Status || column == Readings) return cellText(row, column);
+            if (column == Status || column == Readings || column == VsReference)
+                return cellText(row, column);
             return {};
         case Qt::TextAlignmentRole:
             if (column == Address || column == Serial)
@@ -143,6 +148,7 @@ void BusTableModel::remove(int address) {
         beginRemoveRows({}, int(i), int(i));
         m_rows.erase(m_rows.begin() + ptrdiff_t(i));
         endRemoveRows();
+        if (m_reference == address) setReference(std::nullopt);
         return;
     }
 }
@@ -150,7 +156,26 @@ void BusTableModel::remove(int address) {
 void BusTableModel::clear() {
     beginResetModel();
     m_rows.clear();
+    m_reference.reset();
     endResetModel();
+}
+
+void BusTableModel::change(int address, const std::function<void(BusRow&)>& change) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].address != address) continue;
+        change(m_rows[i]);
+        emit dataChanged(index(int(i), 0), index(int(i), ColumnCount - 1));
+        return;
+    }
+}
+
+void BusTableModel::setReference(std::optional<int> address) {
+    if (address && !find(*address)) address.reset();
+    if (address == m_reference) return;
+    m_reference = address;
+    // Every row's comparison changes with it.
+    if (!m_rows.empty())
+        emit dataChanged(index(0, VsReference), index(rowCount() - 1, VsReference));
 }
 
 void BusTableModel::update(const BusSnapshot& snapshot) {

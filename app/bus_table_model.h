@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/bus_cells.h"
@@ -22,6 +23,7 @@ class BusTableModel final : public QAbstractTableModel {
         Serial,
         Firmware,
         Readings,
+        VsReference,
         Status,
         Link,
         LastAnswer,
@@ -44,6 +46,11 @@ class BusTableModel final : public QAbstractTableModel {
     bool add(BusRow row);
     void remove(int address);
     void clear();
+    // Changes one row by `change` and redraws it; nothing when the bus has no such row.
+    void change(int address, const std::function<void(BusRow&)>& change);
+    // The sensor the others are compared with; nothing for none (or one not on the bus).
+    void setReference(std::optional<int> address);
+    std::optional<int> reference() const { return m_reference; }
     // Takes what the poller saw; rows it does not know are left as they were.
     void update(const BusSnapshot& snapshot);
     // The last answers' ages move on with the clock alone.
@@ -64,6 +71,7 @@ class BusTableModel final : public QAbstractTableModel {
     std::function<int64_t()> m_now;
     LocalTimeText m_localTime;
     std::vector<BusRow> m_rows;
+    std::optional<int> m_reference;
 };
 
 }  // namespace dz::app

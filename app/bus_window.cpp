@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "app/add_sensor_dialog.h"
 #include "app/language.h"
@@ -89,6 +90,7 @@ BusWindow::BusWindow(BusWindowWorld world, QWidget* parent)
     m_table = new BusTableModel(m_world.clocks.steadyMs, m_world.localTime, this);
     buildControls();
     connect(&m_poller, &BusPoller::published, this, &BusWindow::published);
+    connect(&m_poller, &BusPoller::moved, this, &BusWindow::moved);
     connect(&m_logger, &BusLogger::ended, this, &BusWindow::logEnded);
     m_ages.setInterval(1000);
     connect(&m_ages, &QTimer::timeout, m_table, &BusTableModel::refreshAges);
@@ -222,6 +224,13 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
     m_add = button("ButtonBusAdd");
     m_remove = button("ButtonBusRemove");
     m_accept = button("ButtonBusAccept");
+    m_move = button("ButtonBusMove");
+    m_useReference = button("ButtonBusReference");
+    m_useReference->setCheckable(true);
+    m_trendButton = button("ButtonBusTrend");
+#ifndef DAZADERI_HAVE_CHARTS
+    m_trendButton->hide();
+#endif
     row->addStretch(1);
     m_open = button("ButtonBusOpen");
     m_save = button("ButtonBusSave");
@@ -234,10 +243,18 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
         m_accept->setToolTip(
             tr("Take the device that answers at the address as the one "
                "expected there"));
+        m_move->setText(tr("Move to the b&us's settings"));
+        m_move->setToolTip(
+            tr("Write the bus's bitrate and framing to the sensor, save them and poll it "
+               "with the others"));
+        m_useReference->setText(tr("Use as r&eference"));
+        m_useReference->setToolTip(tr("Compare every sensor's readings with this one's"));
+        m_trendButton->setText(tr("Tre&nd of selected..."));
         m_open->setText(tr("&Open bus..."));
         m_save->setText(tr("Sa&ve bus..."));
         m_log->setText(logging() ? tr("Stop &log") : tr("&Log to file..."));
-        for (QPushButton* b : {m_add, m_remove, m_accept, m_open, m_save, m_log})
+        for (QPushButton* b : {m_add, m_remove, m_accept, m_move, m_useReference, m_trendButton,
+                               m_open, m_save, m_log})
             b->setAccessibleName(b->text().remove('&').remove("..."));
     });
     connect(m_add, &QPushButton::clicked, this, [this] { askAdd(); });
@@ -247,6 +264,15 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
     connect(m_accept, &QPushButton::clicked, this, [this] {
         for (int address : selectedAddresses()) acceptDevice(address);
     });
+    connect(m_move, &QPushButton::clicked, this, [this] {
+        for (int address : selectedAddresses()) moveToBusLine(address);
+    });
+    connect(m_useReference, &QPushButton::clicked, this, [this](bool on) {
+        const std::vector<int> selected = selectedAddresses();
+        if (selected.size() == 1) setReference(on ? std::optional(selected.front()) : std::nullopt);
+    });
+    connect(m_trendButton, &QPushButton::clicked, this,
+            [this] { showTrend(selectedAddresses()); });
     connect(m_open, &QPushButton::clicked, this, [this] { askOpen(); });
     connect(m_save, &QPushButton::clicked, this, [this] { askSave(); });
     connect(m_log, &QPushButton::clicked, this, [this] { askLog(); });
@@ -358,7 +384,6 @@ bool BusWindow::addSensor(int address, const QString& label, std::optional<uint3
 void BusWindow::removeSensor(int address) {
     m_table->remove(address);
     m_poller.remove(address);
-    if (m_reference == address) m_reference.reset();
     updateButtons();
 }
 
@@ -388,7 +413,13 @@ void BusWindow::addFinds(const std::vector<device::Find>& finds, const std::stri
 // ---- polling ----
 
 void BusWindow::startPolling() {
-    if (m_polling) return;
+    if (m_polling || m_lentTo) return;
+    m_startRefused.clear();
+    if (m_portHeldElsewhere) m_startRefused = m_portHeldElsewhere(line().port);
+    if (!m_startRefused.isEmpty()) {
+        showState();
+        return;
+    }
     m_polling = true;
     m_pollingCommand = m_poller.start();
     updateButtons();
@@ -396,7 +427,8 @@ void BusWindow::startPolling() {
 }
 
 void BusWindow::stopPolling() {
-    if (!m_polling) return;
+    m_startRefused.clear();
+    if (!m_polling) return showState();
     m_polling = false;
     m_pollingCommand = m_poller.stop();
     updateButtons();
@@ -409,11 +441,16 @@ void BusWindow::published(const BusSnapshot& snapshot) {
     if (snapshot.commands >= m_pollingCommand) m_polling = snapshot.polling;
     m_table->update(snapshot);
     m_logger.write(snapshot);
+    feedTrend(snapshot);
     updateButtons();
     showState();
+    // The stop of a loan taken: the port is closed, the other master may open it.
+    if (m_whenFree && snapshot.commands >= m_releaseCommand) std::exchange(m_whenFree, {})();
 }
 
 QString BusWindow::stateText() const {
+    if (m_lentTo) return tr("Line lent to the main window (address %1)").arg(*m_lentTo);
+    if (!m_startRefused.isEmpty()) return tr("Not polling: %1").arg(m_startRefused);
     if (m_last && m_last->commands >= m_pollingCommand && !m_last->portProblem.empty()) {
         const QString problem = QString::fromStdString(m_last->portProblem);
         return m_polling ? tr("Waiting for the port: %1").arg(problem)
@@ -431,11 +468,14 @@ void BusWindow::showState() {
 }
 
 void BusWindow::updateButtons() {
-    m_start->setEnabled(!m_polling);
+    m_start->setEnabled(!m_polling && !m_lentTo);
     m_stop->setEnabled(m_polling);
     // The line is the port's while it is open.
+    // ... and while a sensor is moved to the settings it has.
+    bool moving = false;
+    for (const BusRow& row : m_table->rows()) moving |= row.moving;
     for (QWidget* w : std::initializer_list<QWidget*>{m_port, m_bitrate, m_framing, m_open})
-        w->setEnabled(!m_polling);
+        w->setEnabled(!m_polling && !moving);
     const std::vector<int> selected = selectedAddresses();
     m_remove->setEnabled(!selected.empty());
     bool foreign = false;
@@ -443,6 +483,10 @@ void BusWindow::updateButtons() {
         if (const BusRow* row = m_table->find(address); row && row->foreign()) foreign = true;
     m_accept->setEnabled(foreign);
     m_save->setEnabled(m_table->rowCount() > 0);
+    m_move->setEnabled(selected.size() == 1 && movable(selected.front()));
+    m_useReference->setEnabled(selected.size() == 1);
+    m_useReference->setChecked(selected.size() == 1 && reference() == selected.front());
+    m_trendButton->setEnabled(!selected.empty());
 }
 
 std::vector<int> BusWindow::selectedAddresses() const {
@@ -476,11 +520,29 @@ void BusWindow::showRowMenu(const QPoint& at) {
     if (!index.isValid()) return;
     const int address = m_table->rows()[size_t(m_sorted->mapToSource(index).row())].address;
     QMenu menu(this);
+    QAction* open = menu.addAction(tr("Open in the main window"));
     QAction* accept = menu.addAction(tr("Accept this device"));
     accept->setEnabled(m_table->find(address)->foreign());
+    QAction* move = menu.addAction(tr("Move to the bus's settings"));
+    move->setEnabled(movable(address));
+    QAction* useReference = menu.addAction(tr("Use as reference"));
+    useReference->setCheckable(true);
+    useReference->setChecked(reference() == address);
+    QAction* trend = menu.addAction(tr("Trend of selected..."));
+    menu.addSeparator();
     QAction* remove = menu.addAction(tr("Remove sensor"));
     QAction* chosen = menu.exec(m_view->viewport()->mapToGlobal(at));
+    if (chosen == open) emit sensorActivated(address);
     if (chosen == accept) acceptDevice(address);
+    if (chosen == move) moveToBusLine(address);
+    if (chosen == useReference)
+        setReference(useReference->isChecked() ? std::optional(address) : std::nullopt);
+    if (chosen == trend) {
+        std::vector<int> chosenRows = selectedAddresses();
+        if (std::find(chosenRows.begin(), chosenRows.end(), address) == chosenRows.end())
+            chosenRows = {address};
+        showTrend(chosenRows);
+    }
     if (chosen == remove) removeSensor(address);
 }
 
@@ -495,7 +557,10 @@ void BusWindow::askAdd() {
 // ---- events ----
 
 void BusWindow::closeEvent(QCloseEvent* event) {
-    // Nobody sees the bus any more: its port is let go at once, even in the middle of a wait.
+    // Nobody sees the bus any more: its port is let go at once, even in the middle of a wait,
+    // and not taken back when the main window disconnects.
+    m_lentTo.reset();
+    m_resumeAfterLoan = false;
     stopPolling();
     stopLog();
     event->accept();

@@ -67,6 +67,39 @@ class BusWindow final : public QMainWindow {
     void stopPolling();
     bool polling() const { return m_polling; }
 
+    // ---- the line lent to another master of this program (bus_window_loan.cpp) ----
+    // Stops polling and lets the port go for the main window, which asks the sensor at
+    // `address`; `whenFree` runs once the port is closed. False (nothing changed, the reason
+    // in `why`) while a sensor is being moved: that must not be cut short.
+    bool lendLine(int address, std::function<void()> whenFree, QString* why = nullptr);
+    // The main window is done with the line: the bus polls again if it did before the loan.
+    void takeLineBack();
+    bool lent() const { return m_lentTo.has_value(); }
+    // Whether two names are one port (a link in /dev/serial/by-id and its device, too).
+    static bool samePort(const std::string& a, const std::string& b);
+    // Whether the bus has `port` open or is about to (polling, moving a sensor, letting go).
+    bool holdsPort(const std::string& port) const;
+    // Asked before the bus opens its port: a reason when another master of this program has
+    // it (the main window connected to it); empty when it is free.
+    void setPortHeldElsewhere(std::function<QString(const std::string& port)> check) {
+        m_portHeldElsewhere = std::move(check);
+    }
+
+    // ---- moving a sensor to the bus's line settings (bus_window_move.cpp) ----
+    // Whether the sensor is listed at other line settings on the bus's own port, so that
+    // it can be moved.
+    bool movable(int address) const;
+    // Writes the bus's bitrate and framing to it on the poller's thread; the row tells how it
+    // went, a failure also in a message box. False when it is not movable now.
+    bool moveToBusLine(int address);
+
+    // ---- the reference (bus_window_reference.cpp) ----
+    void setReference(std::optional<int> address);
+    std::optional<int> reference() const { return m_table->reference(); }
+    // "Trend of selected...": the selected sensors and the reference in a window of charts.
+    QWidget* showTrend(const std::vector<int>& addresses);
+    class BusTrendWindow* trendWindow() const { return m_trend; }
+
     // The bus as a file would keep it.
     device::BusFile bus() const;
     // Replaces the bus by the file's; false with the reason (nothing changed then).
@@ -113,6 +146,8 @@ class BusWindow final : public QMainWindow {
     void askLog();
     void showRowMenu(const QPoint& at);
     void logEnded(const QString& why);
+    void moved(int address, const QString& failure);
+    void feedTrend(const BusSnapshot& snapshot);
 
     BusWindowWorld m_world;
     BusPoller m_poller;
@@ -132,6 +167,9 @@ class BusWindow final : public QMainWindow {
     QPushButton* m_open = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_log = nullptr;
+    QPushButton* m_move = nullptr;
+    QPushButton* m_useReference = nullptr;
+    QPushButton* m_trendButton = nullptr;
     QLabel* m_state = nullptr;
     QLabel* m_logState = nullptr;
     QTimer m_ages;
@@ -139,7 +177,17 @@ class BusWindow final : public QMainWindow {
     bool m_polling = false;
     uint64_t m_pollingCommand = 0;  // the poller's number of the last Start or Stop
     std::optional<BusSnapshot> m_last;
-    std::optional<int> m_reference;  // kept from the file, saved back
+    // The main window has the line, asking this address; the bus polls again after it if
+    // it polled before.
+    std::optional<int> m_lentTo;
+    bool m_resumeAfterLoan = false;
+    // Runs once the poller has taken the stop of the loan (its command number).
+    std::function<void()> m_whenFree;
+    uint64_t m_releaseCommand = 0;
+    std::function<QString(const std::string& port)> m_portHeldElsewhere;
+    // Why the last Start did not start; shown until the next Start or Stop.
+    QString m_startRefused;
+    class BusTrendWindow* m_trend = nullptr;
 };
 
 }  // namespace dz::app

@@ -15,7 +15,7 @@ device::BusFile BusWindow::bus() const {
     file.baud = l.baud;
     file.framing = l.framing;
     file.minimumCycleMs = minimumCycleMs();
-    file.reference = m_reference;
+    file.reference = reference();
     for (const BusRow& row : m_table->rows()) {
         device::BusFileSensor s;
         s.address = row.address;
@@ -54,7 +54,7 @@ bool BusWindow::openBus(const QString& path, QString* error) {
     setLine(file.port, file.baud, file.framing);
     for (const device::BusFileSensor& s : file.sensors)
         addSensor(s.address, QString::fromStdString(s.label), s.serial, s.family);
-    m_reference = file.reference;
+    setReference(file.reference);
     return true;
 }
 
@@ -72,7 +72,6 @@ void BusWindow::newBus() {
     for (const BusRow& row : m_table->rows()) addresses.push_back(row.address);
     for (int address : addresses) m_poller.remove(address);
     m_table->clear();
-    m_reference.reset();
     updateButtons();
 }
 

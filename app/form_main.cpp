@@ -125,6 +125,7 @@ FormMain::FormMain(FormMainWorld world, QWidget* parent)
     // Time stamps for the views that watch the link; read only while one of them is open.
     m_model->engine.tap.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     m_model->AskWriteAll = [this](const auto& values) { return askWriteAll(this, values); };
+    shareLineWithBus();
     setObjectName("FormMain");
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -756,6 +757,8 @@ void FormMain::releaseHeldRepaint() {
 void FormMain::closeEvent(QCloseEvent* event) {
     // A configuration being written is not cut off half way; it ends within seconds.
     if (m_model->TransferRunning) return event->ignore();
+    // The program ends: no line goes back to the bus window for a moment.
+    m_closing = true;
     m_model->FormClose();
     event->accept();
 }
@@ -801,6 +804,7 @@ BusWindow& FormMain::showBusWindow() {
         // A window of its own beside this one, not above it, with its own port.
         m_bus = new BusWindow(BusWindowWorld::system(m_model->seams.listPorts), this);
         m_bus->setWindowFlag(Qt::Window);
+        bindBusWindow();
     }
     m_bus->show();
     m_bus->raise();

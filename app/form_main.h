@@ -12,6 +12,7 @@
 #include "app/qt_timer.h"
 #include "model/form_main_model.h"
 #include "port/named_port.h"
+#include "session/device_link.h"
 
 class QAction;
 class QDialog;
@@ -77,6 +78,10 @@ class FormMain : public QMainWindow {
     // "Open bus..." and "New bus": the bus window, made when first opened, shown and raised.
     BusWindow& showBusWindow();
     BusWindow* busWindow() const { return m_bus; }
+    // A sensor of the bus on its own (form_main_bus.cpp): the bus lets its port go, and this
+    // window connects to the sensor at `address` at the bus's port and line settings. The
+    // bus takes the line back when this window disconnects.
+    void openFromBus(int address);
     // "Save configuration..." and "Load configuration..." in the File menu.
     ConfigurationMenu* configurationMenu() const { return m_configurationMenu; }
     // Window pixels per design pixel, chosen so that no caption is clipped in the font used.
@@ -121,6 +126,11 @@ class FormMain : public QMainWindow {
     void onLanguage(std::function<void()> apply);
     void buildLanguageMenu(class QMenu* view);
     void openCalibrationIfAllowed();
+    // One master on a port (form_main_bus.cpp): the model asks the bus window before it
+    // opens a port and tells it when it has disconnected.
+    void shareLineWithBus();
+    void bindBusWindow();
+    void connectToBusSensor(const device::LineSettings& line, int address);
     void selectTheOnlySimulator();
 
     serial::NamedPort m_port;
@@ -145,6 +155,10 @@ class FormMain : public QMainWindow {
     FindDeviceDialog* m_findDevice = nullptr;
     DiagnoseDialog* m_diagnose = nullptr;
     BusWindow* m_bus = nullptr;
+    // Disconnecting only to connect to another sensor of the bus, or for good: the bus
+    // window does not get the line back then.
+    bool m_switchingBusSensor = false;
+    bool m_closing = false;
     QAction* m_findAction = nullptr;
     QWidget* m_traffic = nullptr;
     class ReadingsLogger* m_logger = nullptr;

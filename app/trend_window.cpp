@@ -1,129 +1,21 @@
 #include "app/trend_window.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QDateTime>
-#include <QDateTimeAxis>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 #include "app/language.h"
+#include "app/trend_chart.h"
+#include <QChartView>
 #include "app/window_texts.h"
 #include "model/form_main_model.h"
 
 namespace dz::app {
-
-// One reading's chart: a line per run of values, so that what did not come stays a gap.
-class TrendChart {
-  public:
-    TrendChart(const device::TrendChannel& channel, QWidget* parent) {
-        m_chart = new QChart;
-        m_chart->legend()->hide();
-        m_chart->setDropShadowEnabled(false);
-        m_chart->setBackgroundRoundness(0);
-        m_chart->setMargins(QMargins(4, 4, 4, 4));
-        m_x = new QDateTimeAxis;
-        m_y = new QValueAxis;
-        const QString title =
-            channel.unit.empty() ? QString::fromStdString(channel.name)
-                                 : shownText(channel.name + " [" + channel.unit + "]");
-        // The reading's name and unit across the top, where the chart's whole width holds
-        // them; along the value axis, whose height a window of many charts cuts short, only
-        // the unit.
-        m_chart->setTitle(title);
-        m_y->setTitleText(QString::fromStdString(channel.unit));
-        m_y->setLabelFormat("%g");
-        m_chart->addAxis(m_x, Qt::AlignBottom);
-        m_chart->addAxis(m_y, Qt::AlignLeft);
-        view = new QChartView(m_chart, parent);
-        view->setRenderHint(QPainter::Antialiasing, false);
-        view->setMinimumHeight(170);
-        view->setAccessibleName(title);
-        m_title = title;
-    }
-
-    // Draws the values from `from` to `to` on an axis that ends at `axisEnd` (at or after `to`).
-    void show(const device::TrendHistory& h, size_t channel, int64_t from, int64_t to,
-              int64_t axisEnd) {
-        // One bucket per pixel column: a gap narrower than a column cannot be drawn anyway.
-        const int width = std::max(100, view->width());
-        const auto runs = h.runs(channel, from, to, size_t(width));
-        while (m_series.size() < runs.size()) {
-            auto* s = new QLineSeries;
-            // A one-pixel cosmetic pen takes the painter's fast path; a wider one is stroked
-            // with joins, which costs several times more on every redraw.
-            QPen pen(QColor(0x1f, 0x5f, 0xa8));
-            pen.setWidth(0);
-            pen.setCosmetic(true);
-            s->setPen(pen);
-            m_chart->addSeries(s);
-            s->attachAxis(m_x);
-            s->attachAxis(m_y);
-            m_series.push_back(s);
-        }
-        for (size_t i = 0; i < m_series.size(); ++i) {
-            QList<QPointF> points;
-            if (i < runs.size()) {
-                points.reserve(qsizetype(runs[i].size()));
-                for (const auto& p : runs[i]) points.append(QPointF(double(p.timeMs), p.value));
-            }
-            m_series[i]->replace(points);
-            m_series[i]->setVisible(i < runs.size());
-        }
-        m_runs = runs.size();
-        // Setting an axis lays out its labels anew, which costs more than drawing the line:
-        // both axes change only when they must (an unchanged range is no change for Qt).
-        m_x->setRange(QDateTime::fromMSecsSinceEpoch(from),
-                      QDateTime::fromMSecsSinceEpoch(axisEnd));
-        m_x->setFormat(axisEnd - from > 3600 * 1000 ? "HH:mm" : "HH:mm:ss");
-        if (const auto r = h.range(channel, from, to)) fitY(r->first, r->second);
-        // What a screen reader says for the chart: its newest value.
-        QString newest = QObject::tr("no value");
-        if (!runs.empty() && !runs.back().empty())
-            newest = QString::number(runs.back().back().value, 'g', 6) + QObject::tr(" at ") +
-                     QDateTime::fromMSecsSinceEpoch(runs.back().back().timeMs).toString("HH:mm:ss");
-        view->setAccessibleDescription(newest);
-    }
-
-    size_t runs() const { return m_runs; }
-    QChartView* view = nullptr;
-
-    // The value axis holds while the values stay inside it and fill more than a third of it.
-    void fitY(double low, double high) {
-        const double shown = m_yMax - m_yMin;
-        const bool inside = m_yFitted && low >= m_yMin && high <= m_yMax;
-        if (inside && (high - low) * 3 >= shown) return;
-        const double pad = std::max((high - low) * 0.1, 0.5);
-        m_yMin = low - pad;
-        m_yMax = high + pad;
-        m_yFitted = true;
-        m_y->setRange(m_yMin, m_yMax);
-        // Round tick values ("27.5", not "27.9375"); the axis may grow a little for them.
-        m_y->applyNiceNumbers();
-        m_yMin = m_y->min();
-        m_yMax = m_y->max();
-    }
-
-  private:
-    QChart* m_chart = nullptr;
-    QDateTimeAxis* m_x = nullptr;
-    QValueAxis* m_y = nullptr;
-    std::vector<QLineSeries*> m_series;
-    size_t m_runs = 0;
-    QString m_title;
-    bool m_yFitted = false;
-    double m_yMin = 0;
-    double m_yMax = 1;
-};
 
 const std::vector<std::pair<QString, int64_t>>& TrendWindow::spans() {
     // Translated where shown: the language may change while the window is open.
@@ -259,7 +151,13 @@ int64_t TrendWindow::pixelMs() const {
 void TrendWindow::rebuildCharts() {
     m_charts.clear();
     for (size_t k = 0; k < m_history.channels().size(); ++k) {
-        m_charts.push_back(std::make_unique<TrendChart>(m_history.channels()[k], this));
+        const device::TrendChannel& channel = m_history.channels()[k];
+        const QString title = channel.unit.empty()
+                                  ? QString::fromStdString(channel.name)
+                                  : shownText(channel.name + " [" + channel.unit + "]");
+        m_charts.push_back(std::make_unique<TrendChart>(
+            title, QString::fromStdString(channel.unit),
+            std::vector<TrendChart::Line>{{k, title, QColor(0x1f, 0x5f, 0xa8)}}, this));
         m_charts.back()->view->setObjectName(QStringLiteral("ChartReading%1").arg(k));
         m_charts_layout->addWidget(m_charts.back()->view, 1);
     }
@@ -279,7 +177,7 @@ void TrendWindow::redraw() {
     const auto frame = m_viewport.frame(m_history);
     if (!frame) return;
     for (size_t k = 0; k < m_charts.size(); ++k)
-        m_charts[k]->show(m_history, k, frame->from, frame->to, frame->axisEnd);
+        m_charts[k]->show(m_history, frame->from, frame->to, frame->axisEnd);
     m_drawnTo = frame->to;
 }
 

@@ -128,21 +128,34 @@ std::string trimmedPath(const std::string& text) {
 }
 }  // namespace
 
+std::string FormMainModel::portToOpen() const {
+    // A path typed into the box is the port to open; otherwise the one picked last. Blanks
+    // around a pasted path are never part of a device name.
+    if (c.ComboBoxComPort.itemIndex() < 0) {
+        const std::string typed = trimmedPath(c.ComboBoxComPort.text());
+        if (!typed.empty()) return typed;
+    }
+    return PortPath;
+}
+
 std::string FormMainModel::OpenedPortName() const {
     return systemPortPath(PortPath, PortNumber);
 }
 
 void FormMainModel::connectPath() {
+    if (PortHeldElsewhere) {
+        const std::string why = PortHeldElsewhere(portToOpen());
+        if (!why.empty()) {
+            c.SpeedButtonConnect.setDown(false);
+            c.StatusBar1.setMessage(why);
+            return;
+        }
+    }
     serial::CommPort& port = seams.port;
     port.PurgeCommPort(serial::kPurgeAll);
     if (port.Connected()) port.CloseConnection();
 
-    // A path typed into the box is the port to open; otherwise the one picked last. Blanks
-    // around a pasted path are never part of a device name.
-    if (c.ComboBoxComPort.itemIndex() < 0) {
-        const std::string typed = trimmedPath(c.ComboBoxComPort.text());
-        if (!typed.empty()) PortPath = typed;
-    }
+    PortPath = portToOpen();
     port.setPort(OpenedPortName());
     ApplyLineSettings();
     port.OpenConnection();
@@ -241,6 +254,7 @@ void FormMainModel::disconnectPath() {
         field->setText("");
         field->setColor(Color::Window);
     }
+    if (OnDisconnected) OnDisconnected();
 }
 
 namespace {

@@ -78,6 +78,13 @@ class FormMainModel : public modbus::EngineClient {
     void ApplyLineSettings();
     void ReleaseConnection();
     bool connected() const { return c.SpeedButtonConnect.down(); }
+    // Another master of this program on the port Connect is about to open: asked before the
+    // port is touched; a reason (for the status bar) keeps the window disconnected, and the
+    // other master may press Connect again once it has let the port go. Unset: no other.
+    std::function<std::string(const std::string& port)> PortHeldElsewhere;
+    // Runs after every way back to disconnected: the user's Disconnect, the watchdog, a port
+    // that would not open or went away, closing the window.
+    std::function<void()> OnDisconnected;
     // The four link counters into the status bar panels.
     void ShowLinkCounters();
 
@@ -287,6 +294,8 @@ class FormMainModel : public modbus::EngineClient {
     modbus::EngineClient* EngineBorrower = nullptr;
     // The name the port was opened under (the path, or on Windows its device path).
     std::string OpenedPortName() const;
+    // The port path Connect opens: the one typed into the box, else the one picked last.
+    std::string portToOpen() const;
 
     // Owned by the About window; read here.
     bool ServiceMode = false;

@@ -80,6 +80,18 @@ Ablehnungen: %6</translation>
         <source>%1 h ago</source>
         <translation>vor %1 h</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>wird auf die Leitungseinstellungen des Busses umgestellt...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>bei %1: nicht abgefragt; Umstellung fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>Referenz</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Ablehnungen: %6</translation>
         <source>Last answer</source>
         <translation>Letzte Antwort</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>ggü. Referenz</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>Bus-Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Messwert:</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>Die gewählten Sensoren haben noch keine Messwerte: Die Liste füllt sich, sobald sie geantwortet haben.</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1, Referenz</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>Abweichung von der Referenz [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>Differenz zur Referenz [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>Wählen Sie eine Referenz („Als Referenz verwenden“), um die Abweichung jedes Sensors davon zu sehen.</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>Wählen Sie außer der Referenz weitere Sensoren, um sie zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>Diese Art von Messwert wird nicht mit der Referenz verglichen.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Ablehnungen: %6</translation>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>Auf die Einstellungen des B&amp;usses umstellen</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>Bitrate und Zeichenrahmen des Busses in den Sensor schreiben, speichern und ihn mit den anderen abfragen</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>Als R&amp;eferenz verwenden</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>Die Messwerte jedes Sensors mit denen dieses Sensors vergleichen</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>Verlauf der Ausgewählte&amp;n...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>Leitung an das Hauptfenster verliehen (Adresse %1)</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>Im Hauptfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>Auf die Einstellungen des Busses umstellen</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>Als Referenz verwenden</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>Verlauf der Ausgewählten...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>Das Busfenster stellt den Sensor an Adresse %1 auf die Leitungseinstellungen des Busses um; verbinden Sie, wenn es fertig ist.</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>Der Sensor an Adresse %1 wurde nicht auf die Leitungseinstellungen des Busses umgestellt: %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Ablehnungen: %6</translation>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>Leitung &amp;diagnostizieren...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>Das Busfenster gibt %1 frei...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>das Hauptfenster ist mit %1 verbunden</translation>
     </message>
 </context>
 <context>

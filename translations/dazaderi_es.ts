@@ -80,6 +80,18 @@ Rechazos: %6</translation>
         <source>%1 h ago</source>
         <translation>hace %1 h</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>pasando a los ajustes de línea del bus...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>en %1: no consultado; el cambio falló: %2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>referencia</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Rechazos: %6</translation>
         <source>Last answer</source>
         <translation>Última respuesta</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>frente a referencia</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>Tendencia del bus</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lectura:</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>dirección %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>Los sensores elegidos aún no tienen lecturas: la lista se llena en cuanto respondan.</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1, referencia</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>Desviación respecto a la referencia [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>Diferencia con la referencia [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>Elija una referencia («Usar como referencia») para ver la desviación de cada sensor respecto a ella.</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>Elija otros sensores además de la referencia para compararlos.</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>Este tipo de lectura no se compara con la referencia.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Rechazos: %6</translation>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>No se puede registrar en %1: %2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>Pasar a los ajustes del b&amp;us</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>Escribir la velocidad y el formato de trama del bus en el sensor, guardarlos y consultarlo con los demás</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>Usar como r&amp;eferencia</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>Comparar las lecturas de cada sensor con las de este</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>Te&amp;ndencia de los seleccionados...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>Línea cedida a la ventana principal (dirección %1)</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>Abrir en la ventana principal</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>Pasar a los ajustes del bus</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>Usar como referencia</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>Tendencia de los seleccionados...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>La ventana del bus está pasando el sensor de la dirección %1 a los ajustes de línea del bus; conecte cuando termine.</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>El sensor de la dirección %1 no se pasó a los ajustes de línea del bus: %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Rechazos: %6</translation>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>&amp;Diagnosticar la línea...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>La ventana del bus está liberando %1...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>la ventana principal está conectada a %1</translation>
     </message>
 </context>
 <context>

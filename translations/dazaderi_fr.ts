@@ -80,6 +80,18 @@ Refus : %6</translation>
         <source>%1 h ago</source>
         <translation>il y a %1 h</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>passage aux réglages de ligne du bus...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>à %1 : non interrogé ; le passage a échoué : %2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>référence</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Refus : %6</translation>
         <source>Last answer</source>
         <translation>Dernière réponse</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>vs référence</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>Tendance du bus</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Mesure :</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>adresse %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>Les capteurs choisis n&apos;ont pas encore de mesures : la liste se remplit dès qu&apos;ils ont répondu.</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1, référence</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>Écart par rapport à la référence [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>Différence avec la référence [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>Choisissez une référence (« Utiliser comme référence ») pour voir l&apos;écart de chaque capteur par rapport à elle.</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>Choisissez d&apos;autres capteurs que la référence pour les comparer.</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>Ce type de mesure n&apos;est pas comparé à la référence.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Refus : %6</translation>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>Impossible de journaliser dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>Passer aux réglages du b&amp;us</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>Écrire le débit et le format de trame du bus dans le capteur, les enregistrer et l&apos;interroger avec les autres</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>Utiliser comme r&amp;éférence</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>Comparer les mesures de chaque capteur à celles de celui-ci</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>Te&amp;ndance de la sélection...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>Ligne prêtée à la fenêtre principale (adresse %1)</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>Ouvrir dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>Passer aux réglages du bus</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>Utiliser comme référence</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>Tendance de la sélection...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>La fenêtre du bus fait passer le capteur à l&apos;adresse %1 aux réglages de ligne du bus ; connectez-vous quand ce sera fait.</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>Le capteur à l&apos;adresse %1 n&apos;a pas été passé aux réglages de ligne du bus : %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Refus : %6</translation>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>&amp;Diagnostiquer la ligne...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>La fenêtre du bus libère %1...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>la fenêtre principale est connectée à %1</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,18 @@ Rifiuti: %6</translation>
         <source>%1 h ago</source>
         <translation>%1 h fa</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>passaggio alle impostazioni di linea del bus...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>a %1: non interrogato; il passaggio non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>riferimento</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Rifiuti: %6</translation>
         <source>Last answer</source>
         <translation>Ultima risposta</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>vs riferimento</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>Andamento del bus</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Lettura:</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>indirizzo %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>I sensori scelti non hanno ancora letture: l&apos;elenco si riempie appena hanno risposto.</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1, riferimento</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>Scostamento dal riferimento [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>Differenza dal riferimento [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>Scegliere un riferimento («Usa come riferimento») per vedere lo scostamento di ogni sensore da esso.</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>Scegliere altri sensori oltre al riferimento per confrontarli.</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>Questo tipo di lettura non viene confrontato con il riferimento.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Rifiuti: %6</translation>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>Impossibile registrare in %1: %2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>Passa alle impostazioni del b&amp;us</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>Scrivere la velocità e il formato di trama del bus nel sensore, salvarli e interrogarlo con gli altri</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>Usa come rif&amp;erimento</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>Confrontare le letture di ogni sensore con quelle di questo</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>A&amp;ndamento dei selezionati...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>Linea ceduta alla finestra principale (indirizzo %1)</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>Apri nella finestra principale</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>Passa alle impostazioni del bus</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>Usa come riferimento</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>Andamento dei selezionati...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>La finestra del bus sta passando il sensore all&apos;indirizzo %1 alle impostazioni di linea del bus; connettersi quando ha finito.</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>Il sensore all&apos;indirizzo %1 non è stato passato alle impostazioni di linea del bus: %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Rifiuti: %6</translation>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>&amp;Diagnosi della linea...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>La finestra del bus sta liberando %1...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>la finestra principale è connessa a %1</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,18 @@ Recusas: %6</translation>
         <source>%1 h ago</source>
         <translation>há %1 h</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>passando para as configurações de linha do barramento...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>em %1: não consultado; a mudança falhou: %2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>referência</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Recusas: %6</translation>
         <source>Last answer</source>
         <translation>Última resposta</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>vs referência</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>Tendência do barramento</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Leitura:</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>endereço %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>Os sensores escolhidos ainda não têm leituras: a lista se preenche assim que responderem.</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1, referência</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>Desvio em relação à referência [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>Diferença em relação à referência [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>Escolha uma referência (&quot;Usar como referência&quot;) para ver o desvio de cada sensor em relação a ela.</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>Escolha outros sensores além da referência para compará-los.</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>Este tipo de leitura não é comparado com a referência.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Recusas: %6</translation>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>Não é possível registrar em %1: %2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>Passar às configurações do barramento (&amp;u)</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>Gravar a taxa de bits e o formato de quadro do barramento no sensor, salvá-los e consultá-lo com os demais</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>Usar como r&amp;eferência</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>Comparar as leituras de cada sensor com as deste</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>Te&amp;ndência dos selecionados...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>Linha cedida à janela principal (endereço %1)</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>Abrir na janela principal</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>Passar às configurações do barramento</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>Usar como referência</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>Tendência dos selecionados...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>A janela do barramento está passando o sensor no endereço %1 para as configurações de linha do barramento; conecte quando terminar.</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>O sensor no endereço %1 não foi passado para as configurações de linha do barramento: %2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Recusas: %6</translation>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>&amp;Diagnosticar a linha...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>A janela do barramento está liberando %1...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>a janela principal está conectada a %1</translation>
     </message>
 </context>
 <context>

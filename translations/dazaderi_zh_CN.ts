@@ -80,6 +80,18 @@ Refusals: %6</source>
         <source>%1 h ago</source>
         <translation>%1 小时前</translation>
     </message>
+    <message>
+        <source>moving to the bus&apos;s line settings...</source>
+        <translation>正在切换到总线的线路设置...</translation>
+    </message>
+    <message>
+        <source>at %1: not polled; the move failed: %2</source>
+        <translation>在 %1：未轮询；切换失败：%2</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>参考</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -654,6 +666,61 @@ Refusals: %6</source>
         <source>Last answer</source>
         <translation>最后应答</translation>
     </message>
+    <message>
+        <source>vs reference</source>
+        <translation>与参考相比</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::BusTrendWindow</name>
+    <message>
+        <source>Bus trend</source>
+        <translation>总线趋势</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>读数(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>读数</translation>
+    </message>
+    <message>
+        <source>address %1</source>
+        <translation>地址 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>The chosen sensors have no readings yet: the list of readings fills once they have answered.</source>
+        <translation>所选传感器尚无读数：它们应答后列表即会填充。</translation>
+    </message>
+    <message>
+        <source>%1, reference</source>
+        <translation>%1，参考</translation>
+    </message>
+    <message>
+        <source>Deviation from the reference [%]</source>
+        <translation>与参考的偏差 [%]</translation>
+    </message>
+    <message>
+        <source>Difference to the reference [K]</source>
+        <translation>与参考的差值 [K]</translation>
+    </message>
+    <message>
+        <source>Choose a reference (&quot;Use as reference&quot;) to see each sensor&apos;s deviation from it.</source>
+        <translation>请选择参考（“用作参考”）以查看每个传感器与其的偏差。</translation>
+    </message>
+    <message>
+        <source>Choose other sensors besides the reference to compare them.</source>
+        <translation>请在参考之外再选择其他传感器以进行比较。</translation>
+    </message>
+    <message>
+        <source>This kind of reading is not compared with the reference.</source>
+        <translation>此类读数不与参考进行比较。</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::BusWindow</name>
@@ -832,6 +899,54 @@ Refusals: %6</source>
     <message>
         <source>Cannot log to %1: %2</source>
         <translation>无法记录到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Move to the b&amp;us&apos;s settings</source>
+        <translation>切换到总线的设置(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Write the bus&apos;s bitrate and framing to the sensor, save them and poll it with the others</source>
+        <translation>将总线的比特率和帧格式写入传感器，保存后与其他传感器一起轮询</translation>
+    </message>
+    <message>
+        <source>Use as r&amp;eference</source>
+        <translation>用作参考(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Compare every sensor&apos;s readings with this one&apos;s</source>
+        <translation>将每个传感器的读数与此传感器比较</translation>
+    </message>
+    <message>
+        <source>Tre&amp;nd of selected...</source>
+        <translation>所选趋势(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Line lent to the main window (address %1)</source>
+        <translation>线路已借给主窗口（地址 %1）</translation>
+    </message>
+    <message>
+        <source>Open in the main window</source>
+        <translation>在主窗口中打开</translation>
+    </message>
+    <message>
+        <source>Move to the bus&apos;s settings</source>
+        <translation>切换到总线的设置</translation>
+    </message>
+    <message>
+        <source>Use as reference</source>
+        <translation>用作参考</translation>
+    </message>
+    <message>
+        <source>Trend of selected...</source>
+        <translation>所选趋势...</translation>
+    </message>
+    <message>
+        <source>The bus window is moving the sensor at address %1 to the bus&apos;s line settings; connect when it is done.</source>
+        <translation>总线窗口正在将地址 %1 的传感器切换到总线的线路设置；完成后再连接。</translation>
+    </message>
+    <message>
+        <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
+        <translation>地址 %1 的传感器未能切换到总线的线路设置：%2</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1530,14 @@ Refusals: %6</source>
     <message>
         <source>&amp;Diagnose line...</source>
         <translation>诊断线路(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>The bus window is letting %1 go...</source>
+        <translation>总线窗口正在释放 %1...</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1</source>
+        <translation>主窗口已连接到 %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The bus table's cells from one row each: which of the status cell's states wins, its text
 // and colour, the readings with names and units, and the age of the last answer.
 #include "app/bus_cells.h"
+#include "app/bus_table_model.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,78 @@ TEST(BusCells, ReadingsWithNamesAndUnitsAndTheAgeOfTheLastAnswer) {
     never.expectedFamily = "air";
     EXPECT_EQ(app::serialCell(never), "77");
     EXPECT_EQ(app::familyCell(never), "air");
+}
+
+// Readings as the poller hands them, by kind and value.
+device::SensorReading reading(device::Quantity q, double value) {
+    for (const device::ReadingMeaning& m : device::readingMeanings())
+        if (m.quantity == q) return {q, m.key, m.unit, value, 0, &m};
+    ADD_FAILURE() << "no meaning for quantity " << int(q);
+    return {};
+}
+
+app::SensorSnapshot seen(int address, std::vector<device::SensorReading> readings) {
+    app::SensorSnapshot s;
+    s.address = address;
+    s.readings = std::move(readings);
+    return s;
+}
+
+TEST(BusCells, TheReferenceColumnComparesEachSensorWithTheReference) {
+    using Q = device::Quantity;
+    app::BusTableModel table([] { return int64_t(0); }, wallClock);
+    for (int address : {3, 5, 9, 7}) {
+        BusRow row;
+        row.address = address;
+        table.add(row);
+    }
+    auto column = [&](int address) {
+        return table.cellText(*table.find(address), app::BusTableModel::VsReference);
+    };
+    auto shown = [&] {
+        return QStringList{column(3), column(5), column(9), column(7)}.join(" | ");
+    };
+    app::BusSnapshot snapshot;
+    snapshot.sensors = {seen(3, {reading(Q::Irradiance, 800), reading(Q::Pt100, 25.0)}),
+                        seen(5, {reading(Q::Irradiance, 820), reading(Q::Pt100, 24.5)}),
+                        seen(9, {reading(Q::AirTemp, 21.0), reading(Q::AirHumidity, 40.0)})};
+    table.update(snapshot);  // 7 has not answered yet
+
+    EXPECT_EQ(shown(), " |  |  | ") << "no reference: nothing compared";
+    table.setReference(3);
+    EXPECT_EQ(shown(), "reference | Irrad +2.5 %, PT100 t -0.50 K |  | ")
+        << "another family shares no kind with it; one not heard from has nothing to compare";
+    table.setReference(7);
+    EXPECT_EQ(shown(), " |  |  | reference") << "a reference not heard from";
+
+    // A dark reference: no share of it, its temperature still compares; equal is no sign.
+    snapshot.sensors[0] = seen(3, {reading(Q::Irradiance, 0), reading(Q::Pt100, 24.5)});
+    table.update(snapshot);
+    table.setReference(3);
+    EXPECT_EQ(column(5), "PT100 t 0.00 K");
+    EXPECT_EQ(column(3), "reference");
+
+    table.setReference(42);
+    EXPECT_EQ(table.reference(), std::nullopt) << "not a sensor of the bus";
+    table.setReference(3);
+    table.remove(3);
+    EXPECT_EQ(table.reference(), std::nullopt) << "removed with its row";
+    EXPECT_EQ(column(5), "");
+}
+
+TEST(BusCells, AMoveToTheBusSettingsShowsInTheStatusCell) {
+    BusRow row;
+    row.address = 9;
+    row.held = true;
+    row.heldAt = "9600 8N1";
+    EXPECT_EQ(app::statusCell(row, wallClock).text, "at 9600 8N1: not polled");
+    row.moving = true;
+    EXPECT_EQ(app::statusCell(row, wallClock).text, "moving to the bus's line settings...");
+    row.moving = false;
+    row.moveProblem = "no answer";
+    const app::StatusCell failed = app::statusCell(row, wallClock);
+    EXPECT_EQ(failed.text, "at 9600 8N1: not polled; the move failed: no answer");
+    EXPECT_EQ(failed.colour, device::Color::Red);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -16,6 +17,9 @@
 #include <sstream>
 
 #include "gui_fixture.h"
+#ifdef DAZADERI_HAVE_CHARTS
+#include "app/bus_trend_window.h"
+#endif
 #include "records/bus_file.h"
 #include "sensor/register_meanings.h"
 #include "sim_process.h"
@@ -147,6 +151,9 @@ TEST_F(BusWindowTest, AnotherDeviceThanTheFileExpectsIsFlaggedUntilAcceptedThenS
     EXPECT_EQ(statusColour(5), QColor(0xFF, 0xFF, 0x00));
     EXPECT_FALSE(cell(5, BusTableModel::Readings).isEmpty());  // shown as what they are
     EXPECT_EQ(cell(9, BusTableModel::Status), "OK");
+    // The file's reference: the others compared with it.
+    EXPECT_EQ(window->reference(), 9);
+    EXPECT_EQ(cell(9, BusTableModel::VsReference), "reference");
     // Not accepted yet: the file keeps the serial number expected.
     EXPECT_EQ(window->bus().sensors[0].serial, 9999u);
 
@@ -239,22 +246,24 @@ TEST_F(BusWindowTest, CopyGivesTheSelectedRowsOrAllAsTabSeparatedTextUnderTheHea
     window->addSensor(9, "hut");
     window->addSensor(5, "mast\twith a tab");
     const QString header =
-        "Label\tAddress\tFamily\tSerial\tFirmware\tReadings\tStatus\tLink\tLast answer";
+        "Label\tAddress\tFamily\tSerial\tFirmware\tReadings\tvs reference\tStatus\tLink\t"
+        "Last answer";
     EXPECT_EQ(window->copyText(), header +
-                                      "\nhut\t9\t\t\t\t\twaiting\t\t\n"
-                                      "mast with a tab\t5\t\t\t\t\twaiting\t\t\n");
+                                      "\nhut\t9\t\t\t\t\t\twaiting\t\t\n"
+                                      "mast with a tab\t5\t\t\t\t\t\twaiting\t\t\n");
     // Sorted by address, one row selected: that row; Ctrl+C puts it on the clipboard.
     window->view()->sortByColumn(BusTableModel::Address, Qt::AscendingOrder);
     window->view()->selectRow(1);
     EXPECT_EQ(window->selectedAddresses(), std::vector<int>{9});
     window->view()->setFocus();
     QTest::keyClick(window->view(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), header + "\nhut\t9\t\t\t\t\twaiting\t\t\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              header + "\nhut\t9\t\t\t\t\t\twaiting\t\t\n");
     // Both selected: in the order shown.
     window->view()->selectAll();
     EXPECT_EQ(window->copyText(), header +
-                                      "\nmast with a tab\t5\t\t\t\t\twaiting\t\t\n"
-                                      "hut\t9\t\t\t\t\twaiting\t\t\n");
+                                      "\nmast with a tab\t5\t\t\t\t\t\twaiting\t\t\n"
+                                      "hut\t9\t\t\t\t\t\twaiting\t\t\n");
 }
 
 TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches) {
@@ -299,6 +308,96 @@ TEST_F(BusWindowTest, FindsAtOtherLineSettingsAreListedButHeldUntilTheBusMatches
     window->setLine("/dev/ttyOTHER", 9600, 1);
     EXPECT_EQ(cell(10, BusTableModel::Status), "waiting");
     EXPECT_EQ(cell(3, BusTableModel::Status), "at 9600 8E1, /dev/ttyFOUND: not polled");
+}
+
+TEST_F(BusWindowTest, ASensorAtAnotherBitrateIsMovedToTheBussSettingsAndJoinsTheTurns) {
+    SimProcess sim({"--bus", "wind@5,air@9:9600", "--serial", "4100"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open();
+    window->setLine(sim.ptyPath(), 19200, 0);
+    pollFast();
+    ASSERT_TRUE(window->addSensor(5, "mast"));
+    ASSERT_TRUE(window->addSensor(9, "hut", 4101u, "air", device::LineSetting{9600, device::Framing::N1},
+                                  sim.ptyPath()));
+    // Nobody answers at 11: its move fails and says why.
+    ASSERT_TRUE(window->addSensor(11, "gone", std::nullopt, "",
+                                  device::LineSetting{9600, device::Framing::N1}, sim.ptyPath()));
+    EXPECT_EQ(cell(9, BusTableModel::Status), "at 9600 8N1: not polled");
+    EXPECT_FALSE(window->movable(5));
+    window->startPolling();
+    ASSERT_TRUE(waitFor([&] { return cell(5, BusTableModel::Status) == "OK"; }));
+
+    // The row's button, as a user gives it.
+    window->view()->selectRow(1);
+    auto* move = window->findChild<QPushButton*>("ButtonBusMove");
+    ASSERT_TRUE(move->isEnabled());
+    EXPECT_EQ(move->accessibleName(), "Move to the bus's settings");
+    QTest::mouseClick(move, Qt::LeftButton);
+    EXPECT_EQ(cell(9, BusTableModel::Status), "moving to the bus's line settings...");
+    ASSERT_TRUE(waitFor([&] { return cell(9, BusTableModel::Status) == "OK"; }))
+        << cell(9, BusTableModel::Status).toStdString();
+    EXPECT_EQ(cell(9, BusTableModel::Serial), "4101");
+    EXPECT_TRUE(cell(9, BusTableModel::Readings).contains(" %"));
+    EXPECT_FALSE(window->movable(9));
+    EXPECT_TRUE(window->polling()) << "the bus polls on after the move";
+
+    ASSERT_TRUE(window->moveToBusLine(11));
+    ASSERT_TRUE(waitFor([&] {
+        return cell(11, BusTableModel::Status).startsWith("at 9600 8N1: not polled; the move failed: ");
+    })) << cell(11, BusTableModel::Status).toStdString();
+    auto* box = window->findChild<QMessageBox*>("MessageBusMove");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith("The sensor at address 11 was not moved")) << box->text().toStdString();
+    box->close();
+    EXPECT_TRUE(window->movable(11)) << "a failed move may be tried again";
+    // The others went on: the sensor moved is still answering at the bus's settings.
+    const auto requests = [&] { return window->table().find(9)->seen->statistics.answered; };
+    const auto before = requests();
+    ASSERT_TRUE(waitFor([&] { return requests() > before + 1; }));
+}
+
+TEST_F(BusWindowTest, TheReferenceIsChosenByItsRowSavedAndTheTrendDrawsItApart) {
+    SimProcess sim({"--bus", "irradiance@3,irradiance@4,wind@5", "--serial", "4100"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open();
+    window->setLine(sim.ptyPath(), 19200, 0);
+    pollFast();
+    for (int a : {3, 4, 5}) ASSERT_TRUE(window->addSensor(a, QString()));
+    window->startPolling();
+    ASSERT_TRUE(waitFor([&] {
+        return !cell(3, BusTableModel::Readings).isEmpty() &&
+               !cell(4, BusTableModel::Readings).isEmpty();
+    }));
+    window->view()->selectRow(0);
+    auto* use = window->findChild<QPushButton*>("ButtonBusReference");
+    EXPECT_EQ(use->accessibleName(), "Use as reference");
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_EQ(window->reference(), 3);
+    EXPECT_TRUE(use->isChecked());
+    EXPECT_EQ(cell(3, BusTableModel::VsReference), "reference");
+    ASSERT_TRUE(waitFor([&] { return cell(4, BusTableModel::VsReference).contains(" K"); }))
+        << cell(4, BusTableModel::VsReference).toStdString();
+    EXPECT_EQ(cell(5, BusTableModel::VsReference).contains("Irrad"), false);
+    EXPECT_EQ(window->bus().reference, 3);
+
+    window->view()->selectRow(1);
+    auto* trend = window->findChild<QPushButton*>("ButtonBusTrend");
+    ASSERT_TRUE(trend->isEnabled());
+    QTest::mouseClick(trend, Qt::LeftButton);
+#ifdef DAZADERI_HAVE_CHARTS
+    app::BusTrendWindow* chart = window->trendWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->addresses(), (std::vector<int>{3, 4})) << "the reference first";
+    EXPECT_EQ(chart->quantity(), device::Quantity::Irradiance);
+    ASSERT_EQ(chart->chartCount(), 2u);
+    ASSERT_TRUE(waitFor([&] { return chart->history().rows() >= 3; }));
+    EXPECT_GE(chart->shownRuns(0), 1u);
+    // Values of both, and the deviation of the one that is not the reference.
+    ASSERT_EQ(chart->history().channels().size(), 3u);
+    chart->setQuantity(device::Quantity::Pt100);
+    EXPECT_EQ(chart->chartCount(), 2u);
+    EXPECT_EQ(chart->history().rows(), 0u) << "another kind starts anew";
+#endif
 }
 
 }  // namespace
