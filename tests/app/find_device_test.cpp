@@ -81,7 +81,9 @@ TEST_F(FindDeviceTest, ProgressThenTheFindThenUseSetsTheControlsAndConnectReache
     QProgressBar* progress = inDialog<QProgressBar>("ProgressFind");
     QLabel* state = inDialog<QLabel>("LabelFindProgress");
     QTest::mouseClick(button("Start"), Qt::LeftButton);
-    EXPECT_EQ(progress->maximum(), 16);
+    // Four addresses at four settings, twice: a quick pass at the factory's reply delay, then
+    // one that allows the 30 ms chosen.
+    EXPECT_EQ(progress->maximum(), 32);
     EXPECT_FALSE(button("Start")->isEnabled());
     EXPECT_TRUE(button("Stop")->isEnabled());
 
@@ -133,7 +135,8 @@ TEST_F(FindDeviceTest, StopHaltsTheScanAndTheMenuEntryOpensTheDialog) {
         [&] { return window->findDeviceWindow() && window->findDeviceWindow()->isVisible(); }));
     QTest::mouseClick(button("Start"), Qt::LeftButton);
     auto* progress = inDialog<QProgressBar>("ProgressFind");
-    EXPECT_EQ(progress->maximum(), 247 * 20);
+    // Every address at every setting, a quick pass first and then one with the long waits.
+    EXPECT_EQ(progress->maximum(), 2 * 247 * 20);
     ASSERT_TRUE(waitFor([&] { return progress->value() >= 2; }));
     QTest::mouseClick(button("Stop"), Qt::LeftButton);
     EXPECT_FALSE(window->findDeviceWindow()->finder().running());

@@ -76,6 +76,15 @@ for name in $names; do
     expect_offered "$name=" --address 3 set --save ""
 done
 
+# The bus's own commands and their options, which --help-all does not list.
+expect_offered watch bus ""
+expect_offered info --port /dev/ttyUSB0 bus ""
+for option in --bus --addresses --interval --count --csv --reconnect; do
+    expect_offered "$option" bus watch --
+done
+expect_offered --bus bus info --
+expect_nothing_but '^--(port|address|baud|framing|reply-delay|link-delay|echo|json|help|help-all|version|bus|addresses)$' bus info --
+
 expect_offered 57600 --baud ""
 expect_offered 8E1 info --framing ""
 expect_offered all scan --bauds ""
