@@ -63,6 +63,25 @@ TEST(Arguments, BadValuesAreNamed) {
     }
 }
 
+// --spread sets the sensors of a bus apart as sensors in different places read: steps of -2 to
+// +2 in turn; without it every sensor reads the line's values.
+TEST(Arguments, SpreadSetsTheSensorsOfABusApart) {
+    const ParsedOptions p = parse({"--bus", "6", "--spread", "3"});
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.options.sensors.size(), 6u);
+    const double gains[] = {0.94, 0.97, 1.0, 1.03, 1.06, 0.94};
+    const double offsets[] = {-0.4, -0.2, 0.0, 0.2, 0.4, -0.4};
+    for (size_t n = 0; n < 6; ++n) {
+        EXPECT_DOUBLE_EQ(p.options.sensors[n].siteGain, gains[n]) << n;
+        EXPECT_DOUBLE_EQ(p.options.sensors[n].siteOffsetC, offsets[n]) << n;
+    }
+    for (const DeviceConfig& d : parse({"--bus", "3"}).options.sensors) {
+        EXPECT_EQ(d.siteGain, 1.0);
+        EXPECT_EQ(d.siteOffsetC, 0.0);
+    }
+    EXPECT_EQ(parse({"--spread", "21"}).error.substr(0, 29), "invalid value '21' for --spre");
+}
+
 TEST(Arguments, HelpNamesEveryFamilyFaultAndCommand) {
     const std::string help = helpText();
     for (const auto& f : families()) EXPECT_NE(help.find(f.name), std::string::npos) << f.name;

@@ -28,6 +28,8 @@ int8_t offsetByte(double correctionDeg) {
 Device::Device(const DeviceConfig& config, int64_t nowMs)
     : m_family(config.family),
       m_serial(config.serial),
+      m_siteGain(config.siteGain),
+      m_siteOffsetC(config.siteOffsetC),
       m_resetMs(config.resetMs),
       m_startMs(nowMs),
       m_nowMs(nowMs),
@@ -119,7 +121,10 @@ uint16_t Device::status() const {
 std::optional<uint16_t> Device::liveRegister(uint16_t reg) const {
     const LiveFeatures f = liveFeatures(*m_family, m_nv[3]);
     if (m_family->refusesStatsBlock && reg >= 0x108) return std::nullopt;
-    const Environment env = environmentAt(secondsRunning());
+    Environment env = environmentAt(secondsRunning());
+    env.irradiance *= m_siteGain;
+    for (double* t : {&env.pt100, &env.airTemp, &env.temp1, &env.temp2, &env.ambient})
+        *t += m_siteOffsetC;
     const double pitch = env.pitch + int8_t(m_nv[11] >> 8) * 0.1;
     const double roll = env.roll + int8_t(m_nv[12] & 0xFF) * 0.1;
     auto energyWord = [&](size_t counter, bool high) {

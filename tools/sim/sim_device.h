@@ -63,6 +63,9 @@ struct DeviceConfig {
     LineSettings line;
     uint16_t replyDelayMs = 0;  // register 0x8007: how long the device waits before it answers
     int64_t resetMs = 1000;
+    // Where the sensor stands: its irradiance times this, its temperatures plus that.
+    double siteGain = 1.0;
+    double siteOffsetC = 0.0;
 };
 
 enum class Verdict { Reply, BadCrc, NotAddressed, Rebooting };
@@ -120,6 +123,8 @@ private:
 
     const Family* m_family;
     uint32_t m_serial;
+    double m_siteGain = 1.0;
+    double m_siteOffsetC = 0.0;
     int64_t m_resetMs;
     int64_t m_startMs;
     int64_t m_nowMs;

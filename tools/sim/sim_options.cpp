@@ -30,10 +30,21 @@ std::string familyNames() {
 bool takesValue(std::string_view option) {
     for (std::string_view known :
          {"--family", "--address", "--serial", "--options", "--baud", "--framing", "--reply-delay",
-          "--reset-ms", "--fault", "--bus", "--write-bus"}) {
+          "--reset-ms", "--fault", "--bus", "--write-bus", "--spread"}) {
         if (option == known) return true;
     }
     return false;
+}
+
+// Sensors of one kind read alike only where they stand alike: the nth reads its irradiance
+// -2, -1, 0, +1, +2 times `percent` off the line's and its temperatures 0.2 K a step.
+void spreadSites(int percent, std::vector<DeviceConfig>& sensors) {
+    if (percent == 0) return;
+    for (size_t n = 0; n < sensors.size(); ++n) {
+        const int step = static_cast<int>(n % 5) - 2;
+        sensors[n].siteGain = 1.0 + step * percent / 100.0;
+        sensors[n].siteOffsetC = step * 0.2;
+    }
 }
 
 // Sets `out` from `text` or returns the complaint.
@@ -77,6 +88,10 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
         const auto n = number(60000);
         if (!n) return bad("milliseconds from 0 to 60000");
         d.resetMs = static_cast<int64_t>(*n);
+    } else if (option == "--spread") {
+        const auto n = number(20);
+        if (!n) return bad("a percentage from 0 to 20");
+        out.spreadPercent = static_cast<int>(*n);
     } else if (option == "--write-bus") {
         if (text.empty()) return bad("a file name");
         out.writeBus = std::string(text);
@@ -195,6 +210,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
         result.error = parseBusArgument(bus, o.device, o.sensors);
         if (result.error.empty()) o.device = o.sensors.front();
     }
+    spreadSites(o.spreadPercent, o.sensors);
     return result;
 }
 
@@ -228,6 +244,9 @@ std::string helpText() {
                "  --reply-delay N   register 0x8007 at start: the device waits N ms before\n"
                "                    each reply (default 0; the tool sets 0 to 100)\n"
                "  --reset-ms N      silence after a reset command (default 1000)\n"
+               "  --spread PCT      on a bus, the sensors read apart as sensors in different\n"
+               "                    places do: irradiance up to 2 x PCT % (0..20) and\n"
+               "                    temperatures up to 0.4 K off one another (default 0)\n"
                "  --bus LIST        several sensors on the one port, as on an RS-485 bus, in\n"
                "                    place of --family and --address: a comma-separated list\n"
                "                    of FAMILY@ADDRESS[:BAUD[:FRAMING]], e.g.\n"

@@ -17,6 +17,7 @@ struct Options {
     std::vector<DeviceConfig> sensors;
     std::vector<std::string> faults;
     std::string writeBus;  // --write-bus: where to describe the line as a bus file
+    int spreadPercent = 0;  // --spread: how far apart the sensors of a bus read
     bool log = false;
     bool help = false;
     bool version = false;
