@@ -227,7 +227,7 @@ class Commissioning {
         count(outcome, plan);
         if (stopRequested() || (m_c.count > 0 && m_done >= m_c.count)) return false;
         if (m_terminal) say("disconnect it; the next one follows");
-        const auto left = m_loop.waitForLeave(outcome.listens, why);
+        const auto left = m_loop.waitForLeave(outcome.listens, outcome.identity.serial, why);
         if (left == CommissionLoop::End::PortFailed) return portFailed(why);
         return left == CommissionLoop::End::Left;
     }

@@ -311,7 +311,8 @@ SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configura
     return out;
 }
 
-CommissionLoop::End CommissionLoop::waitForLeave(const LineSettings& where, std::string& message) {
+CommissionLoop::End CommissionLoop::waitForLeave(const LineSettings& where, uint32_t serial,
+                                                 std::string& message) {
     DeviceLink& link = m_seams.link;
     for (;;) {
         const int64_t startedUs = m_seams.nowUs();
@@ -322,6 +323,7 @@ CommissionLoop::End CommissionLoop::waitForLeave(const LineSettings& where, std:
         std::vector<uint16_t> v;
         const Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v);
         if (o.failure == Failure::NoAnswer) return End::Left;
+        if (o && (static_cast<uint32_t>(v[1]) << 16 | v[0]) != serial) return End::Left;
         if (o.failure == Failure::Interrupted) return End::Stopped;
         if (o.failure == Failure::Port) {
             message = o.message;

@@ -121,9 +121,10 @@ class CommissionLoop {
     SensorOutcome commission(const Detected& sensor, const Configuration& profile, int address,
                              const LineSettings& line, bool& taken);
 
-    // Asks where the sensor listens (SensorOutcome::listens) every leave interval until
-    // nothing answers there (End::Left).
-    End waitForLeave(const LineSettings& where, std::string& message);
+    // Asks where the sensor with serial number `serial` listens (SensorOutcome::listens) every
+    // leave interval until it has gone (End::Left): nothing answers there, or another sensor
+    // (the next one, connected at once in its place).
+    End waitForLeave(const LineSettings& where, uint32_t serial, std::string& message);
 
   private:
     // One identity read (and the settings) at `line`; a failure's kind in the outcome.
