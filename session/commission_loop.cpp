@@ -276,8 +276,11 @@ SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configura
         w["framing"] = line.framing;
         return w;
     }();
+    // Where the sensor already listens at the line's settings, freeAddress has just asked
+    // the address there: one unanswered question is enough.
+    const bool askedAlready = sameWire(sensor.line, line);
     const ApplyReport report =
-        applyChanges(link, differences(f, sensor.configuration, wanted), true);
+        applyChanges(link, differences(f, sensor.configuration, wanted), true, askedAlready);
     out.listens = link.line();
     out.written = report.written;
     if (report.outcome.failure == Failure::AddressTaken) {

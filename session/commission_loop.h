@@ -116,8 +116,10 @@ class CommissionLoop {
 
     // Gives the sensor the profile's settings (those it has; a profile that does not fit is
     // refused before anything is written), then `address` and `line`'s bitrate and framing,
-    // saves, and reads every value back at its new home. Failure::AddressTaken in `taken`
-    // when another device answered at `address` first (nothing was written).
+    // saves, and reads every value back at its new home. `address` is one freeAddress found
+    // free at `line`; where the sensor's own settings differ from `line`'s, the address is
+    // asked at its own too, and `taken` set when another device answers there (nothing was
+    // written).
     SensorOutcome commission(const Detected& sensor, const Configuration& profile, int address,
                              const LineSettings& line, bool& taken);
 
