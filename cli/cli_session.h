@@ -26,6 +26,7 @@ class Session {
 
     device::Outcome open() { return m_link.open(m_line); }
     device::DeviceLink& link() { return m_link; }
+    // The link's port, for whoever must use it closed (the finder's search).
     serial::CommPort& port() { return *m_port; }
     RealtimeLoop& loop() { return m_loop; }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/bus_commands.h"
+#include "cli/commission.h"
 #include "cli/commands.h"
 #include "cli/diagnose.h"
 #include "cli/scan.h"
@@ -239,7 +240,46 @@ int main(int argc, char** argv) {
         ->check(secondsBetween(kShortestDiagnosisS, kLongestDiagnosisS,
                                "seconds from 1 to 600, e.g. 10"));
 
-    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd, busCmd, busWatch, busInfo, diagnoseCmd})
+
+    CommissionOptions commission;
+    auto* commissionCmd = app.add_subcommand(
+        "commission",
+        "give new sensors, connected one after the other alone on the line, each the next free "
+        "address, the line settings of --baud and --framing and a profile's settings; verified, "
+        "saved and recorded");
+    commissionCmd
+        ->add_option("--first-address", commission.firstAddress,
+                     "the address the first sensor gets; the next ones count up, passing by "
+                     "addresses where something answers")
+        ->check(CLI::Range(1, 247));
+    commissionCmd->add_option("--addresses", commission.addresses,
+                              "or the addresses to give, in turn, e.g. 10-20,31");
+    commissionCmd->add_option("--count", commission.count,
+                              "sensors to commission (default: until the addresses are used up "
+                              "or Ctrl+C)")
+        ->check(wholeNumberFrom0("a whole number of sensors, 0 or more (0: until Ctrl+C)"));
+    commissionCmd->add_option("--profile", commission.profile,
+                              "a configuration file from backup: its settings (not its address, "
+                              "bitrate or framing) go to every sensor; a sensor lacking one of "
+                              "them is refused");
+    commissionCmd
+        ->add_option("--record", commission.record,
+                     "the record, a CSV file with one line per sensor; the bus file of the "
+                     "sensors commissioned goes beside it (line3.csv: line3.json). An earlier "
+                     "record is carried on")
+        ->required();
+    commissionCmd->add_flag("--yes", commission.yes,
+                            "ask nothing before writing to each sensor (needed when standard "
+                            "input is no terminal)");
+    commissionCmd
+        ->add_option("--search-after", commission.scanAfterS,
+                     "seconds of silence at address 1 at 19200 8N1 before every address and "
+                     "line setting is searched for a sensor set up elsewhere (0: only on Enter)")
+        ->default_val(10)
+        ->check(secondsBetween(0, kLongestIntervalS, "seconds from 0 to 86400"));
+
+    for (CLI::App* sub : {ports, info, get, set, watchCmd, backup, restore, scanCmd, busCmd,
+                          busWatch, busInfo, diagnoseCmd, commissionCmd})
         sub->fallthrough();
 
     try {
@@ -274,6 +314,7 @@ int main(int argc, char** argv) {
         if (*busWatch) return runBusWatch(common, bus, s);
         if (*busInfo) return runBusInfo(common, bus, s);
         if (*diagnoseCmd) return runDiagnose(common, diagnose, s);
+        if (*commissionCmd) return runCommission(common, commission, s);
         return kExitUsage;
     }();
     return exitAfterSignal(code, s);

@@ -207,23 +207,35 @@ std::string_view cut(std::string_view& rest, char separator) {
 
 std::string parseBus(std::string_view text, const DeviceConfig& defaults,
                      std::vector<DeviceConfig>& out) {
+    return parseSensorList(text, defaults, out, "--bus", false);
+}
+
+std::string parseSensorList(std::string_view text, const DeviceConfig& defaults,
+                            std::vector<DeviceConfig>& out, std::string_view option,
+                            bool addressOptional) {
     out.clear();
     std::string_view rest = text;
     while (!rest.empty() || out.empty()) {
         std::string_view item = cut(rest, ',');
         const std::string itemText(item);
         auto bad = [&](const std::string& why) {
-            return "invalid sensor '" + itemText + "' for --bus: " + why +
-                   " (expected FAMILY@ADDRESS[:BAUD[:FRAMING]], e.g. wind@9:57600:8E1)";
+            return "invalid sensor '" + itemText + "' for " + std::string(option) + ": " + why +
+                   (addressOptional ? " (expected FAMILY[@ADDRESS[:BAUD[:FRAMING]]], e.g. qx2 or "
+                                      "wind@9:57600:8E1)"
+                                    : " (expected FAMILY@ADDRESS[:BAUD[:FRAMING]], e.g. "
+                                      "wind@9:57600:8E1)");
         };
+        const bool addressGiven = item.find('@') != std::string_view::npos;
         const std::string_view familyName = cut(item, '@');
         DeviceConfig d = defaults;
         d.family = findFamily(familyName);
         if (!d.family) return bad("unknown family '" + std::string(familyName) + "'");
-        if (item.empty()) return bad("no address");
-        const auto address = parseUnsigned(cut(item, ':'), 247);
-        if (!address || *address < 1) return bad("the address must be 1 to 247");
-        d.address = static_cast<uint8_t>(*address);
+        if (item.empty() && !(addressOptional && !addressGiven)) return bad("no address");
+        if (!item.empty()) {
+            const auto address = parseUnsigned(cut(item, ':'), 247);
+            if (!address || *address < 1) return bad("the address must be 1 to 247");
+            d.address = static_cast<uint8_t>(*address);
+        }
         if (!item.empty()) {
             const auto baud = parseUnsigned(cut(item, ':'), 1000000);
             auto index = std::find(kBitrates.begin(), kBitrates.end(), baud.value_or(0));

@@ -41,6 +41,13 @@ class Bus {
     std::string statusLine(int64_t nowMs) const;
 
     size_t size() const { return m_members.size(); }
+    // One sensor on or off the line, by its place in the list.
+    void setOnLine(size_t i, bool on) { m_members[i]->onLine = on; }
+    bool onLine(size_t i) const { return m_members[i]->onLine; }
+    // A console line for one sensor, by its place in the list.
+    std::string commandFor(size_t i, std::string_view line, int64_t nowMs, bool& quit) {
+        return m_members[i]->engine.command(line, nowMs, quit);
+    }
     Device& device(size_t i) { return m_members[i]->device; }
     uint64_t collisions() const { return m_collisions; }
 
@@ -81,5 +88,9 @@ Bytes collide(const Bytes& first, const Bytes& second);
 // Returns an error text, empty when `out` was filled.
 std::string parseBus(std::string_view text, const DeviceConfig& defaults,
                      std::vector<DeviceConfig>& out);
+// The same for `option`; where `addressOptional`, "FAMILY" alone takes the defaults' address.
+std::string parseSensorList(std::string_view text, const DeviceConfig& defaults,
+                            std::vector<DeviceConfig>& out, std::string_view option,
+                            bool addressOptional);
 
 }  // namespace dz::sim

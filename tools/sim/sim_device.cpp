@@ -51,6 +51,10 @@ Device::Device(const DeviceConfig& config, int64_t nowMs)
     m_energy = {123456.0, 98765.0, 4321.0};
 }
 
+LineSettings Device::savedLine() const {
+    return {m_savedConfig[kRegBitrate - kConfigBase], m_savedConfig[kRegFraming - kConfigBase]};
+}
+
 LineSettings Device::line() const {
     return {m_config[kRegBitrate - kConfigBase], m_config[kRegFraming - kConfigBase]};
 }
@@ -231,6 +235,7 @@ void Device::applyWrite(uint16_t reg, uint16_t value) {
             m_savedConfig = m_config;
             m_savedWindK = m_windK;
             m_configSaved = true;
+            ++m_saves;
             break;
         case kRegReset:
             restart();

@@ -93,6 +93,12 @@ public:
 
     uint8_t address() const { return static_cast<uint8_t>(m_config[kRegAddress - kConfigBase]); }
     LineSettings line() const;
+    // The address and line settings the last save kept, and how many saves there were.
+    uint8_t savedAddress() const {
+        return static_cast<uint8_t>(m_savedConfig[kRegAddress - kConfigBase]);
+    }
+    LineSettings savedLine() const;
+    uint32_t saves() const { return m_saves; }
     const Family& family() const { return *m_family; }
     bool rebooting() const { return m_nowMs < m_rebootUntilMs; }
     int64_t rebootUntilMs() const { return m_rebootUntilMs; }
@@ -134,6 +140,7 @@ private:
     uint16_t m_windK = 0;
     uint16_t m_savedWindK = 0;
     bool m_configSaved = true;
+    uint32_t m_saves = 0;
 
     std::array<uint16_t, 16> m_nv{};
     std::array<uint16_t, 16> m_storedNv{};

@@ -23,6 +23,7 @@
 #include "tools/sim/sim_line.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_registry.h"
+#include "tools/sim/sim_sequence.h"
 
 using namespace dz::sim;
 
@@ -114,9 +115,10 @@ int main(int argc, char** argv) {
     PortRegistration registration;
     const std::string dir = portsDirectory(std::getenv("XDG_RUNTIME_DIR"), ::getuid());
     const bool onBus = options.sensors.size() > 1;
-    const std::string linkName =
-        "sim-" + (onBus ? std::string("bus") : std::string(options.device.family->name)) + "-" +
-        std::to_string(::getpid());
+    const std::string kind = options.sequence ? std::string("sequence")
+                             : onBus          ? std::string("bus")
+                                              : std::string(options.device.family->name);
+    const std::string linkName = "sim-" + kind + "-" + std::to_string(::getpid());
     if (!ensurePrivateDirectory(dir, error) ||
         (removeStaleLinks(dir), !registration.create(dir, linkName, line->devicePath(), error))) {
         std::cerr << "dazaderi-sim: port not announced (" << error << "); use the path\n";
@@ -139,6 +141,9 @@ int main(int argc, char** argv) {
     Bus bus(
         options.sensors, options.faults,
         [&line] { return line ? line->portSettings() : std::nullopt; }, log, toStderr, now);
+    std::unique_ptr<Sequence> sequence;
+    if (options.sequence)
+        sequence = std::make_unique<Sequence>(bus, options.sensors, options.autoUnplugMs, toStderr);
     // A few sensors are named one by one; a long bus would bury the port's path.
     constexpr size_t kSensorsNamed = 4;
     std::string who =
@@ -150,6 +155,8 @@ int main(int argc, char** argv) {
                    std::to_string(d.address) + ", " + wireText(wireFor(d.line));
         }
     }
+    if (sequence) who = "a sequence of " + std::to_string(options.sensors.size()) +
+                        " sensors, one on the line at a time, the first: " + who.substr(0, who.find(';'));
     std::cerr << "dazaderi-sim: " << who << ", on " << line->devicePath()
               << (registration.linkPath().empty() ? "" : " (" + registration.linkPath() + ")")
               << std::endl;
@@ -175,14 +182,16 @@ int main(int argc, char** argv) {
         }
         bus.advanceTo(now);
         bus.service(now);
+        if (sequence) sequence->service(now);
         if (const Bytes out = bus.takeDue(now); !out.empty() && line) line->writeAll(out, 1000);
         if (line && line->releaseStaleExclusive(now)) {
             log ? log("exclusive-use flag of a closed port released") : void();
         }
 
         int timeout = static_cast<int>(PtyLine::kExclCheckMs);
-        if (const int64_t due = bus.nextDeadline(); due >= 0)
-            timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
+        for (const int64_t due : {bus.nextDeadline(), sequence ? sequence->nextDeadline() : -1})
+            if (due >= 0)
+                timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
         if (!line) timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, backAtMs - now)));
         pollfd fds[3] = {{line ? line->masterFd() : -1, POLLIN, 0},
                          {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0},
@@ -212,6 +221,8 @@ int main(int argc, char** argv) {
                 std::string answer;
                 if (command.rfind("vanish", 0) == 0) {
                     answer = vanish(command, line, registration, backAtMs);
+                } else if (sequence) {
+                    answer = sequence->command(command, monotonicMs(), quit);
                 } else {
                     answer = bus.command(command, monotonicMs(), quit);
                 }

@@ -30,7 +30,8 @@ std::string familyNames() {
 bool takesValue(std::string_view option) {
     for (std::string_view known :
          {"--family", "--address", "--serial", "--options", "--baud", "--framing", "--reply-delay",
-          "--reset-ms", "--fault", "--bus", "--write-bus", "--spread"}) {
+          "--reset-ms", "--fault", "--bus", "--write-bus", "--spread", "--sequence",
+          "--auto-unplug"}) {
         if (option == known) return true;
     }
     return false;
@@ -92,6 +93,10 @@ std::string parseValue(std::string_view option, std::string_view text, Options& 
         const auto n = number(20);
         if (!n) return bad("a percentage from 0 to 20");
         out.spreadPercent = static_cast<int>(*n);
+    } else if (option == "--auto-unplug") {
+        const auto n = number(600000);
+        if (!n) return bad("milliseconds from 0 to 600000");
+        out.autoUnplugMs = static_cast<int64_t>(*n);
     } else if (option == "--write-bus") {
         if (text.empty()) return bad("a file name");
         out.writeBus = std::string(text);
@@ -131,6 +136,17 @@ bool allDigits(std::string_view text) {
     });
 }
 
+// What --sequence cannot go with.
+std::string sequenceProblem(std::string_view bus, bool oneSensor, const Options& o) {
+    if (bus.data() != nullptr) return "give --sequence or --bus, not both";
+    if (oneSensor)
+        return "--sequence names each sensor's family (and address); leave out --family and "
+               "--address";
+    if (!o.writeBus.empty())
+        return "--write-bus describes a bus; a sequence has one sensor on the line at a time";
+    return {};
+}
+
 }  // namespace
 
 std::string parseBusArgument(std::string_view text, const DeviceConfig& defaults,
@@ -157,6 +173,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     Options& o = result.options;
     o.device.family = findFamily("irradiance");
     std::string_view bus;
+    std::string_view sequence;
     bool oneSensor = false;  // --family or --address given
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
@@ -194,13 +211,25 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             bus = value;
             continue;
         }
+        if (arg == "--sequence") {
+            sequence = value;
+            continue;
+        }
         oneSensor = oneSensor || arg == "--family" || arg == "--address";
         if (std::string error = parseValue(arg, value, o); !error.empty()) {
             result.error = error;
             return result;
         }
     }
-    if (bus.data() == nullptr) {
+    if (sequence.data() != nullptr) {
+        result.error = sequenceProblem(bus, oneSensor, o);
+        if (result.error.empty())
+            result.error = parseSensorList(sequence, o.device, o.sensors, "--sequence", true);
+        o.sequence = true;
+        if (result.error.empty()) o.device = o.sensors.front();
+    } else if (o.autoUnplugMs >= 0) {
+        result.error = "--auto-unplug moves the sensors of a --sequence; give one";
+    } else if (bus.data() == nullptr) {
         o.sensors = {o.device};
     } else if (oneSensor) {
         result.error =
@@ -266,6 +295,16 @@ std::string helpText() {
                "                    irradiance) and serial number, all at the file's bitrate\n"
                "                    and framing. Its port is ignored: the simulator makes its\n"
                "                    own. A file that cannot be used is refused (exit status 2)\n"
+               "  --sequence LIST   new sensors handed in one after the other, as on a\n"
+               "                    commissioning bench: FAMILY[@ADDRESS[:BAUD[:FRAMING]]],...,\n"
+               "                    e.g. \"qx2,qx2rev5,wind\"; a sensor without its own settings\n"
+               "                    is at the factory's, address 1 at 19200 8N1 (--baud and\n"
+               "                    --framing change that). Only one is on the line at a time,\n"
+               "                    the first at start; the nth has serial number --serial + n.\n"
+               "                    The console's commands go to the one on the line\n"
+               "  --auto-unplug MS  with --sequence: MS milliseconds after a save that changed\n"
+               "                    its address or line settings the sensor leaves the line and\n"
+               "                    the next one comes (a commissioning test's operator)\n"
                "  --write-bus FILE  once the port is open, describe the line as a bus file the\n"
                "                    tool opens: the port (its announced link), the first\n"
                "                    sensor's bitrate and framing, and every address with\n"
@@ -310,6 +349,11 @@ std::string helpText() {
            "  off ADDRESS       the sensors at ADDRESS leave the line: they hear and answer\n"
            "                    nothing, as with their wires cut ('off 9' -> 'off 9: 1 sensor')\n"
            "  on ADDRESS        they are back, their registers as they were\n"
+           "  plug              with --sequence: the next sensor of the sequence is on the\n"
+           "                    line (the present one leaves first)\n"
+           "  plug all          with --sequence: every sensor on the line at once, at the\n"
+           "                    settings each has now (as installed together)\n"
+           "  unplug            with --sequence: the present sensor leaves; nothing answers\n"
            "  vanish S          the port goes (the pty closes, its announced name is removed)\n"
            "                    and comes back S seconds later under the same name, as a USB\n"
            "                    adapter pulled out and plugged in again\n"
@@ -325,7 +369,8 @@ std::string helpText() {
            "  dazaderi-sim --family wind --address 7 --baud 57600 --log\n"
            "  dazaderi-sim --family stats --fault drop=5 --fault delay=80\n"
            "  dazaderi-sim --bus qx2rev5@5,wind@9:57600:8E1,stats@17\n"
-           "  dazaderi-sim --bus 40 --fault noise=20 --write-bus /tmp/sim-bus.json\n";
+           "  dazaderi-sim --bus 40 --fault noise=20 --write-bus /tmp/sim-bus.json\n"
+           "  dazaderi-sim --sequence qx2,qx2rev5,wind --auto-unplug 500\n";
 }
 
 }  // namespace dz::sim

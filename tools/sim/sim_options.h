@@ -18,6 +18,10 @@ struct Options {
     std::vector<std::string> faults;
     std::string writeBus;  // --write-bus: where to describe the line as a bus file
     int spreadPercent = 0;  // --spread: how far apart the sensors of a bus read
+    // --sequence: `sensors` come onto the line one after the other, not all at once.
+    bool sequence = false;
+    // --auto-unplug MS: a sensor of the sequence leaves MS after a save that moved it; -1 never.
+    int64_t autoUnplugMs = -1;
     bool log = false;
     bool help = false;
     bool version = false;
