@@ -119,10 +119,6 @@ Ablehnungen: %6</translation>
         <source>&amp;Write all</source>
         <translation>Alle &amp;schreiben</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>Bus öffnen</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>

@@ -119,10 +119,6 @@ Rechazos: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Escribir todo</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>Abrir bus</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>

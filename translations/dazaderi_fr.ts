@@ -119,10 +119,6 @@ Refus : %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Tout écrire</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>Ouvrir un bus</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>

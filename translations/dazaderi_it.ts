@@ -119,10 +119,6 @@ Rifiuti: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Scrivi tutto</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>Apri bus</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>

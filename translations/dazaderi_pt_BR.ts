@@ -119,10 +119,6 @@ Recusas: %6</translation>
         <source>&amp;Write all</source>
         <translation>&amp;Gravar tudo</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>Abrir barramento</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>

@@ -119,10 +119,6 @@ Refusals: %6</source>
         <source>&amp;Write all</source>
         <translation>全部写入(&amp;W)</translation>
     </message>
-    <message>
-        <source>Open bus</source>
-        <translation>打开总线</translation>
-    </message>
 </context>
 <context>
     <name>SpinnerView</name>
