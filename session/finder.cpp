@@ -87,11 +87,17 @@ bool Finder::openSetting(size_t index) {
 
 void Finder::sendProbe() {
     const size_t settingIndex = (m_next % m_plan.probesPerPass()) / m_plan.addresses.size();
-    if ((!m_portOpen || settingIndex != m_openSetting) && !openSetting(settingIndex)) return;
+    const bool newSetting = !m_portOpen || settingIndex != m_openSetting;
+    // A reply heard at another setting is no reply: the previous probe is of no account.
+    if (newSetting) m_previousProbe.reset();
+    if (newSetting && !openSetting(settingIndex)) return;
     m_stage = Stage::Probe;
     m_trafficThisProbe = false;
+    m_askingAgain = m_askAgain.has_value();
+    const uint8_t asked = m_askAgain.value_or(address());
+    m_askAgain.reset();
     m_current = Find{};
-    m_current.address = address();
+    m_current.address = asked;
     m_current.setting = setting();
     m_listener.progress(
         {m_next, m_plan.probeCount(), setting(), address(), m_plan.remainingUs(m_next)});
@@ -116,9 +122,11 @@ void Finder::send(uint16_t start, uint8_t count) {
     }
     // A network port's round trip comes on top of the line's own time.
     const int linkMs = std::max(m_plan.linkDelayMs, port.LinkDelayMs());
-    // A find's own reads allow the assumed delay whatever the pass: the sensor is there.
-    const int delayMs =
-        m_stage == Stage::Probe ? m_plan.passReplyDelayMs(pass()) : m_plan.assumedReplyDelayMs;
+    // A find's own reads, and a probe asked again after a late reply, allow the assumed delay
+    // whatever the pass: the sensor is there.
+    const int delayMs = m_stage == Stage::Probe && !m_askingAgain
+                            ? m_plan.passReplyDelayMs(pass())
+                            : m_plan.assumedReplyDelayMs;
     m_deadlineUs =
         sentUs + probeTiming(setting(), delayMs, count).totalUs() + int64_t{linkMs} * 1000;
 }
@@ -131,7 +139,25 @@ bool Finder::foundAlready() const {
     });
 }
 
+bool Finder::lateReplyOfPrevious() const {
+    if (!quickPass() || m_askingAgain || !m_previousProbe || m_buffer.empty()) return false;
+    modbus::RequestBuilder earlier;
+    earlier.buildReadHolding(*m_previousProbe, kIdentityStart, kProbeCount);
+    const modbus::ReplyExpectation expected{*m_previousProbe, modbus::kFnReadHolding, kProbeCount,
+                                            earlier.frame()};
+    return modbus::ReplyAmongNoise(m_buffer, expected).has_value() ||
+           modbus::JudgeReply(m_buffer, expected) == modbus::ReplyVerdict::Answer;
+}
+
 void Finder::nextProbe() {
+    if (m_stage == Stage::Probe && lateReplyOfPrevious()) {
+        // Asked again now, before the plan goes on; this probe's own turn is not lost.
+        m_askAgain = m_previousProbe;
+        m_previousProbe.reset();
+        sendProbe();
+        return;
+    }
+    m_previousProbe = m_askingAgain ? std::nullopt : std::optional<uint8_t>(m_current.address);
     while (++m_next < m_plan.probeCount() && foundAlready()) {
     }
     if (m_next < m_plan.probeCount()) {

@@ -123,6 +123,9 @@ class Finder {
     bool quickPass() const { return pass() + 1 < m_plan.passes(); }
     // A probe the last pass need not send: its address answered as a sensor in the quick one.
     bool foundAlready() const;
+    // In the quick pass: the previous probe's address answered, too late for its own wait,
+    // into this one's: it is asked again at once with the long wait.
+    bool lateReplyOfPrevious() const;
 
     Seams m_seams;
     FinderListener& m_listener;
@@ -136,6 +139,11 @@ class Finder {
     uint16_t m_start = 0;
     uint8_t m_count = 0;
     modbus::RequestBuilder m_request;  // the request sent last
+    // The probe before this one at the same line setting, while the quick pass runs.
+    std::optional<uint8_t> m_previousProbe;
+    // An address to probe again with the long wait before the plan goes on.
+    std::optional<uint8_t> m_askAgain;
+    bool m_askingAgain = false;
     int m_attempt = 0;
     std::vector<uint8_t> m_buffer;
     Find m_current;

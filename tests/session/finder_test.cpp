@@ -447,6 +447,26 @@ TEST(Finder, ASlowSensorIsFoundInTheSecondPassWithoutFalseNotes) {
     EXPECT_EQ(rig.sent[6].request.address, 1);
 }
 
+// A sensor a little slower than the quick pass allows answers into the next probe's wait: it is
+// asked again at once with the long wait and found in the quick pass, not a whole pass later.
+TEST(Finder, ALateReplyInTheQuickPassIsAskedAgainAtOnce) {
+    Rig rig;
+    const Sensor air{1, k19200, 0x95000100, 230517, 0, false, 30};
+    rig.respond = [&](const Request& r, const LineSetting& s) { return air.answer(r, s); };
+    rig.replyDelayUs = 30000;
+    rig.run(twoPasses({1, 2, 3}, {k19200, k38400E}));
+    EXPECT_EQ(rig.ends, (std::vector<ScanEnd>{ScanEnd::Found}));
+    ASSERT_EQ(rig.finds.size(), 1u);
+    EXPECT_EQ(rig.finds[0].replyDelayMs, 30);
+    ASSERT_GE(rig.sent.size(), 3u);
+    std::vector<uint8_t> probed;
+    for (size_t k = 0; k < 3; ++k) probed.push_back(rig.sent[k].request.address);
+    EXPECT_EQ(probed, (std::vector<uint8_t>{1, 2, 1}));
+    // Asked again with the long wait, at 19200: the reply came within it.
+    EXPECT_EQ(rig.sent[2].setting, k19200);
+    EXPECT_TRUE(rig.notes.empty());
+}
+
 // On a whole-bus scan the second pass leaves out the addresses the quick pass found.
 TEST(Finder, TheSecondPassAsksNoAddressTheQuickPassFound) {
     Rig rig;
