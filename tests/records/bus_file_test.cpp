@@ -260,11 +260,17 @@ TEST_F(BusFileOnDisk, SavedFileLoadsTheSameAndReplacesTheOld) {
     ASSERT_EQ(loadBusFile(path, back), "");
     EXPECT_TRUE(back == changed);
     EXPECT_EQ(listing(), std::vector<std::string>{"roof.json"});  // nothing left beside it
+#ifndef _WIN32
+    // Windows keeps no owner and group bits to carry over.
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+#endif
 }
 
 TEST_F(BusFileOnDisk, SaveThroughALinkReplacesTheFileItPointsTo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     ASSERT_EQ(saveBusFile(at("real.json"), twoSensors()), "");
     fs::create_symlink(at("real.json"), at("link.json"));
     BusFile changed = twoSensors();
@@ -284,7 +290,10 @@ TEST_F(BusFileOnDisk, FailedSaveSaysWhyAndLeavesNoFile) {
         const char* word;
     } cases[] = {
         {at("missing-dir/bus.json"), "No such file"},
+#ifndef _WIN32
+        // Windows says "No such file" here too.
         {at("plain-file/bus.json"), "Not a directory"},
+#endif
         {at("taken.json"), "cannot save"},
     };
     for (const auto& c : cases) {
@@ -316,7 +325,9 @@ TEST_F(BusFileOnDisk, LoadSaysWhichFileAndWhy) {
     } cases[] = {
         {at("absent.json"), {"cannot read " + at("absent.json"), "No such file"}},
         {m_dir.string(), {m_dir.string() + " is not a regular file"}},
+#ifndef _WIN32
         {"/dev/zero", {"/dev/zero is not a regular file"}},
+#endif
         {at("broken.json"), {at("broken.json") + ": line 3, column 3", "not valid JSON"}},
     };
     for (const auto& c : cases) {
