@@ -14,8 +14,8 @@ QString shownPhrase(const device::LinkPhrase& p) {
     out.reserve(pattern.size() + 16);
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
-        const bool place = c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
-                           pattern[i + 1] <= u'9';
+        const bool place =
+            c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9';
         const size_t part = place ? size_t(pattern[i + 1].unicode() - u'1') : 0;
         if (place && part < p.parts.size()) {
             out += shownPhrase(p.parts[part]);

@@ -82,7 +82,8 @@ QVariant TrafficTableModel::data(const QModelIndex& index, int role) const {
     }
     // A long reply's bytes and a long meaning run past their column: the tooltip has them all.
     if (role == Qt::ToolTipRole && (index.column() == Bytes || index.column() == Meaning)) {
-        const QString text = index.column() == Bytes ? QString::fromStdString(l.hex) : meaningText(l);
+        const QString text =
+            index.column() == Bytes ? QString::fromStdString(l.hex) : meaningText(l);
         if (!text.isEmpty()) return text;
     }
     if (role == Qt::ForegroundRole && l.error) return QColor(Qt::darkRed);

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "modbus/exception_names.h"
-#include "modbus/reply_parser.h"
 #include "modbus/frames.h"
+#include "modbus/reply_parser.h"
 #include "numbers/translation_mark.h"
 
 namespace dz::device {
@@ -37,7 +37,9 @@ std::string hex4(unsigned value) {
 }
 
 LinkPhrase registers(unsigned n) {
-    return phrase(n == 1 ? DZ_TRANSLATE_NOOP("Traffic", "%1 register") : DZ_TRANSLATE_NOOP("Traffic", "%1 registers"), {number(n)});
+    return phrase(n == 1 ? DZ_TRANSLATE_NOOP("Traffic", "%1 register")
+                         : DZ_TRANSLATE_NOOP("Traffic", "%1 registers"),
+                  {number(n)});
 }
 
 unsigned word(std::span<const uint8_t> b, size_t at) {
@@ -63,14 +65,19 @@ Phrases describeRequest(const LinkEvent& e, const Features* f) {
     const auto b = e.bytes;
     Phrases text;
     if (b.size() >= 6 && b[1] == modbus::kFnReadHolding)
-        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"), {registerText(word(b, 2), f), registers(word(b, 4))}));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"),
+                              {registerText(word(b, 2), f), registers(word(b, 4))}));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteSingle)
-        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1 := %2"), {registerText(word(b, 2), f), number(word(b, 4))}));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1 := %2"),
+                              {registerText(word(b, 2), f), number(word(b, 4))}));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteMultiple)
-        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"), {registerText(word(b, 2), f), registers(word(b, 4))}));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"),
+                              {registerText(word(b, 2), f), registers(word(b, 4))}));
     else
-        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "request, %1 bytes"), {number(b.size())}));
-    if (e.attempt > 1) text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", attempt %1 of %2"), attemptParts(e)));
+        text.push_back(
+            phrase(DZ_TRANSLATE_NOOP("Traffic", "request, %1 bytes"), {number(b.size())}));
+    if (e.attempt > 1)
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", attempt %1 of %2"), attemptParts(e)));
     return text;
 }
 
@@ -79,11 +86,13 @@ Phrases describeRequest(const LinkEvent& e, const Features* f) {
 LinkPhrase requestText(const modbus::LinkRequest& r, const Features* f) {
     switch (r.function) {
         case modbus::kFnReadHolding:
-            return phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"), {registerText(r.start, f), registers(r.count)});
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"),
+                          {registerText(r.start, f), registers(r.count)});
         case modbus::kFnWriteSingle:
             return phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1"), {registerText(r.start, f)});
         case modbus::kFnWriteMultiple:
-            return phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"), {registerText(r.start, f), registers(r.count)});
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"),
+                          {registerText(r.start, f), registers(r.count)});
         default:
             return {};
     }
@@ -95,16 +104,20 @@ LinkPhrase describeReply(const LinkEvent& e) {
         return phrase(DZ_TRANSLATE_NOOP("Traffic", "exception reply %1"), {number(b[2])});
     const size_t expected = modbus::NormalReplyLength(e.request.function, e.request.count);
     if (b.size() < expected)
-        return phrase(DZ_TRANSLATE_NOOP("Traffic", "incomplete reply, %1 of %2 bytes"), {number(b.size()), number(expected)});
+        return phrase(DZ_TRANSLATE_NOOP("Traffic", "incomplete reply, %1 of %2 bytes"),
+                      {number(b.size()), number(expected)});
     if (b.size() > expected)
-        return phrase(DZ_TRANSLATE_NOOP("Traffic", "%1 bytes, %2 expected"), {number(b.size()), number(expected)});
+        return phrase(DZ_TRANSLATE_NOOP("Traffic", "%1 bytes, %2 expected"),
+                      {number(b.size()), number(expected)});
     switch (b[1]) {
         case modbus::kFnReadHolding:
             return phrase(DZ_TRANSLATE_NOOP("Traffic", "reply, %1"), {registers(b[2] / 2u)});
         case modbus::kFnWriteSingle:
-            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1 := %2"), {value(hex4(word(b, 2))), number(word(b, 4))});
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1 := %2"),
+                          {value(hex4(word(b, 2))), number(word(b, 4))});
         case modbus::kFnWriteMultiple:
-            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1, %2"), {value(hex4(word(b, 2))), registers(word(b, 4))});
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1, %2"),
+                          {value(hex4(word(b, 2))), registers(word(b, 4))});
         default:
             return phrase(DZ_TRANSLATE_NOOP("Traffic", "reply, function %1"), {number(b[1])});
     }
@@ -121,40 +134,49 @@ Phrases describeEvent(const LinkEvent& e, const Features* features, bool& error)
             Phrases text{describeReply(e)};
             // Not taken for an echo: the adapter's echo may be dropped only whole.
             if (e.partialEcho)
-                text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "; begins with the request less its first byte (a partial echo)")));
+                text.push_back(phrase(DZ_TRANSLATE_NOOP(
+                    "Traffic", "; begins with the request less its first byte (a partial echo)")));
             // The bytes of an attempt that failed.
             error = !e.final;
             return text;
         }
         case LinkEventKind::Echo:
             error = false;
-            return {phrase(e.exactEcho ? DZ_TRANSLATE_NOOP("Traffic", "echo of the request")
-                                       : DZ_TRANSLATE_NOOP("Traffic", "echo of the request (not an exact copy)"))};
+            return {phrase(
+                e.exactEcho
+                    ? DZ_TRANSLATE_NOOP("Traffic", "echo of the request")
+                    : DZ_TRANSLATE_NOOP("Traffic", "echo of the request (not an exact copy)"))};
         case LinkEventKind::Timeout: {
             // Shown among errors only, the line must say what went unanswered.
             LinkPhrase request = requestText(e.request, features);
-            if (!request.pattern) return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2"), attemptParts(e))};
+            if (!request.pattern)
+                return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2"),
+                               attemptParts(e))};
             Phrases parts = attemptParts(e);
             parts.push_back(std::move(request));
-            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2: %3"), std::move(parts))};
+            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2: %3"),
+                           std::move(parts))};
         }
         case LinkEventKind::CrcError:
             return {phrase(DZ_TRANSLATE_NOOP("Traffic", "CRC error"))};
         case LinkEventKind::WrongAddress:
             return {phrase(DZ_TRANSLATE_NOOP("Traffic", "wrong address %1"), {number(e.address)})};
         case LinkEventKind::StaleReply:
-            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "late reply to an earlier request, ignored"))};
+            return {
+                phrase(DZ_TRANSLATE_NOOP("Traffic", "late reply to an earlier request, ignored"))};
         case LinkEventKind::Exception: {
             Phrases text{phrase(DZ_TRANSLATE_NOOP("Traffic", "exception %1: %2"),
                                 {number(e.code), phrase(modbus::ExceptionName(e.code))})};
             // The statistics probe's refusal is the device's answer, not a failure.
-            if (e.accepted) text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", taken as the answer")));
+            if (e.accepted)
+                text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", taken as the answer")));
             error = !e.accepted;
             return text;
         }
         case LinkEventKind::PortReopened:
             return {phrase(e.reopened ? DZ_TRANSLATE_NOOP("Traffic", "port reopened")
-                                      : DZ_TRANSLATE_NOOP("Traffic", "port reopened: failed, the port is shut"))};
+                                      : DZ_TRANSLATE_NOOP(
+                                            "Traffic", "port reopened: failed, the port is shut"))};
         case LinkEventKind::WatchdogDisconnect:
             return {phrase(DZ_TRANSLATE_NOOP("Traffic", "watchdog: disconnected"))};
     }

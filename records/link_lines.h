@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sensor/register_meanings.h"
 #include "modbus/link_tap.h"
+#include "sensor/register_meanings.h"
 
 namespace dz::device {
 
@@ -28,8 +28,8 @@ std::string EnglishText(const std::vector<LinkPhrase>& phrases);
 struct LinkLine {
     int64_t timeMs = 0;
     LineDirection direction = LineDirection::Event;
-    std::string hex;   // "01 03 01 00 00 0B C5 F3"; empty for an event of the engine
-    std::string text;  // "read 0x0100, 11 registers"; the meaning in English
+    std::string hex;                  // "01 03 01 00 00 0B C5 F3"; empty for an event of the engine
+    std::string text;                 // "read 0x0100, 11 registers"; the meaning in English
     std::vector<LinkPhrase> meaning;  // the same, for the window to show in its language
     bool error = false;
 };

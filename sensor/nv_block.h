@@ -60,7 +60,8 @@ constexpr NvTransfer calibWriteRow(int gridRow) {
     return {true, static_cast<uint16_t>(kNvFirstRegister + nvWordOfGridRow(gridRow)), 1};
 }
 
-// OPTIONS bits of the QX2 family (captions marked for the translators; a device's name stays); group A and group B bits exclude each other when set by hand.
+// OPTIONS bits of the QX2 family (captions marked for the translators; a device's name stays);
+// group A and group B bits exclude each other when set by hand.
 struct OptionBit {
     int bit;
     std::string_view checkBox;

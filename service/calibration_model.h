@@ -97,18 +97,24 @@ class CalibrationModel {
 
     // ---- controls ----
     device::WindowFrame Frame{"FormCalibration"};
-    GroupBox GroupBoxQX2_Options{"GroupBoxQX2_Options", DZ_TRANSLATE_NOOP("Window", "QX2 Options"), 4};
-    GroupBox GroupBoxVK5_Calib{"GroupBoxVK5_Calib", DZ_TRANSLATE_NOOP("Window", "VK5 Calibration utilities"), 100};
+    GroupBox GroupBoxQX2_Options{"GroupBoxQX2_Options", DZ_TRANSLATE_NOOP("Window", "QX2 Options"),
+                                 4};
+    GroupBox GroupBoxVK5_Calib{"GroupBoxVK5_Calib",
+                               DZ_TRANSLATE_NOOP("Window", "VK5 Calibration utilities"), 100};
     // Option boxes in tag order: tag t edits bit t of OPTIONS (word 3).
     std::array<device::CheckBox, 8> OptionBoxes;
     // Accelerometer boxes: index i has tag i + 4 and edits that bit of word 11.
     std::array<device::CheckBox, 4> AccelBoxes;
-    device::Button ButtonAccelX_AutoOffset{"ButtonAccelX_AutoOffset", DZ_TRANSLATE_NOOP("Window", "X auto-offset")};
-    device::Button ButtonAccelY_AutoOffset{"ButtonAccelY_AutoOffset", DZ_TRANSLATE_NOOP("Window", "Y auto-offset")};
+    device::Button ButtonAccelX_AutoOffset{"ButtonAccelX_AutoOffset",
+                                           DZ_TRANSLATE_NOOP("Window", "X auto-offset")};
+    device::Button ButtonAccelY_AutoOffset{"ButtonAccelY_AutoOffset",
+                                           DZ_TRANSLATE_NOOP("Window", "Y auto-offset")};
     device::Button ButtonReadCalib{"ButtonReadCalib", "R"};
-    device::Button ButtonReadAllCalib{"ButtonReadAllCalib", DZ_TRANSLATE_NOOP("Window", "Read all")};
+    device::Button ButtonReadAllCalib{"ButtonReadAllCalib",
+                                      DZ_TRANSLATE_NOOP("Window", "Read all")};
     device::Button ButtonWriteCalib{"ButtonWriteCalib", "W"};
-    device::Button ButtonWriteAllCalib{"ButtonWriteAllCalib", DZ_TRANSLATE_NOOP("Window", "Write all")};
+    device::Button ButtonWriteAllCalib{"ButtonWriteAllCalib",
+                                       DZ_TRANSLATE_NOOP("Window", "Write all")};
     device::Button ButtonSaveCalib{"ButtonSaveCalib", DZ_TRANSLATE_NOOP("Window", "Save")};
     device::Button ButtonClose{"ButtonClose", DZ_TRANSLATE_NOOP("Window", "Close")};
     NvGrid AdvStringGridNV_Config;

@@ -114,8 +114,8 @@ void FormAbout::retranslate() {
 
 QString FormAbout::shownTitle() const {
     const auto& info = m_about.MemoInfo();
-    QString title = tr("About %1 v%2").arg(QString::fromStdString(info[0]),
-                                          QString::fromStdString(info[1]));
+    QString title =
+        tr("About %1 v%2").arg(QString::fromStdString(info[0]), QString::fromStdString(info[1]));
     // The model's caption carries the mark exactly while the service mode is on.
     if (m_about.Frame.caption() != m_about.AboutTitle()) title += tr(" (SERVICE mode)");
     return title;

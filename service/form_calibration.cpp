@@ -104,7 +104,8 @@ FormCalibration::FormCalibration(device::FormMainModel& model, QWidget* parent)
     auto* read = addButton(m_calib.ButtonReadCalib, this, QRect(396, 12, 29, 21));
     auto* readAll = addButton(m_calib.ButtonReadAllCalib, this, QRect(432, 12, 73, 21), Grow::Left);
     auto* write = addButton(m_calib.ButtonWriteCalib, this, QRect(396, 48, 29, 21));
-    auto* writeAll = addButton(m_calib.ButtonWriteAllCalib, this, QRect(432, 48, 73, 21), Grow::Left);
+    auto* writeAll =
+        addButton(m_calib.ButtonWriteAllCalib, this, QRect(432, 48, 73, 21), Grow::Left);
     addButton(m_calib.ButtonSaveCalib, this, QRect(432, 116, 73, 21), Grow::Left);
     followLanguage([=] {
         read->move(readAll->x() - kButtonGap - read->width(), read->y());

@@ -185,7 +185,9 @@ TEST_F(LanguageTest, TheTrafficMonitorShowsItsMeaningsInTheLanguage) {
     };
     app::TrafficTableModel table(100);
     const auto meaningShown = [&table](int row, int role) {
-        return table.data(table.index(row, app::TrafficTableModel::Meaning), role).toString().toStdString();
+        return table.data(table.index(row, app::TrafficTableModel::Meaning), role)
+            .toString()
+            .toStdString();
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(app::showLanguage(c.code));
@@ -200,9 +202,11 @@ TEST_F(LanguageTest, TheTrafficMonitorShowsItsMeaningsInTheLanguage) {
         EXPECT_EQ(line.text, device::EnglishText(line.meaning));
     }
     // The first line came in English; it follows the language shown now.
-    EXPECT_EQ(meaningShown(0, Qt::DisplayRole), "超时，第 2 次尝试（共 3 次）：读取 0x0100，1 个寄存器");
+    EXPECT_EQ(meaningShown(0, Qt::DisplayRole),
+              "超时，第 2 次尝试（共 3 次）：读取 0x0100，1 个寄存器");
     ASSERT_TRUE(app::showLanguage("en"));
-    EXPECT_EQ(meaningShown(0, Qt::DisplayRole), "time-out, attempt 2 of 3: read 0x0100, 1 register");
+    EXPECT_EQ(meaningShown(0, Qt::DisplayRole),
+              "time-out, attempt 2 of 3: read 0x0100, 1 register");
 }
 
 // The About and calibration windows (service/) and the finder's reply-delay tooltip follow
@@ -236,14 +240,14 @@ TEST_F(LanguageTest, TheServiceWindowsAndTheFinderFollowTheLanguage) {
         const char* gridName;
         const char* delayTipStart;
     } cases[] = {
-        {"de", "Über ", "Quorlex-Konfigurationsprogramm", "Kalibrierung", "Alle lesen", "QX2-Optionen",
-         "LEDs", "Wert (H)", "CRC (wird beim Speichern berechnet)", "Nichtflüchtiger Block",
-         "Die längste Antwortverzögerung"},
+        {"de", "Über ", "Quorlex-Konfigurationsprogramm", "Kalibrierung", "Alle lesen",
+         "QX2-Optionen", "LEDs", "Wert (H)", "CRC (wird beim Speichern berechnet)",
+         "Nichtflüchtiger Block", "Die längste Antwortverzögerung"},
         {"fr", "À propos de ", "Utilitaire de configuration Quorlex", "Étalonnage", "Tout lire",
          "Options QX2", "LED", "Valeur (H)", "CRC (calculé à l'enregistrement)", "Bloc non volatil",
          "Le plus long délai de réponse"},
-        {"zh_CN", "关于 ", "Quorlex 配置工具", "校准", "全部读取", "QX2 选项", "LED 指示灯", "值 (H)",
-         "CRC（保存时自动计算）", "非易失数据块", "传感器可设置的最长应答延时"},
+        {"zh_CN", "关于 ", "Quorlex 配置工具", "校准", "全部读取", "QX2 选项", "LED 指示灯",
+         "值 (H)", "CRC（保存时自动计算）", "非易失数据块", "传感器可设置的最长应答延时"},
         {"en", "About ", "Quorlex configuration utility", "Calibration", "Read all", "QX2 Options",
          "LEDs", "Value (H)", "CRC (auto-calculated at Save)", "Non-volatile block",
          "The longest reply delay"},
