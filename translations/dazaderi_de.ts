@@ -920,6 +920,18 @@ Ablehnungen: %6</translation>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>Beschleunigungssensor Z-Offset (H-Byte) und Y-Offset (L-Byte)</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>keine Berechtigung, %1 zu öffnen: sich der Gruppe %2 hinzufügen (sudo adduser $USER %3) und neu anmelden</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>keine Berechtigung, %1 zu öffnen: den Administrator um Lese- und Schreibrechte dafür bitten</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Den seriellen Server von %1 ebenfalls auf %2 einstellen: eine tcp://-Schnittstelle lässt die Leitungseinstellungen des Servers unverändert</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

@@ -920,6 +920,18 @@ Rechazos: %6</translation>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>Acelerómetro offset Z (byte H) y offset Y (byte L)</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>sin permiso para abrir %1: añádase al grupo %2 (sudo adduser $USER %3) y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>sin permiso para abrir %1: pida al administrador acceso de lectura y escritura</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Ajuste también el servidor serie de %1 a %2: un puerto tcp:// deja la configuración de línea del servidor como está</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

@@ -920,6 +920,18 @@ Refus : %6</translation>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>Accéléromètre décalage Z (octet H) et décalage Y (octet L)</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>pas le droit d&apos;ouvrir %1 : ajoutez-vous au groupe %2 (sudo adduser $USER %3) puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>pas le droit d&apos;ouvrir %1 : demandez à l&apos;administrateur l&apos;accès en lecture et en écriture</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Réglez aussi le serveur série de %1 sur %2 : un port tcp:// laisse les réglages de ligne du serveur tels quels</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

@@ -920,6 +920,18 @@ Rifiuti: %6</translation>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>Accelerometro offset Z (byte H) e offset Y (byte L)</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>nessun permesso per aprire %1: aggiungersi al gruppo %2 (sudo adduser $USER %3) e accedere di nuovo</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>nessun permesso per aprire %1: chiedere all&apos;amministratore l&apos;accesso in lettura e scrittura</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Impostare anche il server seriale di %1 su %2: una porta tcp:// lascia invariate le impostazioni di linea del server</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

@@ -920,6 +920,18 @@ Recusas: %6</translation>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>Acelerômetro offset Z (byte H) e offset Y (byte L)</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>sem permissão para abrir %1: adicione-se ao grupo %2 (sudo adduser $USER %3) e entre novamente</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>sem permissão para abrir %1: peça ao administrador acesso de leitura e gravação</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Ajuste também o servidor serial de %1 para %2: uma porta tcp:// deixa as configurações de linha do servidor como estão</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

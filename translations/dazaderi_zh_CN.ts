@@ -920,6 +920,18 @@ Refusals: %6</source>
         <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
         <translation>加速度计 Z 零偏（高字节）及 Y 零偏（低字节）</translation>
     </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>无权打开 %1：请将自己加入 %2 组（sudo adduser $USER %3）后重新登录</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>无权打开 %1：请向管理员申请读写权限</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>请同样将 %1 的串口服务器设为 %2：tcp:// 端口不会更改服务器的线路设置</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::AddSensorDialog</name>

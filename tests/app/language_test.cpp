@@ -136,6 +136,12 @@ TEST_F(LanguageTest, TextsBuiltFromPartsAndNumbers) {
         {"es", "Modbus device, not a sensor of this kind (exception 1)",
          "Equipo Modbus, no es un sensor de este tipo (excepción 1)"},
         {"pt_BR", "cannot open /dev/ttyS0", "não é possível abrir /dev/ttyS0"},
+        // the command to paste stays as it is
+        {"de",
+         "no permission to open /dev/ttyUSB0: add yourself to the dialout group (sudo adduser "
+         "$USER dialout) and log in again",
+         "keine Berechtigung, /dev/ttyUSB0 zu öffnen: sich der Gruppe dialout hinzufügen (sudo "
+         "adduser $USER dialout) und neu anmelden"},
         {"zh_CN", "0.5", "0.5"},  // a decimal point there
         {"fr", "0.5", "0,5"},
         {"pt_BR", "0.5", "0,5"},
