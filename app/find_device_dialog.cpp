@@ -17,6 +17,7 @@
 
 #include "app/control_views.h"
 #include "app/language.h"
+#include "app/window_texts.h"
 #include "model/find_use.h"
 #include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
@@ -118,14 +119,14 @@ void FindDeviceDialog::buildControls() {
     m_delay->setRange(0, device::kLongestReplyDelayMs);
     m_delay->setValue(device::kLongestReplyDelayMs);
     m_delay->setSuffix(" ms");
-    m_delay->setToolTip("The longest reply delay a sensor may be set to (register " +
-                        qs(device::registerText(device::kSerialDelayRegister)) +
-                        "); a shorter one makes the scan faster");
     auto* delayLabel = new QLabel(what);
     delayLabel->setBuddy(m_delay);
     form->addRow(delayLabel, m_delay);
     followLanguage(m_delay, [this, delayLabel] {
         m_delay->setAccessibleName(tr("Longest reply delay"));
+        m_delay->setToolTip(tr("The longest reply delay a sensor may be set to (register %1); a "
+                               "shorter one makes the scan faster")
+                                .arg(qs(device::registerText(device::kSerialDelayRegister))));
         delayLabel->setText(tr("Longest reply &delay"));
     });
 
@@ -316,11 +317,11 @@ void FindDeviceDialog::found(const device::Find& f) {
     item->setText(Bitrate, QString::number(f.setting.baud));
     item->setText(Framing, f.slComp ? QString("SL comp")
                                     : qs(std::string(device::framingName(f.setting.framing))));
-    item->setText(Family, f.lineNote.empty() ? qs(f.family)
-                                             : qs(f.family) + tr(" — noise on the line"));
+    item->setText(Family, f.lineNote.empty() ? shownText(f.family)
+                                             : shownText(f.family) + tr(" — noise on the line"));
     if (!f.lineNote.empty()) {
-        item->setToolTip(Family, qs(f.lineNote));
-        traffic(f.setting, "address " + std::to_string(f.address) + ": " + f.lineNote);
+        item->setToolTip(Family, shownText(f.lineNote));
+        addNote(tr("address %1: %2").arg(f.address).arg(shownText(f.lineNote)));
     }
     if (f.kind == device::Find::Kind::Sensor) {
         item->setText(Firmware, qs(device::firmwareText(f.firmware)));
@@ -333,7 +334,10 @@ void FindDeviceDialog::found(const device::Find& f) {
 }
 
 void FindDeviceDialog::traffic(const device::LineSetting&, const std::string& text) {
-    const QString line = qs(text);
+    addNote(shownText(text));
+}
+
+void FindDeviceDialog::addNote(const QString& line) {
     m_notes->setText(m_notes->text().isEmpty() ? line : m_notes->text() + "\n" + line);
 }
 
@@ -354,7 +358,7 @@ void FindDeviceDialog::finished(device::ScanEnd end, const std::string& message)
             m_progressText->setText(tr("Stopped"));
             break;
         case device::ScanEnd::PortFailed:
-            m_progressText->setText(qs(message));
+            m_progressText->setText(shownText(message));
             break;
     }
     m_progress->setAccessibleDescription(m_progressText->text());

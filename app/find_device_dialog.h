@@ -53,6 +53,8 @@ class FindDeviceDialog : public QDialog, private device::FinderListener {
     void found(const device::Find& f) override;
     void traffic(const device::LineSetting&, const std::string& text) override;
     void finished(device::ScanEnd end, const std::string& message) override;
+    // A line under the finds: what the scan noticed on the line.
+    void addNote(const QString& line);
 
     device::FormMainModel& m_model;
     serial::NamedPort m_port;

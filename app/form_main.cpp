@@ -709,7 +709,7 @@ void FormMain::bindFrame() {
     // The caption changes every second with its clock, the height only with the device;
     // sizing the window anew would lay out the menu and status bar again each second.
     auto apply = [this, &frame, shownHeight = 0]() mutable {
-        const QString caption = qs(frame.caption());
+        const QString caption = shownText(frame.caption());
         if (windowTitle() != caption) {
             setWindowTitle(caption);
             sendPendingWindowRequests();

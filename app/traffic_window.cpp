@@ -21,6 +21,7 @@
 #include <set>
 
 #include "app/language.h"
+#include "app/traffic_meanings.h"
 
 namespace dz::app {
 
@@ -36,6 +37,11 @@ QString directionText(device::LineDirection d) {
             return QStringLiteral("•");
     }
     return {};
+}
+
+// In the window's language; a line made without phrases by its English text.
+QString meaningText(const device::LinkLine& line) {
+    return line.meaning.empty() ? QString::fromStdString(line.text) : shownMeaning(line.meaning);
 }
 
 QString timeText(int64_t ms) {
@@ -71,13 +77,14 @@ QVariant TrafficTableModel::data(const QModelIndex& index, int role) const {
             case Bytes:
                 return QString::fromStdString(l.hex);
             case Meaning:
-                return QString::fromStdString(l.text);
+                return meaningText(l);
         }
     }
     // A long reply's bytes and a long meaning run past their column: the tooltip has them all.
     if (role == Qt::ToolTipRole && (index.column() == Bytes || index.column() == Meaning)) {
-        const std::string& text = index.column() == Bytes ? l.hex : l.text;
-        if (!text.empty()) return QString::fromStdString(text);
+        const QString text =
+            index.column() == Bytes ? QString::fromStdString(l.hex) : meaningText(l);
+        if (!text.isEmpty()) return text;
     }
     if (role == Qt::ForegroundRole && l.error) return QColor(Qt::darkRed);
     return {};
@@ -121,10 +128,15 @@ void TrafficTableModel::reset(const device::TrafficLog& log, bool errorsOnly) {
     endResetModel();
 }
 
+void TrafficTableModel::retranslate() {
+    if (!m_lines.empty())
+        emit dataChanged(index(0, 0), index(int(m_lines.size()) - 1, ColumnCount - 1));
+}
+
 QString TrafficTableModel::lineText(const device::LinkLine& line) {
     return timeText(line.timeMs) + QLatin1Char('\t') + directionText(line.direction) +
            QLatin1Char('\t') + QString::fromStdString(line.hex) + QLatin1Char('\t') +
-           QString::fromStdString(line.text);
+           meaningText(line);
 }
 
 TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Features()> features,
@@ -178,6 +190,7 @@ TrafficWindow::TrafficWindow(modbus::LinkTap& tap, std::function<device::Feature
         m_status->setAccessibleName(tr("Lines kept"));
         m_status->setText(tr("keeps the last %1 lines").arg(m_log.capacity()));
         m_table.headerDataChanged(Qt::Horizontal, 0, TrafficTableModel::ColumnCount - 1);
+        m_table.retranslate();
     });
 
     auto* buttons = new QHBoxLayout;

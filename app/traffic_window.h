@@ -38,7 +38,9 @@ class TrafficTableModel final : public QAbstractTableModel {
     size_t trimChunk() const { return std::max<size_t>(1, m_capacity / 10); }
     void reset(const device::TrafficLog& log, bool errorsOnly);
     const device::LinkLine& line(int row) const { return m_lines[size_t(row)]; }
-    // "12:34:56.789  →  01 03 ...  read 0x0100, 3 registers"
+    // Shows every line again, in the language the window shows now.
+    void retranslate();
+    // "12:34:56.789  →  01 03 ...  read 0x0100, 3 registers", as the window shows it
     static QString lineText(const device::LinkLine& line);
 
   private:

@@ -77,6 +77,36 @@ constexpr std::array kPatterns{
             QT_TRANSLATE_NOOP("Window", "no reply for %1 s: disconnected")},
     Pattern{R"(^this sensor holds (.+), which the window cannot show$)",
             QT_TRANSLATE_NOOP("Window", "this sensor holds %1, which the window cannot show")},
+    // the caption's mark of the service mode
+    Pattern{R"(^(.+) \(SERVICE mode\)$)", QT_TRANSLATE_NOOP("Window", "%1 (SERVICE mode)")},
+    // the port of the connection comes and goes
+    Pattern{R"(^(.+) went away: waiting for it to come back$)",
+            QT_TRANSLATE_NOOP("Window", "%1 went away: waiting for it to come back")},
+    Pattern{R"(^(.+) is back$)", QT_TRANSLATE_NOOP("Window", "%1 is back")},
+    // a port the system would not open for this user (port/open_refusals.h); the command
+    // stays as it is, to be pasted into a shell
+    Pattern{R"(^no permission to open (.+): add yourself to the (\S+) group )"
+            R"(\(sudo adduser \$USER (\S+)\) and log in again$)",
+            QT_TRANSLATE_NOOP("Window", "no permission to open %1: add yourself to the %2 group "
+                                        "(sudo adduser $USER %3) and log in again")},
+    Pattern{R"(^no permission to open (.+): ask the administrator for read and write access to it$)",
+            QT_TRANSLATE_NOOP("Window", "no permission to open %1: ask the administrator for read "
+                                        "and write access to it")},
+    // a plain TCP link to a serial server cannot set the server's line
+    Pattern{R"(^Set the serial server of (.+) to (.+) too: a tcp:// port leaves the server's )"
+            R"(line settings as they are$)",
+            QT_TRANSLATE_NOOP("Window", "Set the serial server of %1 to %2 too: a tcp:// port "
+                                        "leaves the server's line settings as they are")},
+    // what the finder says of the line and the port
+    Pattern{R"(^traffic at (.+), no valid frame$)",
+            QT_TRANSLATE_NOOP("Window", "traffic at %1, no valid frame")},
+    Pattern{R"(^(.+) is open already; disconnect first$)",
+            QT_TRANSLATE_NOOP("Window", "%1 is open already; disconnect first")},
+    Pattern{R"(^cannot open (.+)$)", QT_TRANSLATE_NOOP("Window", "cannot open %1")},
+    Pattern{R"(^(.+) takes no data any more \(unplugged\?\)$)",
+            QT_TRANSLATE_NOOP("Window", "%1 takes no data any more (unplugged?)")},
+    Pattern{R"(^Modbus device, not a sensor of this kind \(exception (\d+)\)$)",
+            QT_TRANSLATE_NOOP("Window", "Modbus device, not a sensor of this kind (exception %1)")},
     // A label with its unit ("Irrad [W/m2]", "&Bitrate [kBit/s]"): the unit stays.
     Pattern{R"(^(.+) \[(.*)\]$)", QT_TRANSLATE_NOOP("Window", "%1 [%2]")},
 };

@@ -3,9 +3,12 @@
 # translations-update` brings the .ts files up to date with the sources (Qt's lupdate); the test
 # translations.complete fails while any text is untranslated or left over.
 set(DAZADERI_LANGUAGES de es fr it pt_BR zh_CN CACHE INTERNAL "The languages the window is translated into")
+# The layers below app/ and service/ keep the window's texts in English and mark them with a
+# macro of their own (numbers/translation_mark.h), which lupdate is told to read as Qt's.
 set(DAZADERI_TRANSLATION_SOURCES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/service
-    ${PROJECT_SOURCE_DIR}/model)
-# The models mark their texts with a macro of their own, which lupdate is told to read as Qt's.
+    ${PROJECT_SOURCE_DIR}/model ${PROJECT_SOURCE_DIR}/records ${PROJECT_SOURCE_DIR}/session
+    ${PROJECT_SOURCE_DIR}/sensor ${PROJECT_SOURCE_DIR}/modbus
+    CACHE INTERNAL "The folders whose texts the window shows")
 set(DAZADERI_LUPDATE_OPTIONS -I ${PROJECT_SOURCE_DIR} -locations none -tr-function-alias
     QT_TRANSLATE_NOOP+=DZ_TRANSLATE_NOOP)
 
@@ -57,6 +60,7 @@ endfunction()
 function(dazaderi_add_translation_test)
   add_test(NAME translations.complete COMMAND ${CMAKE_COMMAND}
     -DLUPDATE=${DAZADERI_LUPDATE} -DSOURCE=${PROJECT_SOURCE_DIR}
+    "-DSOURCES=${DAZADERI_TRANSLATION_SOURCES}"
     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/translations-check "-DLANGUAGES=${DAZADERI_LANGUAGES}"
     -P ${PROJECT_SOURCE_DIR}/translations/check_complete.cmake)
 endfunction()

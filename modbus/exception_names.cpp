@@ -1,29 +1,32 @@
 #include "modbus/exception_names.h"
 
+#include "numbers/translation_mark.h"
+
 namespace dz::modbus {
 
+// Marked for the translators: the traffic monitor shows the names in the window's language.
 const char* ExceptionName(uint8_t code) {
     switch (code) {
         case 1:
-            return "illegal function";
+            return DZ_TRANSLATE_NOOP("Traffic", "illegal function");
         case 2:
-            return "illegal data address";
+            return DZ_TRANSLATE_NOOP("Traffic", "illegal data address");
         case 3:
-            return "illegal data value";
+            return DZ_TRANSLATE_NOOP("Traffic", "illegal data value");
         case 4:
-            return "server device failure";
+            return DZ_TRANSLATE_NOOP("Traffic", "server device failure");
         case 5:
-            return "acknowledge";
+            return DZ_TRANSLATE_NOOP("Traffic", "acknowledge");
         case 6:
-            return "server device busy";
+            return DZ_TRANSLATE_NOOP("Traffic", "server device busy");
         case 8:
-            return "memory parity error";
+            return DZ_TRANSLATE_NOOP("Traffic", "memory parity error");
         case 10:
-            return "gateway path unavailable";
+            return DZ_TRANSLATE_NOOP("Traffic", "gateway path unavailable");
         case 11:
-            return "gateway target device failed to respond";
+            return DZ_TRANSLATE_NOOP("Traffic", "gateway target device failed to respond");
         default:
-            return "unknown";
+            return DZ_TRANSLATE_NOOP("Traffic", "unknown");
     }
 }
 

@@ -6,8 +6,9 @@
 #include <cstdio>
 
 #include "modbus/exception_names.h"
-#include "modbus/reply_parser.h"
 #include "modbus/frames.h"
+#include "modbus/reply_parser.h"
+#include "numbers/translation_mark.h"
 
 namespace dz::device {
 
@@ -15,6 +16,19 @@ namespace {
 
 using modbus::LinkEvent;
 using modbus::LinkEventKind;
+using Phrases = std::vector<LinkPhrase>;
+
+LinkPhrase value(std::string text) {
+    return {nullptr, std::move(text), {}};
+}
+
+LinkPhrase number(size_t n) {
+    return value(std::to_string(n));
+}
+
+LinkPhrase phrase(const char* pattern, Phrases parts = {}) {
+    return {pattern, {}, std::move(parts)};
+}
 
 std::string hex4(unsigned value) {
     char buf[8];
@@ -22,81 +36,177 @@ std::string hex4(unsigned value) {
     return buf;
 }
 
-std::string registers(unsigned n) {
-    return std::to_string(n) + (n == 1 ? " register" : " registers");
+LinkPhrase registers(unsigned n) {
+    return phrase(n == 1 ? DZ_TRANSLATE_NOOP("Traffic", "%1 register")
+                         : DZ_TRANSLATE_NOOP("Traffic", "%1 registers"),
+                  {number(n)});
 }
 
 unsigned word(std::span<const uint8_t> b, size_t at) {
     return static_cast<unsigned>(b[at] << 8 | b[at + 1]);
 }
 
-std::string attemptText(const LinkEvent& e) {
-    return "attempt " + std::to_string(e.attempt) + " of " + std::to_string(e.maxAttempts);
+Phrases attemptParts(const LinkEvent& e) {
+    return {number(static_cast<size_t>(e.attempt)), number(static_cast<size_t>(e.maxAttempts))};
 }
 
-// "0x0100", or "0x0100 irradiance" where the register table names it.
-std::string registerText(unsigned reg, const Features* features) {
+// "0x0100", or "0x0100 irradiance" where the register table names it: the table's own key,
+// the same in every language.
+LinkPhrase registerText(unsigned reg, const Features* features) {
     std::string text = hex4(reg);
     if (features) {
         const std::string name = RegisterName(static_cast<uint16_t>(reg), *features);
         if (!name.empty()) text += " " + name;
     }
-    return text;
+    return value(std::move(text));
 }
 
-std::string describeRequest(const LinkEvent& e, const Features* f) {
+Phrases describeRequest(const LinkEvent& e, const Features* f) {
     const auto b = e.bytes;
-    std::string text;
+    Phrases text;
     if (b.size() >= 6 && b[1] == modbus::kFnReadHolding)
-        text = "read " + registerText(word(b, 2), f) + ", " + registers(word(b, 4));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"),
+                              {registerText(word(b, 2), f), registers(word(b, 4))}));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteSingle)
-        text = "write " + registerText(word(b, 2), f) + " := " + std::to_string(word(b, 4));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1 := %2"),
+                              {registerText(word(b, 2), f), number(word(b, 4))}));
     else if (b.size() >= 6 && b[1] == modbus::kFnWriteMultiple)
-        text = "write " + registerText(word(b, 2), f) + ", " + registers(word(b, 4));
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"),
+                              {registerText(word(b, 2), f), registers(word(b, 4))}));
     else
-        text = "request, " + std::to_string(b.size()) + " bytes";
-    if (e.attempt > 1) text += ", " + attemptText(e);
+        text.push_back(
+            phrase(DZ_TRANSLATE_NOOP("Traffic", "request, %1 bytes"), {number(b.size())}));
+    if (e.attempt > 1)
+        text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", attempt %1 of %2"), attemptParts(e)));
     return text;
 }
 
 // The request an event belongs to, from what the engine kept of it ("read 0x0100 irradiance,
-// 3 registers"); empty where it kept none.
-std::string requestText(const modbus::LinkRequest& r, const Features* f) {
+// 3 registers"); no pattern where it kept none.
+LinkPhrase requestText(const modbus::LinkRequest& r, const Features* f) {
     switch (r.function) {
         case modbus::kFnReadHolding:
-            return "read " + registerText(r.start, f) + ", " + registers(r.count);
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "read %1, %2"),
+                          {registerText(r.start, f), registers(r.count)});
         case modbus::kFnWriteSingle:
-            return "write " + registerText(r.start, f);
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1"), {registerText(r.start, f)});
         case modbus::kFnWriteMultiple:
-            return "write " + registerText(r.start, f) + ", " + registers(r.count);
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "write %1, %2"),
+                          {registerText(r.start, f), registers(r.count)});
         default:
             return {};
     }
 }
 
-std::string describeReply(const LinkEvent& e) {
+LinkPhrase describeReply(const LinkEvent& e) {
     const auto b = e.bytes;
     if (b.size() == modbus::kExceptionReplyLength && (b[1] & 0x80) != 0)
-        return "exception reply " + std::to_string(b[2]);
+        return phrase(DZ_TRANSLATE_NOOP("Traffic", "exception reply %1"), {number(b[2])});
     const size_t expected = modbus::NormalReplyLength(e.request.function, e.request.count);
     if (b.size() < expected)
-        return "incomplete reply, " + std::to_string(b.size()) + " of " + std::to_string(expected) +
-               " bytes";
+        return phrase(DZ_TRANSLATE_NOOP("Traffic", "incomplete reply, %1 of %2 bytes"),
+                      {number(b.size()), number(expected)});
     if (b.size() > expected)
-        return std::to_string(b.size()) + " bytes, " + std::to_string(expected) + " expected";
+        return phrase(DZ_TRANSLATE_NOOP("Traffic", "%1 bytes, %2 expected"),
+                      {number(b.size()), number(expected)});
     switch (b[1]) {
         case modbus::kFnReadHolding:
-            return "reply, " + registers(b[2] / 2u);
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "reply, %1"), {registers(b[2] / 2u)});
         case modbus::kFnWriteSingle:
-            return "written " + hex4(word(b, 2)) + " := " + std::to_string(word(b, 4));
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1 := %2"),
+                          {value(hex4(word(b, 2))), number(word(b, 4))});
         case modbus::kFnWriteMultiple:
-            return "written " + hex4(word(b, 2)) + ", " + registers(word(b, 4));
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "written %1, %2"),
+                          {value(hex4(word(b, 2))), registers(word(b, 4))});
         default:
-            return "reply, function " + std::to_string(b[1]);
+            return phrase(DZ_TRANSLATE_NOOP("Traffic", "reply, function %1"), {number(b[1])});
+    }
+}
+
+// The event's meaning, and whether it is among the errors.
+Phrases describeEvent(const LinkEvent& e, const Features* features, bool& error) {
+    error = true;
+    switch (e.kind) {
+        case LinkEventKind::Sent:
+            error = false;
+            return describeRequest(e, features);
+        case LinkEventKind::Received: {
+            Phrases text{describeReply(e)};
+            // Not taken for an echo: the adapter's echo may be dropped only whole.
+            if (e.partialEcho)
+                text.push_back(phrase(DZ_TRANSLATE_NOOP(
+                    "Traffic", "; begins with the request less its first byte (a partial echo)")));
+            // The bytes of an attempt that failed.
+            error = !e.final;
+            return text;
+        }
+        case LinkEventKind::Echo:
+            error = false;
+            return {phrase(
+                e.exactEcho
+                    ? DZ_TRANSLATE_NOOP("Traffic", "echo of the request")
+                    : DZ_TRANSLATE_NOOP("Traffic", "echo of the request (not an exact copy)"))};
+        case LinkEventKind::Timeout: {
+            // Shown among errors only, the line must say what went unanswered.
+            LinkPhrase request = requestText(e.request, features);
+            if (!request.pattern)
+                return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2"),
+                               attemptParts(e))};
+            Phrases parts = attemptParts(e);
+            parts.push_back(std::move(request));
+            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "time-out, attempt %1 of %2: %3"),
+                           std::move(parts))};
+        }
+        case LinkEventKind::CrcError:
+            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "CRC error"))};
+        case LinkEventKind::WrongAddress:
+            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "wrong address %1"), {number(e.address)})};
+        case LinkEventKind::StaleReply:
+            return {
+                phrase(DZ_TRANSLATE_NOOP("Traffic", "late reply to an earlier request, ignored"))};
+        case LinkEventKind::Exception: {
+            Phrases text{phrase(DZ_TRANSLATE_NOOP("Traffic", "exception %1: %2"),
+                                {number(e.code), phrase(modbus::ExceptionName(e.code))})};
+            // The statistics probe's refusal is the device's answer, not a failure.
+            if (e.accepted)
+                text.push_back(phrase(DZ_TRANSLATE_NOOP("Traffic", ", taken as the answer")));
+            error = !e.accepted;
+            return text;
+        }
+        case LinkEventKind::PortReopened:
+            return {phrase(e.reopened ? DZ_TRANSLATE_NOOP("Traffic", "port reopened")
+                                      : DZ_TRANSLATE_NOOP(
+                                            "Traffic", "port reopened: failed, the port is shut"))};
+        case LinkEventKind::WatchdogDisconnect:
+            return {phrase(DZ_TRANSLATE_NOOP("Traffic", "watchdog: disconnected"))};
+    }
+    return {};
+}
+
+void appendEnglish(const LinkPhrase& p, std::string& out) {
+    if (!p.pattern) {
+        out += p.value;
+        return;
+    }
+    for (const char* c = p.pattern; *c; ++c) {
+        const bool place = c[0] == '%' && c[1] >= '1' && c[1] <= '9';
+        const size_t part = place ? size_t(c[1] - '1') : 0;
+        if (place && part < p.parts.size()) {
+            appendEnglish(p.parts[part], out);
+            ++c;
+        } else {
+            out += *c;
+        }
     }
 }
 
 }  // namespace
+
+std::string EnglishText(const std::vector<LinkPhrase>& phrases) {
+    std::string out;
+    for (const LinkPhrase& p : phrases) appendEnglish(p, out);
+    return out;
+}
 
 std::string HexBytes(std::span<const uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -124,57 +234,17 @@ LinkLine DescribeLinkEvent(const LinkEvent& e, const Features* features) {
         case LinkEventKind::Sent:
             line.direction = LineDirection::Out;
             line.hex = HexBytes(e.bytes);
-            line.text = describeRequest(e, features);
             break;
         case LinkEventKind::Received:
-            line.direction = LineDirection::In;
-            line.hex = HexBytes(e.bytes);
-            line.text = describeReply(e);
-            // Not taken for an echo: the adapter's echo may be dropped only whole.
-            if (e.partialEcho) line.text += "; begins with the request less its first byte (a partial echo)";
-            // The bytes of an attempt that failed.
-            line.error = !e.final;
-            break;
         case LinkEventKind::Echo:
             line.direction = LineDirection::In;
             line.hex = HexBytes(e.bytes);
-            line.text = e.exactEcho ? "echo of the request" : "echo of the request (not an exact copy)";
             break;
-        case LinkEventKind::Timeout: {
-            line.text = "time-out, " + attemptText(e);
-            // Shown among errors only, the line must say what went unanswered.
-            const std::string request = requestText(e.request, features);
-            if (!request.empty()) line.text += ": " + request;
-            line.error = true;
-            break;
-        }
-        case LinkEventKind::CrcError:
-            line.text = "CRC error";
-            line.error = true;
-            break;
-        case LinkEventKind::WrongAddress:
-            line.text = "wrong address " + std::to_string(e.address);
-            line.error = true;
-            break;
-        case LinkEventKind::StaleReply:
-            line.text = "late reply to an earlier request, ignored";
-            line.error = true;
-            break;
-        case LinkEventKind::Exception:
-            line.text = "exception " + std::to_string(e.code) + ": " + modbus::ExceptionName(e.code);
-            // The statistics probe's refusal is the device's answer, not a failure.
-            if (e.accepted) line.text += ", taken as the answer";
-            line.error = !e.accepted;
-            break;
-        case LinkEventKind::PortReopened:
-            line.text = e.reopened ? "port reopened" : "port reopened: failed, the port is shut";
-            line.error = true;
-            break;
-        case LinkEventKind::WatchdogDisconnect:
-            line.text = "watchdog: disconnected";
-            line.error = true;
+        default:
             break;
     }
+    line.meaning = describeEvent(e, features, line.error);
+    line.text = EnglishText(line.meaning);
     return line;
 }
 

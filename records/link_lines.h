@@ -3,20 +3,34 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
-#include "sensor/register_meanings.h"
 #include "modbus/link_tap.h"
+#include "sensor/register_meanings.h"
 
 namespace dz::device {
 
 enum class LineDirection : uint8_t { Out, In, Event };
 
+// A meaning in words a translator can take whole: an English pattern, marked for the
+// translators under the context "Traffic", whose places %1, %2... the parts fill in order. A
+// part without a pattern is a value shown as it is: a number, an address, a register's name.
+struct LinkPhrase {
+    const char* pattern = nullptr;
+    std::string value;
+    std::vector<LinkPhrase> parts;
+};
+
+// The English text of phrases written one after the other.
+std::string EnglishText(const std::vector<LinkPhrase>& phrases);
+
 // One line of the traffic monitor: when, which way, the bytes and what they mean.
 struct LinkLine {
     int64_t timeMs = 0;
     LineDirection direction = LineDirection::Event;
-    std::string hex;   // "01 03 01 00 00 0B C5 F3"; empty for an event of the engine
-    std::string text;  // "read 0x0100, 11 registers"
+    std::string hex;                  // "01 03 01 00 00 0B C5 F3"; empty for an event of the engine
+    std::string text;                 // "read 0x0100, 11 registers"; the meaning in English
+    std::vector<LinkPhrase> meaning;  // the same, for the window to show in its language
     bool error = false;
 };
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "numbers/translation_mark.h"
+
 namespace dz::device {
 
 // The sixteen non-volatile words 0x9000..0x900F as last read or edited. Never cleared: it
@@ -58,7 +60,8 @@ constexpr NvTransfer calibWriteRow(int gridRow) {
     return {true, static_cast<uint16_t>(kNvFirstRegister + nvWordOfGridRow(gridRow)), 1};
 }
 
-// OPTIONS bits of the QX2 family; group A and group B bits exclude each other when set by hand.
+// OPTIONS bits of the QX2 family (captions marked for the translators; a device's name stays);
+// group A and group B bits exclude each other when set by hand.
 struct OptionBit {
     int bit;
     std::string_view checkBox;
@@ -70,10 +73,10 @@ inline constexpr std::array<OptionBit, 8> kOptionBits{{
     {1, "CheckBoxSolarLog_SI_RS485", "SI-RS485 (SolarLog)", 'A'},
     {2, "CheckBoxSeven_3S_IS", "SEVEN-3S-IS (Shinemaster)", 'A'},
     {3, "CheckBoxEasyView", "EasyView", 0},
-    {4, "CheckBoxWind", "Wind", 'B'},
-    {5, "CheckBoxCounter", "Counter", 'B'},
-    {6, "CheckBoxLeds", "LEDs", 0},
-    {7, "CheckBox2ndExtTemp", "2nd ext. temp. sensor", 0},
+    {4, "CheckBoxWind", DZ_TRANSLATE_NOOP("Window", "Wind"), 'B'},
+    {5, "CheckBoxCounter", DZ_TRANSLATE_NOOP("Window", "Counter"), 'B'},
+    {6, "CheckBoxLeds", DZ_TRANSLATE_NOOP("Window", "LEDs"), 0},
+    {7, "CheckBox2ndExtTemp", DZ_TRANSLATE_NOOP("Window", "2nd ext. temp. sensor"), 0},
 }};
 
 // Accelerometer flags in the low byte of word 11 (VK5 family).
@@ -83,10 +86,10 @@ struct AccelFlag {
     std::string_view caption;
 };
 inline constexpr std::array<AccelFlag, 4> kAccelFlags{{
-    {4, "CheckBoxAccelInvX", "Accererometer X inverted"},
-    {5, "CheckBoxAccelInvY", "Accererometer Y inverted"},
-    {6, "CheckBoxAccelInvZ", "Accererometer Z inverted"},
-    {7, "CheckBoxAccelSwapXY", "Accererometer XY swapped"},
+    {4, "CheckBoxAccelInvX", DZ_TRANSLATE_NOOP("Window", "Accererometer X inverted")},
+    {5, "CheckBoxAccelInvY", DZ_TRANSLATE_NOOP("Window", "Accererometer Y inverted")},
+    {6, "CheckBoxAccelInvZ", DZ_TRANSLATE_NOOP("Window", "Accererometer Z inverted")},
+    {7, "CheckBoxAccelSwapXY", DZ_TRANSLATE_NOOP("Window", "Accererometer XY swapped")},
 }};
 
 // Bits that setting option bit `bit` clears (its group partners); 0 for bits outside a group.

@@ -1,6 +1,7 @@
 #include "service/about_model.h"
 
 #include "model/form_main_model.h"
+#include "numbers/translation_mark.h"
 
 namespace dz::service {
 
@@ -8,7 +9,7 @@ AboutModel::AboutModel(device::FormMainModel& model) : m_model(model) {
     m_model.ServiceMode = false;
     m_aboutTitle = "About " + m_model.ProductName + " v" + m_model.ProductVersion;
     Frame.setCaption(m_aboutTitle);
-    m_memoInfo = {m_model.ProductName, m_model.ProductVersion, "Quorlex configuration utility"};
+    m_memoInfo = {m_model.ProductName, m_model.ProductVersion, DZ_TRANSLATE_NOOP("Window", "Quorlex configuration utility")};
 }
 
 void AboutModel::FormShow() {

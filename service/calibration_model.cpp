@@ -98,7 +98,7 @@ CalibrationModel::CalibrationModel(device::FormMainModel& model)
                    optionBox(5), optionBox(6), optionBox(7)}},
       AccelBoxes{{accelBox(0), accelBox(1), accelBox(2), accelBox(3)}},
       m_model(model) {
-    Frame.setCaption("Calibration");
+    Frame.setCaption(DZ_TRANSLATE_NOOP("Window", "Calibration"));
     for (auto& box : OptionBoxes) box.onClick = [this, &box] { CheckBoxQX2_Options(box); };
     for (auto& box : AccelBoxes) box.onClick = [this, &box] { CheckBoxVK5_OptionsClick(box); };
     for (auto* b : commandButtons()) b->setEnabled(false);
@@ -109,9 +109,9 @@ CalibrationModel::CalibrationModel(device::FormMainModel& model)
     ButtonSaveCalib.onClick = [this] { m_model.ButtonSaveCalibClick(); };
     ButtonAccelX_AutoOffset.onClick = [this] { m_model.ButtonAccelX_AutoOffsetClick(); };
     ButtonAccelY_AutoOffset.onClick = [this] { m_model.ButtonAccelY_AutoOffsetClick(); };
-    AdvStringGridNV_Config.setCell(0, 0, "Reg Addr");
-    AdvStringGridNV_Config.setCell(1, 0, "Value");
-    AdvStringGridNV_Config.setCell(2, 0, "Description");
+    AdvStringGridNV_Config.setCell(0, 0, DZ_TRANSLATE_NOOP("Window", "Reg Addr"));
+    AdvStringGridNV_Config.setCell(1, 0, DZ_TRANSLATE_NOOP("Window", "Value"));
+    AdvStringGridNV_Config.setCell(2, 0, DZ_TRANSLATE_NOOP("Window", "Description"));
 }
 
 CalibrationModel::~CalibrationModel() {
@@ -154,7 +154,9 @@ void CalibrationModel::FormClose() {
 void CalibrationModel::RefreshNvGrid() {
     DepthGuard guard(m_refreshDepth);
     if (NvValueMode < kNvHex || NvValueMode > kNvSigned) NvValueMode = kNvHex;
-    static const char* const kHeaders[] = {"Value (H)", "Value (ud)", "Value (sd)"};
+    static const char* const kHeaders[] = {DZ_TRANSLATE_NOOP("Window", "Value (H)"),
+                                           DZ_TRANSLATE_NOOP("Window", "Value (ud)"),
+                                           DZ_TRANSLATE_NOOP("Window", "Value (sd)")};
     auto& grid = AdvStringGridNV_Config;
     grid.setCell(kValueColumn, 0, kHeaders[NvValueMode]);
     for (int r = 1; r <= kRegisterRows; ++r)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/controls.h"
+#include "numbers/translation_mark.h"
 #include "sensor/nv_block.h"
 
 namespace dz::device {
@@ -96,20 +97,26 @@ class CalibrationModel {
 
     // ---- controls ----
     device::WindowFrame Frame{"FormCalibration"};
-    GroupBox GroupBoxQX2_Options{"GroupBoxQX2_Options", "QX2 Options", 4};
-    GroupBox GroupBoxVK5_Calib{"GroupBoxVK5_Calib", "VK5 Calibration utilities", 100};
+    GroupBox GroupBoxQX2_Options{"GroupBoxQX2_Options", DZ_TRANSLATE_NOOP("Window", "QX2 Options"),
+                                 4};
+    GroupBox GroupBoxVK5_Calib{"GroupBoxVK5_Calib",
+                               DZ_TRANSLATE_NOOP("Window", "VK5 Calibration utilities"), 100};
     // Option boxes in tag order: tag t edits bit t of OPTIONS (word 3).
     std::array<device::CheckBox, 8> OptionBoxes;
     // Accelerometer boxes: index i has tag i + 4 and edits that bit of word 11.
     std::array<device::CheckBox, 4> AccelBoxes;
-    device::Button ButtonAccelX_AutoOffset{"ButtonAccelX_AutoOffset", "X auto-offset"};
-    device::Button ButtonAccelY_AutoOffset{"ButtonAccelY_AutoOffset", "Y auto-offset"};
+    device::Button ButtonAccelX_AutoOffset{"ButtonAccelX_AutoOffset",
+                                           DZ_TRANSLATE_NOOP("Window", "X auto-offset")};
+    device::Button ButtonAccelY_AutoOffset{"ButtonAccelY_AutoOffset",
+                                           DZ_TRANSLATE_NOOP("Window", "Y auto-offset")};
     device::Button ButtonReadCalib{"ButtonReadCalib", "R"};
-    device::Button ButtonReadAllCalib{"ButtonReadAllCalib", "Read all"};
+    device::Button ButtonReadAllCalib{"ButtonReadAllCalib",
+                                      DZ_TRANSLATE_NOOP("Window", "Read all")};
     device::Button ButtonWriteCalib{"ButtonWriteCalib", "W"};
-    device::Button ButtonWriteAllCalib{"ButtonWriteAllCalib", "Write all"};
-    device::Button ButtonSaveCalib{"ButtonSaveCalib", "Save"};
-    device::Button ButtonClose{"ButtonClose", "Close"};
+    device::Button ButtonWriteAllCalib{"ButtonWriteAllCalib",
+                                       DZ_TRANSLATE_NOOP("Window", "Write all")};
+    device::Button ButtonSaveCalib{"ButtonSaveCalib", DZ_TRANSLATE_NOOP("Window", "Save")};
+    device::Button ButtonClose{"ButtonClose", DZ_TRANSLATE_NOOP("Window", "Close")};
     NvGrid AdvStringGridNV_Config;
 
     device::CheckBox& CheckBoxSunspec_VSN800_12() { return OptionBoxes[0]; }

@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include "model/form_main_model.h"
+#include "service/shown_caption.h"
 
 namespace dz::service {
 
@@ -43,26 +44,24 @@ FormAbout::FormAbout(device::FormMainModel& model, QWidget* parent)
     // Shown modally whoever shows it: the main window only calls show().
     setModal(true);
 
-    auto* logo = new QLabel(this);
-    logo->setObjectName("ImageLogo");
-    logo->setGeometry(0, 0, 321, 177);
-    logo->setScaledContents(true);
-    logo->setPixmap(drawLogo(logo->size()));
-    logo->setAccessibleName("Quorlex logo");
+    m_logo = new QLabel(this);
+    m_logo->setObjectName("ImageLogo");
+    m_logo->setGeometry(0, 0, 321, 177);
+    m_logo->setScaledContents(true);
+    m_logo->setPixmap(drawLogo(m_logo->size()));
 
+    // The maker's address and contacts stay as written in every language.
     memo(this, "MemoAbout", joinLines(kContactLines), QRect(2, 192, 315, 81));
-    memo(this, "MemoInfo", joinLines(m_about.MemoInfo()), QRect(4, 288, 313, 53));
+    m_info = memo(this, "MemoInfo", QString(), QRect(4, 288, 313, 53));
 
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("ButtonOK");
-    ok->setAccessibleName("OK");
-    ok->setGeometry(124, 360, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName("ButtonOK");
+    m_ok->setGeometry(124, 360, 75, 25);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto applyCaption = [this] { setWindowTitle(QString::fromStdString(m_about.Frame.caption())); };
-    m_about.Frame.observe(applyCaption);
-    applyCaption();
+    m_about.Frame.observe([this] { setWindowTitle(shownTitle()); });
+    retranslate();
 
     installEventFilter(this);
     for (auto* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -73,7 +72,7 @@ void FormAbout::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         setResult(0);
         m_about.FormShow();
-        setWindowTitle(QString::fromStdString(m_about.Frame.caption()));
+        setWindowTitle(shownTitle());
     }
     QDialog::showEvent(event);
 }
@@ -95,6 +94,31 @@ bool FormAbout::eventFilter(QObject* watched, QEvent* event) {
         if (m_about.FormKeyUp(release, isActiveWindow())) return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void FormAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
+}
+
+void FormAbout::retranslate() {
+    m_logo->setAccessibleName(tr("Quorlex logo"));
+    QStringList info;
+    for (const std::string& line : m_about.MemoInfo()) info << shownCaption(line);
+    m_info->setText(info.join('\n'));
+    m_info->setAccessibleName(m_info->text());
+    m_ok->setText(tr("OK"));
+    m_ok->setAccessibleName(tr("OK"));
+    setWindowTitle(shownTitle());
+}
+
+QString FormAbout::shownTitle() const {
+    const auto& info = m_about.MemoInfo();
+    QString title =
+        tr("About %1 v%2").arg(QString::fromStdString(info[0]), QString::fromStdString(info[1]));
+    // The model's caption carries the mark exactly while the service mode is on.
+    if (m_about.Frame.caption() != m_about.AboutTitle()) title += tr(" (SERVICE mode)");
+    return title;
 }
 
 QPixmap FormAbout::drawLogo(const QSize& size) {

@@ -5,6 +5,9 @@
 
 #include "service/about_model.h"
 
+class QLabel;
+class QPushButton;
+
 namespace dz::device {
 class FormMainModel;
 }
@@ -27,9 +30,18 @@ class FormAbout : public QDialog {
     void showEvent(QShowEvent* event) override;
     // Watches the dialog and every child, so the chord works whichever control has the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The texts in the language the window shows; again at each change of it.
+    void retranslate();
+    // "About DAzaderi v1.2", with the service mode's mark while it is on.
+    QString shownTitle() const;
+
     AboutModel m_about;
+    QLabel* m_logo = nullptr;
+    QLabel* m_info = nullptr;
+    QPushButton* m_ok = nullptr;
 };
 
 }  // namespace dz::service

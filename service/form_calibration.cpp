@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "model/form_main_model.h"
+#include "service/shown_caption.h"
 
 namespace dz::service {
 
@@ -63,6 +66,17 @@ class ValueDelegate : public QStyledItemDelegate {
     CalibrationModel& m_calib;
 };
 
+constexpr int kButtonGap = 7;
+
+// The room a push button's caption needs: its text and the style's margins and frame.
+int captionWidth(const QPushButton* b) {
+    QString shown = b->text();
+    shown.remove(QRegularExpression("&(?!&)"));
+    const QStyle* style = b->style();
+    return b->fontMetrics().horizontalAdvance(shown) + style->pixelMetric(QStyle::PM_ButtonMargin) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+}
+
 void followControl(device::Control& model, QWidget* widget) {
     widget->setObjectName(qs(model.name()));
     auto apply = [&model, widget] {
@@ -81,15 +95,22 @@ FormCalibration::FormCalibration(device::FormMainModel& model, QWidget* parent)
     setFont(QFont("MS Sans Serif", 8));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setWindowTitle(qs(m_calib.Frame.caption()));
-    m_calib.Frame.observe([this] { setWindowTitle(qs(m_calib.Frame.caption())); });
+    auto applyCaption = [this] { setWindowTitle(shownCaption(m_calib.Frame.caption())); };
+    followLanguage(applyCaption);
+    m_calib.Frame.observe(applyCaption);
 
     buildGroups();
-    addButton(m_calib.ButtonReadCalib, this, QRect(396, 12, 29, 21));
-    addButton(m_calib.ButtonReadAllCalib, this, QRect(432, 12, 73, 21));
-    addButton(m_calib.ButtonWriteCalib, this, QRect(396, 48, 29, 21));
-    addButton(m_calib.ButtonWriteAllCalib, this, QRect(432, 48, 73, 21));
-    addButton(m_calib.ButtonSaveCalib, this, QRect(432, 116, 73, 21));
+    // The right column keeps its right edge as its captions grow; R and W stay beside theirs.
+    auto* read = addButton(m_calib.ButtonReadCalib, this, QRect(396, 12, 29, 21));
+    auto* readAll = addButton(m_calib.ButtonReadAllCalib, this, QRect(432, 12, 73, 21), Grow::Left);
+    auto* write = addButton(m_calib.ButtonWriteCalib, this, QRect(396, 48, 29, 21));
+    auto* writeAll =
+        addButton(m_calib.ButtonWriteAllCalib, this, QRect(432, 48, 73, 21), Grow::Left);
+    addButton(m_calib.ButtonSaveCalib, this, QRect(432, 116, 73, 21), Grow::Left);
+    followLanguage([=] {
+        read->move(readAll->x() - kButtonGap - read->width(), read->y());
+        write->move(writeAll->x() - kButtonGap - write->width(), write->y());
+    });
     buildGrid();
     m_close = addButton(m_calib.ButtonClose, this, QRect(219, 576, 75, 25));
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,11 +127,18 @@ FormCalibration::~FormCalibration() {
 }
 
 QPushButton* FormCalibration::addButton(device::Button& model, QWidget* parent,
-                                        const QRect& geometry) {
-    auto* button = new QPushButton(qs(model.caption()), parent);
-    button->setAccessibleName(qs(model.caption()));
+                                        const QRect& geometry, Grow grow) {
+    auto* button = new QPushButton(parent);
     button->setAutoDefault(false);
     button->setGeometry(geometry);
+    // As wide as the caption needs in the language shown, never narrower than designed.
+    followLanguage([button, &model, geometry, grow] {
+        button->setText(shownCaption(model.caption()));
+        button->setAccessibleName(shownCaption(model.caption()));
+        const int width = std::max(geometry.width(), captionWidth(button));
+        const int x = grow == Grow::Left ? geometry.right() + 1 - width : button->x();
+        button->setGeometry(x, button->y(), width, geometry.height());
+    });
     followControl(model, button);
     connect(button, &QPushButton::clicked, this, [&model] { model.click(); });
     return button;
@@ -118,8 +146,11 @@ QPushButton* FormCalibration::addButton(device::Button& model, QWidget* parent,
 
 void FormCalibration::buildGroups() {
     auto makeGroup = [this](GroupBox& model, int width) {
-        auto* group = new QGroupBox(qs(model.caption()), this);
-        group->setAccessibleName(qs(model.caption()));
+        auto* group = new QGroupBox(this);
+        followLanguage([group, &model] {
+            group->setTitle(shownCaption(model.caption()));
+            group->setAccessibleName(shownCaption(model.caption()));
+        });
         group->setGeometry(model.left(), 8, width, 153);
         followControl(model, group);
         model.observe([group, &model] { group->move(model.left(), 8); });
@@ -128,11 +159,14 @@ void FormCalibration::buildGroups() {
     // Boxes are as wide as their captions need in the font at hand, never narrower than the
     // design's 150 pixels; the group grows with them so no caption is cut off.
     auto makeBox = [this](device::CheckBox& model, QGroupBox* group, int y) {
-        auto* box = new QCheckBox(qs(model.caption()), group);
-        box->setAccessibleName(qs(model.caption()));
-        box->setGeometry(16, y, std::max(150, box->sizeHint().width()), 17);
-        if (box->geometry().right() + 8 > group->width())
-            group->resize(box->geometry().right() + 8, group->height());
+        auto* box = new QCheckBox(group);
+        followLanguage([box, group, &model, y] {
+            box->setText(shownCaption(model.caption()));
+            box->setAccessibleName(shownCaption(model.caption()));
+            box->setGeometry(16, y, std::max(150, box->sizeHint().width()), 17);
+            if (box->geometry().right() + 8 > group->width())
+                group->resize(box->geometry().right() + 8, group->height());
+        });
         followControl(model, box);
         auto apply = [box, &model] {
             const QSignalBlocker block(box);
@@ -153,13 +187,18 @@ void FormCalibration::buildGroups() {
     auto* accel = makeGroup(m_calib.GroupBoxVK5_Calib, 285);
     for (size_t i = 0; i < m_calib.AccelBoxes.size(); ++i)
         makeBox(m_calib.AccelBoxes[i], accel, 20 + 16 * int(i));
-    addButton(m_calib.ButtonAccelX_AutoOffset, accel, QRect(16, 104, 81, 21));
-    addButton(m_calib.ButtonAccelY_AutoOffset, accel, QRect(108, 104, 81, 21));
+    auto* autoX = addButton(m_calib.ButtonAccelX_AutoOffset, accel, QRect(16, 104, 81, 21));
+    auto* autoY = addButton(m_calib.ButtonAccelY_AutoOffset, accel, QRect(108, 104, 81, 21));
+    followLanguage([=] {
+        autoY->move(autoX->geometry().right() + 1 + 11, autoY->y());
+        if (autoY->geometry().right() + 8 > accel->width())
+            accel->resize(autoY->geometry().right() + 8, accel->height());
+    });
 }
 
 void FormCalibration::buildGrid() {
     m_grid = new QTableWidget(0, NvGrid::kColumns, this);
-    m_grid->setAccessibleName("Non-volatile block");
+    followLanguage([this] { m_grid->setAccessibleName(tr("Non-volatile block")); });
     followControl(m_calib.AdvStringGridNV_Config, m_grid);
     m_grid->setFont(cellFont());
     m_grid->verticalHeader()->hide();
@@ -207,7 +246,8 @@ void FormCalibration::syncGrid() {
             head = new QTableWidgetItem;
             m_grid->setHorizontalHeaderItem(c, head);
         }
-        if (head->text() != qs(cells.cell(c, 0))) head->setText(qs(cells.cell(c, 0)));
+        const QString title = shownCaption(cells.cell(c, 0));
+        if (head->text() != title) head->setText(title);
     }
     for (int r = 1; r <= rows; ++r) {
         for (int c = 0; c < NvGrid::kColumns; ++c) {
@@ -227,7 +267,8 @@ void FormCalibration::syncGrid() {
                 }
                 m_grid->setItem(r - 1, c, item);
             }
-            const QString text = qs(cells.cell(c, r));
+            // The description is the window's; values and addresses are the device's.
+            const QString text = c == 2 ? shownCaption(cells.cell(c, r)) : qs(cells.cell(c, r));
             if (item->text() != text) {
                 item->setText(text);
                 // The description column is narrower than its longest texts.
@@ -250,6 +291,20 @@ void FormCalibration::showEvent(QShowEvent* event) {
         selectCurrentRow();
     }
     QDialog::showEvent(event);
+}
+
+void FormCalibration::followLanguage(std::function<void()> apply) {
+    apply();
+    m_texts.push_back(std::move(apply));
+}
+
+void FormCalibration::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto& apply : m_texts) apply();
+        m_close->move((width() - m_close->width()) / 2, m_close->y());
+        syncGrid();
+    }
+    QDialog::changeEvent(event);
 }
 
 void FormCalibration::resizeEvent(QResizeEvent* event) {

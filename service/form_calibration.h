@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "service/calibration_model.h"
 
@@ -28,17 +30,24 @@ class FormCalibration : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildGroups();
     void buildGrid();
-    QPushButton* addButton(device::Button& model, QWidget* parent, const QRect& geometry);
+    // Which way a button grows when its caption needs more than its designed width.
+    enum class Grow { Right, Left };
+    QPushButton* addButton(device::Button& model, QWidget* parent, const QRect& geometry,
+                           Grow grow = Grow::Right);
     void syncGrid();
     void selectCurrentRow();
+    // Runs `apply` now and again whenever the shown language changes.
+    void followLanguage(std::function<void()> apply);
 
     CalibrationModel m_calib;
     QTableWidget* m_grid = nullptr;
     QPushButton* m_close = nullptr;
+    std::vector<std::function<void()>> m_texts;
 };
 
 }  // namespace dz::service

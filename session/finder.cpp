@@ -9,6 +9,7 @@
 #include "sensor/sensor_identity.h"
 #include "modbus/frames.h"
 #include "modbus/reply_parser.h"
+#include "numbers/translation_mark.h"
 
 namespace dz::device {
 
@@ -343,9 +344,10 @@ void Finder::list() {
 }
 
 void Finder::noteNoise() {
-    m_current.lineNote =
+    m_current.lineNote = DZ_TRANSLATE_NOOP(
+        "Window",
         "noise on the line: its replies come among bytes of no frame, which the link counts as "
-        "failed replies; check the line's termination and bias, and for another device talking";
+        "failed replies; check the line's termination and bias, and for another device talking");
 }
 
 void Finder::noteTraffic() {

@@ -1,8 +1,9 @@
 # The shipped translations are complete: lupdate, run over the sources into a copy of each .ts,
 # finds no new text, and the copy has no unfinished, vanished or obsolete entry. Run by ctest
-# as translations.complete with -DLUPDATE= -DSOURCE= -DWORK= -DLANGUAGES=a;b;c.
-if(NOT LANGUAGES OR NOT EXISTS "${LUPDATE}")
-  message(FATAL_ERROR "No languages or no lupdate given")
+# as translations.complete with -DLUPDATE= -DSOURCE= -DSOURCES=dir;dir -DWORK=
+# -DLANGUAGES=a;b;c.
+if(NOT LANGUAGES OR NOT SOURCES OR NOT EXISTS "${LUPDATE}")
+  message(FATAL_ERROR "No languages, no sources or no lupdate given")
 endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -12,7 +13,7 @@ foreach(_lang ${LANGUAGES})
   file(COPY_FILE ${SOURCE}/translations/dazaderi_${_lang}.ts ${_ts})
   execute_process(
     COMMAND ${LUPDATE} -I ${SOURCE} -locations none -tr-function-alias QT_TRANSLATE_NOOP+=DZ_TRANSLATE_NOOP
-            ${SOURCE}/app ${SOURCE}/service ${SOURCE}/model -ts ${_ts}
+            ${SOURCES} -ts ${_ts}
     RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   if(NOT _result EQUAL 0)
     string(APPEND _failed "${_lang}: lupdate failed: ${_err}\n")

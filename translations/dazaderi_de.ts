@@ -132,6 +132,161 @@ Ablehnungen: %6</translation>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 Register</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 Register</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>lesen %1, %2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>schreiben %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>schreiben %1, %2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>Anfrage, %1 Bytes</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>, Versuch %1 von %2</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>schreiben %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>Ausnahmeantwort %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>unvollständige Antwort, %1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 Bytes, %2 erwartet</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>Antwort, %1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>geschrieben %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>geschrieben %1, %2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>Antwort, Funktion %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation>; beginnt mit der Anfrage ohne ihr erstes Byte (ein Teilecho)</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>Echo der Anfrage</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>Echo der Anfrage (keine genaue Kopie)</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>Zeitüberschreitung, Versuch %1 von %2</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>Zeitüberschreitung, Versuch %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC-Fehler</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>falsche Adresse %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>verspätete Antwort auf eine frühere Anfrage, ignoriert</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>Ausnahme %1: %2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>, als Antwort gewertet</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>Schnittstelle neu geöffnet</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>Schnittstelle neu geöffnet: fehlgeschlagen, die Schnittstelle ist geschlossen</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>Watchdog: getrennt</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>unzulässige Funktion</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>unzulässige Datenadresse</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>unzulässiger Datenwert</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>Fehler im Server-Gerät</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>Bestätigung (in Bearbeitung)</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>Server-Gerät beschäftigt</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>Speicher-Paritätsfehler</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>Gateway-Pfad nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>Zielgerät hinter dem Gateway antwortet nicht</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Ablehnungen: %6</translation>
     <message>
         <source>adapter echoes</source>
         <translation>Adapter sendet Echo</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1 (SERVICE-Modus)</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 ist weg: warte, bis sie zurückkommt</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 ist zurück</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>Datenverkehr bei %1, kein gültiger Rahmen</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 ist bereits geöffnet; zuerst trennen</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 nimmt keine Daten mehr an (abgezogen?)</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Modbus-Gerät, kein Sensor dieser Art (Ausnahme %1)</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Quorlex-Konfigurationsprogramm</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>Reg.-Adr.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>Wert (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>Wert (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>Wert (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>QX2-Optionen</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>VK5-Kalibrierhilfen</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>X Auto-Offset</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Y Auto-Offset</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>Störungen auf der Leitung: die Antworten kommen zwischen Bytes ohne Rahmen, die die Verbindung als fehlgeschlagene Antworten zählt; Abschluss und Vorspannung (Bias) der Leitung prüfen, und ob ein anderes Gerät sendet</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>2. ext. Temp.-Fühler</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>Beschleunigungssensor X invertiert</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>Beschleunigungssensor Y invertiert</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>Beschleunigungssensor Z invertiert</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>Beschleunigungssensor XY vertauscht</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC (wird beim Speichern berechnet)</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>SN LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>SN MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>unbenutzt</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>OPTIONEN (bitweise)</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>Einstrahlung ENDWERT High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>Einstrahlung ENDWERT Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>Einstrahlung Temperatur-K LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>Einstrahlung Temperatur-K MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>PT100-Offset bei 0° [ADC-Zählwerte]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>PT100-Verstärkung (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>Offset 2. externer Temperaturfühler bei 0°C [ADC-Zählwerte]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>Verstärkung 2. externer Temperaturfühler (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>Temp.-Offset bei 0° [ADC-Zählwerte]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>Temp.-Endwert (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>Beschleunigungssensor X-Offset (H-Byte) und Konfig.-Flags (L-Byte)</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>Beschleunigungssensor Z-Offset (H-Byte) und Y-Offset (L-Byte)</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>keine Berechtigung, %1 zu öffnen: sich der Gruppe %2 hinzufügen (sudo adduser $USER %3) und neu anmelden</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>keine Berechtigung, %1 zu öffnen: den Administrator um Lese- und Schreibrechte dafür bitten</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Den seriellen Server von %1 ebenfalls auf %2 einstellen: eine tcp://-Schnittstelle lässt die Leitungseinstellungen des Servers unverändert</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Ablehnungen: %6</translation>
         <source>Poll every sensor found together in the bus window</source>
         <translation>Alle gefundenen Sensoren gemeinsam im Busfenster abfragen</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>Die längste Antwortverzögerung, auf die ein Sensor eingestellt sein kann (Register %1); eine kürzere macht die Suche schneller</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>Adresse %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Ablehnungen: %6</translation>
     <message>
         <source>24 hours</source>
         <translation>24 Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Quorlex-Logo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Über %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation> (SERVICE-Modus)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>Nichtflüchtiger Block</translation>
     </message>
 </context>
 </TS>

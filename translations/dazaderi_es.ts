@@ -132,6 +132,161 @@ Rechazos: %6</translation>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 registros</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>lectura %1, %2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>escritura %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>escritura %1, %2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>petición, %1 bytes</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>, intento %1 de %2</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>escritura %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>respuesta de excepción %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>respuesta incompleta, %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 bytes, se esperaban %2</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>respuesta, %1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>escrito %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>escrito %1, %2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>respuesta, función %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation>; empieza con la petición sin su primer byte (eco parcial)</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>eco de la petición</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>eco de la petición (no es una copia exacta)</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>sin respuesta, intento %1 de %2</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>sin respuesta, intento %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>error de CRC</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>dirección errónea %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>respuesta tardía a una petición anterior, ignorada</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>excepción %1: %2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>, tomada como respuesta</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>puerto reabierto</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>puerto reabierto: falló, el puerto está cerrado</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>watchdog: desconectado</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>función ilegal</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>dirección de datos ilegal</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valor de datos ilegal</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>fallo del dispositivo servidor</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>reconocimiento (en proceso)</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>dispositivo servidor ocupado</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>error de paridad de memoria</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>ruta de pasarela no disponible</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>el dispositivo de destino de la pasarela no respondió</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Rechazos: %6</translation>
     <message>
         <source>adapter echoes</source>
         <translation>el adaptador devuelve eco</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1 (modo SERVICIO)</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 ha desaparecido: esperando a que vuelva</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 ha vuelto</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>tráfico a %1, ninguna trama válida</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 ya está abierto; desconecte primero</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 ya no acepta datos (¿desconectado?)</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Equipo Modbus, no es un sensor de este tipo (excepción %1)</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Utilidad de configuración Quorlex</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>Dir. reg.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>Valor (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>Valor (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>Valor (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>Opciones QX2</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>Utilidades de calibración VK5</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>Cero auto X</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Cero auto Y</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>ruido en la línea: sus respuestas llegan entre bytes que no forman trama, que el enlace cuenta como respuestas fallidas; compruebe la terminación y la polarización de la línea, y si otro equipo está transmitiendo</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>2.º sensor temp. ext.</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>Acelerómetro X invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>Acelerómetro Y invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>Acelerómetro Z invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>Acelerómetro XY intercambiados</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC (calculado al guardar)</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>SN LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>SN MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>sin uso</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>OPCIONES (por bits)</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>Irradiancia FONDO DE ESCALA High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>Irradiancia FONDO DE ESCALA Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>Irradiancia K térmica LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>Irradiancia K térmica MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>Offset PT100 a 0° [cuentas ADC]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>Ganancia PT100 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>offset 2.º sensor de temperatura externo a 0°C [cuentas ADC]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>ganancia 2.º sensor de temperatura externo (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>Offset temp. a 0° [cuentas ADC]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>Temp. fondo de escala (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>Acelerómetro offset X (byte H) y banderas de config. (byte L)</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>Acelerómetro offset Z (byte H) y offset Y (byte L)</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>sin permiso para abrir %1: añádase al grupo %2 (sudo adduser $USER %3) y vuelva a iniciar sesión</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>sin permiso para abrir %1: pida al administrador acceso de lectura y escritura</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Ajuste también el servidor serie de %1 a %2: un puerto tcp:// deja la configuración de línea del servidor como está</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Rechazos: %6</translation>
         <source>Poll every sensor found together in the bus window</source>
         <translation>Sondear juntos en la ventana del bus todos los sensores encontrados</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>El retardo de respuesta más largo que puede tener un sensor (registro %1); uno más corto acelera la búsqueda</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>dirección %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Rechazos: %6</translation>
     <message>
         <source>24 hours</source>
         <translation>24 horas</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Logotipo de Quorlex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Acerca de %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation> (modo SERVICIO)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>Bloque no volátil</translation>
     </message>
 </context>
 </TS>

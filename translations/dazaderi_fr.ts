@@ -132,6 +132,161 @@ Refus : %6</translation>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 registre</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 registres</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>lecture %1, %2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>écriture %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>écriture %1, %2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>requête, %1 octets</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>, tentative %1 sur %2</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>écriture %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>réponse d&apos;exception %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>réponse incomplète, %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 octets, %2 attendus</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>réponse, %1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>écrit %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>écrit %1, %2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>réponse, fonction %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation> ; commence par la requête sans son premier octet (écho partiel)</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>écho de la requête</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>écho de la requête (pas une copie exacte)</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>expiration, tentative %1 sur %2</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>expiration, tentative %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>erreur de CRC</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>mauvaise adresse %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>réponse tardive à une requête précédente, ignorée</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>exception %1 : %2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>, prise comme réponse</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>port rouvert</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>port rouvert : échec, le port est fermé</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>chien de garde : déconnecté</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>fonction illégale</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>adresse de données illégale</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valeur de données illégale</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>défaillance de l&apos;équipement serveur</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>acquittement (traitement en cours)</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>équipement serveur occupé</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>erreur de parité mémoire</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>chemin de passerelle indisponible</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>l&apos;équipement cible de la passerelle n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Refus : %6</translation>
     <message>
         <source>adapter echoes</source>
         <translation>l’adaptateur renvoie l’écho</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1 (mode SERVICE)</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 a disparu : attente de son retour</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 est de retour</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>trafic à %1, aucune trame valide</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 est déjà ouvert ; déconnectez d&apos;abord</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 n&apos;accepte plus de données (débranché ?)</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Appareil Modbus, pas un capteur de ce type (exception %1)</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Utilitaire de configuration Quorlex</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>Adr. reg.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>Valeur (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>Valeur (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>Valeur (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>Options QX2</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>Outils d&apos;étalonnage VK5</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>Zéro auto X</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Zéro auto Y</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>bruit sur la ligne : ses réponses arrivent parmi des octets hors trame, que la liaison compte comme réponses en échec ; vérifiez la terminaison et la polarisation de la ligne, et si un autre appareil émet</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Compteur</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>2e sonde temp. ext.</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>Accéléromètre X inversé</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>Accéléromètre Y inversé</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>Accéléromètre Z inversé</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>Accéléromètre XY permutés</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC (calculé à l&apos;enregistrement)</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>SN LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>SN MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>inutilisé</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>OPTIONS (bit à bit)</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>Éclairement PLEINE ÉCHELLE High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>Éclairement PLEINE ÉCHELLE Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>Éclairement K thermique LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>Éclairement K thermique MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>Décalage PT100 à 0° [points ADC]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>Gain PT100 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>décalage 2e sonde de température externe à 0°C [points ADC]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>gain 2e sonde de température externe (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>Décalage temp. à 0° [points ADC]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>Temp. pleine échelle (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>Accéléromètre décalage X (octet H) et indicateurs de config. (octet L)</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>Accéléromètre décalage Z (octet H) et décalage Y (octet L)</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>pas le droit d&apos;ouvrir %1 : ajoutez-vous au groupe %2 (sudo adduser $USER %3) puis reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>pas le droit d&apos;ouvrir %1 : demandez à l&apos;administrateur l&apos;accès en lecture et en écriture</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Réglez aussi le serveur série de %1 sur %2 : un port tcp:// laisse les réglages de ligne du serveur tels quels</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Refus : %6</translation>
         <source>Poll every sensor found together in the bus window</source>
         <translation>Interroger ensemble dans la fenêtre du bus tous les capteurs trouvés</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>Le plus long délai de réponse qu&apos;un capteur peut avoir (registre %1) ; un délai plus court accélère la recherche</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>adresse %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Refus : %6</translation>
     <message>
         <source>24 hours</source>
         <translation>24 heures</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Logo Quorlex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>À propos de %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation> (mode SERVICE)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>Bloc non volatil</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,161 @@ Rifiuti: %6</translation>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 registro</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 registri</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>lettura %1, %2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>scrittura %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>scrittura %1, %2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>richiesta, %1 byte</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>, tentativo %1 di %2</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>scrittura %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>risposta di eccezione %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>risposta incompleta, %1 di %2 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 byte, attesi %2</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>risposta, %1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>scritto %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>scritto %1, %2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>risposta, funzione %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation>; inizia con la richiesta senza il suo primo byte (eco parziale)</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>eco della richiesta</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>eco della richiesta (non una copia esatta)</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>timeout, tentativo %1 di %2</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>timeout, tentativo %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>errore CRC</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>indirizzo errato %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>risposta tardiva a una richiesta precedente, ignorata</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>eccezione %1: %2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>, presa come risposta</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>porta riaperta</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>porta riaperta: non riuscito, la porta è chiusa</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>watchdog: disconnesso</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>funzione non valida</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>indirizzo dati non valido</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valore dati non valido</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>guasto del dispositivo server</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>conferma (in elaborazione)</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>dispositivo server occupato</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>errore di parità della memoria</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>percorso del gateway non disponibile</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>il dispositivo di destinazione del gateway non ha risposto</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Rifiuti: %6</translation>
     <message>
         <source>adapter echoes</source>
         <translation>l’adattatore fa eco</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1 (modalità SERVIZIO)</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 è scomparsa: in attesa che ritorni</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 è tornata</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>traffico a %1, nessuna trama valida</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 è già aperta; disconnettere prima</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossibile aprire %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 non accetta più dati (scollegata?)</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Dispositivo Modbus, non un sensore di questo tipo (eccezione %1)</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Utilità di configurazione Quorlex</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Taratura</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>Ind. reg.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>Valore (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>Valore (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>Valore (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>Opzioni QX2</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>Strumenti di taratura VK5</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>Zero auto X</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Zero auto Y</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>rumore sulla linea: le sue risposte arrivano tra byte che non formano una trama, che il collegamento conta come risposte fallite; controllare la terminazione e la polarizzazione della linea, e se un altro dispositivo sta trasmettendo</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>2° sensore temp. est.</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>Accelerometro X invertito</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>Accelerometro Y invertito</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>Accelerometro Z invertito</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>Accelerometro XY scambiati</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC (calcolato al salvataggio)</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>SN LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>SN MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>inutilizzato</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>OPZIONI (bit a bit)</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>Irraggiamento FONDO SCALA High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>Irraggiamento FONDO SCALA Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>Irraggiamento K termico LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>Irraggiamento K termico MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>Offset PT100 a 0° [conteggi ADC]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>Guadagno PT100 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>offset 2° sensore di temperatura esterno a 0°C [conteggi ADC]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>guadagno 2° sensore di temperatura esterno (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>Offset temp. a 0° [conteggi ADC]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>Temp. fondo scala (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>Accelerometro offset X (byte H) e flag di config. (byte L)</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>Accelerometro offset Z (byte H) e offset Y (byte L)</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>nessun permesso per aprire %1: aggiungersi al gruppo %2 (sudo adduser $USER %3) e accedere di nuovo</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>nessun permesso per aprire %1: chiedere all&apos;amministratore l&apos;accesso in lettura e scrittura</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Impostare anche il server seriale di %1 su %2: una porta tcp:// lascia invariate le impostazioni di linea del server</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Rifiuti: %6</translation>
         <source>Poll every sensor found together in the bus window</source>
         <translation>Interroga insieme nella finestra del bus tutti i sensori trovati</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>Il ritardo di risposta più lungo impostabile su un sensore (registro %1); uno più breve velocizza la scansione</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>indirizzo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Rifiuti: %6</translation>
     <message>
         <source>24 hours</source>
         <translation>24 ore</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Logo Quorlex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Informazioni su %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation> (modalità SERVIZIO)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>Blocco non volatile</translation>
     </message>
 </context>
 </TS>

@@ -132,6 +132,161 @@ Recusas: %6</translation>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 registrador</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 registradores</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>leitura %1, %2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>gravação %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>gravação %1, %2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>requisição, %1 bytes</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>, tentativa %1 de %2</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>gravação %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>resposta de exceção %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>resposta incompleta, %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 bytes, esperados %2</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>resposta, %1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>gravado %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>gravado %1, %2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>resposta, função %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation>; começa com a requisição sem o primeiro byte (eco parcial)</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>eco da requisição</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>eco da requisição (não é uma cópia exata)</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>sem resposta, tentativa %1 de %2</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>sem resposta, tentativa %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>erro de CRC</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>endereço errado %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>resposta atrasada a uma requisição anterior, ignorada</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>exceção %1: %2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>, tomada como resposta</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>porta reaberta</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>porta reaberta: falhou, a porta está fechada</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>watchdog: desconectado</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>função ilegal</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>endereço de dados ilegal</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>valor de dados ilegal</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>falha do dispositivo servidor</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>reconhecimento (em processamento)</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>dispositivo servidor ocupado</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>erro de paridade de memória</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>caminho do gateway indisponível</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>o dispositivo de destino do gateway não respondeu</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Recusas: %6</translation>
     <message>
         <source>adapter echoes</source>
         <translation>o adaptador ecoa</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1 (modo SERVIÇO)</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 sumiu: aguardando que volte</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 voltou</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>tráfego em %1, nenhum quadro válido</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 já está aberta; desconecte primeiro</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>não é possível abrir %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 não aceita mais dados (desconectada?)</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Equipamento Modbus, não é um sensor deste tipo (exceção %1)</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Utilitário de configuração Quorlex</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>End. reg.</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>Valor (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>Valor (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>Valor (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>Opções QX2</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>Utilitários de calibração VK5</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>Zero auto X</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Zero auto Y</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>ruído na linha: as respostas chegam entre bytes fora de quadro, que o enlace conta como respostas com falha; verifique a terminação e a polarização da linha, e se outro equipamento está transmitindo</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>Contador</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>2º sensor temp. ext.</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>Acelerômetro X invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>Acelerômetro Y invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>Acelerômetro Z invertido</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>Acelerômetro XY trocados</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC (calculado ao salvar)</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>SN LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>SN MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>não usado</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>OPÇÕES (por bit)</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>Irradiância FUNDO DE ESCALA High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>Irradiância FUNDO DE ESCALA Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>Irradiância K térmico LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>Irradiância K térmico MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>Offset PT100 a 0° [contagens ADC]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>Ganho PT100 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>offset 2º sensor de temperatura externo a 0°C [contagens ADC]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>ganho 2º sensor de temperatura externo (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>Offset temp. a 0° [contagens ADC]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>Temp. fundo de escala (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>Acelerômetro offset X (byte H) e flags de config. (byte L)</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>Acelerômetro offset Z (byte H) e offset Y (byte L)</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>sem permissão para abrir %1: adicione-se ao grupo %2 (sudo adduser $USER %3) e entre novamente</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>sem permissão para abrir %1: peça ao administrador acesso de leitura e gravação</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>Ajuste também o servidor serial de %1 para %2: uma porta tcp:// deixa as configurações de linha do servidor como estão</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Recusas: %6</translation>
         <source>Poll every sensor found together in the bus window</source>
         <translation>Consultar juntos na janela do barramento todos os sensores encontrados</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>O maior atraso de resposta que um sensor pode ter (registrador %1); um menor torna a varredura mais rápida</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>endereço %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Recusas: %6</translation>
     <message>
         <source>24 hours</source>
         <translation>24 horas</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Logotipo da Quorlex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>Sobre %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation> (modo SERVIÇO)</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>Bloco não volátil</translation>
     </message>
 </context>
 </TS>

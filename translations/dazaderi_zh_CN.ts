@@ -132,6 +132,161 @@ Refusals: %6</source>
     </message>
 </context>
 <context>
+    <name>Traffic</name>
+    <message>
+        <source>%1 register</source>
+        <translation>%1 个寄存器</translation>
+    </message>
+    <message>
+        <source>%1 registers</source>
+        <translation>%1 个寄存器</translation>
+    </message>
+    <message>
+        <source>read %1, %2</source>
+        <translation>读取 %1，%2</translation>
+    </message>
+    <message>
+        <source>write %1 := %2</source>
+        <translation>写入 %1 := %2</translation>
+    </message>
+    <message>
+        <source>write %1, %2</source>
+        <translation>写入 %1，%2</translation>
+    </message>
+    <message>
+        <source>request, %1 bytes</source>
+        <translation>请求，%1 字节</translation>
+    </message>
+    <message>
+        <source>, attempt %1 of %2</source>
+        <translation>，第 %1 次尝试（共 %2 次）</translation>
+    </message>
+    <message>
+        <source>write %1</source>
+        <translation>写入 %1</translation>
+    </message>
+    <message>
+        <source>exception reply %1</source>
+        <translation>异常应答 %1</translation>
+    </message>
+    <message>
+        <source>incomplete reply, %1 of %2 bytes</source>
+        <translation>应答不完整，%1/%2 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2 expected</source>
+        <translation>%1 字节，应为 %2</translation>
+    </message>
+    <message>
+        <source>reply, %1</source>
+        <translation>应答，%1</translation>
+    </message>
+    <message>
+        <source>written %1 := %2</source>
+        <translation>已写入 %1 := %2</translation>
+    </message>
+    <message>
+        <source>written %1, %2</source>
+        <translation>已写入 %1，%2</translation>
+    </message>
+    <message>
+        <source>reply, function %1</source>
+        <translation>应答，功能码 %1</translation>
+    </message>
+    <message>
+        <source>; begins with the request less its first byte (a partial echo)</source>
+        <translation>；以去掉首字节的请求开头（部分回显）</translation>
+    </message>
+    <message>
+        <source>echo of the request</source>
+        <translation>请求的回显</translation>
+    </message>
+    <message>
+        <source>echo of the request (not an exact copy)</source>
+        <translation>请求的回显（并非完全相同）</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2</source>
+        <translation>超时，第 %1 次尝试（共 %2 次）</translation>
+    </message>
+    <message>
+        <source>time-out, attempt %1 of %2: %3</source>
+        <translation>超时，第 %1 次尝试（共 %2 次）：%3</translation>
+    </message>
+    <message>
+        <source>CRC error</source>
+        <translation>CRC 错误</translation>
+    </message>
+    <message>
+        <source>wrong address %1</source>
+        <translation>地址错误 %1</translation>
+    </message>
+    <message>
+        <source>late reply to an earlier request, ignored</source>
+        <translation>对先前请求的迟到应答，已忽略</translation>
+    </message>
+    <message>
+        <source>exception %1: %2</source>
+        <translation>异常 %1：%2</translation>
+    </message>
+    <message>
+        <source>, taken as the answer</source>
+        <translation>，视为应答</translation>
+    </message>
+    <message>
+        <source>port reopened</source>
+        <translation>端口已重新打开</translation>
+    </message>
+    <message>
+        <source>port reopened: failed, the port is shut</source>
+        <translation>重新打开端口：失败，端口已关闭</translation>
+    </message>
+    <message>
+        <source>watchdog: disconnected</source>
+        <translation>看门狗：已断开</translation>
+    </message>
+    <message>
+        <source>illegal function</source>
+        <translation>非法功能</translation>
+    </message>
+    <message>
+        <source>illegal data address</source>
+        <translation>非法数据地址</translation>
+    </message>
+    <message>
+        <source>illegal data value</source>
+        <translation>非法数据值</translation>
+    </message>
+    <message>
+        <source>server device failure</source>
+        <translation>从站设备故障</translation>
+    </message>
+    <message>
+        <source>acknowledge</source>
+        <translation>确认（正在处理）</translation>
+    </message>
+    <message>
+        <source>server device busy</source>
+        <translation>从站设备忙</translation>
+    </message>
+    <message>
+        <source>memory parity error</source>
+        <translation>存储器奇偶校验错误</translation>
+    </message>
+    <message>
+        <source>gateway path unavailable</source>
+        <translation>网关路径不可用</translation>
+    </message>
+    <message>
+        <source>gateway target device failed to respond</source>
+        <translation>网关目标设备无响应</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>OK</source>
@@ -576,6 +731,206 @@ Refusals: %6</source>
     <message>
         <source>adapter echoes</source>
         <translation>适配器回显</translation>
+    </message>
+    <message>
+        <source>%1 (SERVICE mode)</source>
+        <translation>%1（维护模式）</translation>
+    </message>
+    <message>
+        <source>%1 went away: waiting for it to come back</source>
+        <translation>%1 已消失：等待其恢复</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 已恢复</translation>
+    </message>
+    <message>
+        <source>traffic at %1, no valid frame</source>
+        <translation>%1 下有通信，但无有效帧</translation>
+    </message>
+    <message>
+        <source>%1 is open already; disconnect first</source>
+        <translation>%1 已被打开；请先断开连接</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 takes no data any more (unplugged?)</source>
+        <translation>%1 不再接收数据（已拔出？）</translation>
+    </message>
+    <message>
+        <source>Modbus device, not a sensor of this kind (exception %1)</source>
+        <translation>Modbus 设备，不是此类传感器（异常 %1）</translation>
+    </message>
+    <message>
+        <source>Quorlex configuration utility</source>
+        <translation>Quorlex 配置工具</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Reg Addr</source>
+        <translation>寄存器地址</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Value (H)</source>
+        <translation>值 (H)</translation>
+    </message>
+    <message>
+        <source>Value (ud)</source>
+        <translation>值 (ud)</translation>
+    </message>
+    <message>
+        <source>Value (sd)</source>
+        <translation>值 (sd)</translation>
+    </message>
+    <message>
+        <source>QX2 Options</source>
+        <translation>QX2 选项</translation>
+    </message>
+    <message>
+        <source>VK5 Calibration utilities</source>
+        <translation>VK5 校准工具</translation>
+    </message>
+    <message>
+        <source>X auto-offset</source>
+        <translation>X 自动调零</translation>
+    </message>
+    <message>
+        <source>Y auto-offset</source>
+        <translation>Y 自动调零</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>noise on the line: its replies come among bytes of no frame, which the link counts as failed replies; check the line&apos;s termination and bias, and for another device talking</source>
+        <translation>线路有噪声：其应答夹杂在不属于任何帧的字节中，链路将这些字节计为失败应答；请检查线路的终端电阻和偏置电阻，以及是否有其他设备在发送</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>Counter</source>
+        <translation>计数器</translation>
+    </message>
+    <message>
+        <source>LEDs</source>
+        <translation>LED 指示灯</translation>
+    </message>
+    <message>
+        <source>2nd ext. temp. sensor</source>
+        <translation>第二外部温度传感器</translation>
+    </message>
+    <message>
+        <source>Accererometer X inverted</source>
+        <translation>加速度计 X 轴反向</translation>
+    </message>
+    <message>
+        <source>Accererometer Y inverted</source>
+        <translation>加速度计 Y 轴反向</translation>
+    </message>
+    <message>
+        <source>Accererometer Z inverted</source>
+        <translation>加速度计 Z 轴反向</translation>
+    </message>
+    <message>
+        <source>Accererometer XY swapped</source>
+        <translation>加速度计 XY 轴互换</translation>
+    </message>
+    <message>
+        <source>CRC (auto-calculated at Save)</source>
+        <translation>CRC（保存时自动计算）</translation>
+    </message>
+    <message>
+        <source>SN LSW</source>
+        <translation>序列号 LSW</translation>
+    </message>
+    <message>
+        <source>SN MSW</source>
+        <translation>序列号 MSW</translation>
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>OPTIONS (bitwise)</source>
+        <translation>选项（按位）</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE High (11.5) [W/m^2]</source>
+        <translation>辐照度满量程 High (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance FULL-SCALE Low (11.5) [W/m^2]</source>
+        <translation>辐照度满量程 Low (11.5) [W/m^2]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K LSW (0.32) [1/°C]</source>
+        <translation>辐照度温度系数 K LSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>Irradiance Thermal K MSW (0.32) [1/°C]</source>
+        <translation>辐照度温度系数 K MSW (0.32) [1/°C]</translation>
+    </message>
+    <message>
+        <source>PT100 0° offset [ADC counts]</source>
+        <translation>PT100 0° 零偏 [ADC 计数]</translation>
+    </message>
+    <message>
+        <source>PT100 gain (0.16) [°C]</source>
+        <translation>PT100 增益 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>offset 2nd external temperature sensor @ 0°C [ADC counts]</source>
+        <translation>第二外部温度传感器 0°C 零偏 [ADC 计数]</translation>
+    </message>
+    <message>
+        <source>gain 2nd external temperature sensor (0.16) [°C]</source>
+        <translation>第二外部温度传感器增益 (0.16) [°C]</translation>
+    </message>
+    <message>
+        <source>Temp 0° offset [ADC counts]</source>
+        <translation>温度 0° 零偏 [ADC 计数]</translation>
+    </message>
+    <message>
+        <source>Temp FS (12.4) [°C]</source>
+        <translation>温度满量程 (12.4) [°C]</translation>
+    </message>
+    <message>
+        <source>Accelerometer X offset (H byte) and config flags (L byte)</source>
+        <translation>加速度计 X 零偏（高字节）及配置标志（低字节）</translation>
+    </message>
+    <message>
+        <source>Accelerometer Z offset (H byte) and Y offset (L byte)</source>
+        <translation>加速度计 Z 零偏（高字节）及 Y 零偏（低字节）</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: add yourself to the %2 group (sudo adduser $USER %3) and log in again</source>
+        <translation>无权打开 %1：请将自己加入 %2 组（sudo adduser $USER %3）后重新登录</translation>
+    </message>
+    <message>
+        <source>no permission to open %1: ask the administrator for read and write access to it</source>
+        <translation>无权打开 %1：请向管理员申请读写权限</translation>
+    </message>
+    <message>
+        <source>Set the serial server of %1 to %2 too: a tcp:// port leaves the server&apos;s line settings as they are</source>
+        <translation>请同样将 %1 的串口服务器设为 %2：tcp:// 端口不会更改服务器的线路设置</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1771,14 @@ Refusals: %6</source>
         <source>Poll every sensor found together in the bus window</source>
         <translation>在总线窗口中一起轮询所有找到的传感器</translation>
     </message>
+    <message>
+        <source>The longest reply delay a sensor may be set to (register %1); a shorter one makes the scan faster</source>
+        <translation>传感器可设置的最长应答延时（寄存器 %1）；设得更短可加快扫描</translation>
+    </message>
+    <message>
+        <source>address %1: %2</source>
+        <translation>地址 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::FormMain</name>
@@ -1711,6 +2074,32 @@ Refusals: %6</source>
     <message>
         <source>24 hours</source>
         <translation>24 小时</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormAbout</name>
+    <message>
+        <source>Quorlex logo</source>
+        <translation>Quorlex 标志</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About %1 v%2</source>
+        <translation>关于 %1 v%2</translation>
+    </message>
+    <message>
+        <source> (SERVICE mode)</source>
+        <translation>（维护模式）</translation>
+    </message>
+</context>
+<context>
+    <name>dz::service::FormCalibration</name>
+    <message>
+        <source>Non-volatile block</source>
+        <translation>非易失数据块</translation>
     </message>
 </context>
 </TS>

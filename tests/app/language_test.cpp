@@ -2,6 +2,7 @@
 // change at once (and English is the texts as written), that each language's texts fit their
 // controls, and that a translated window talks to a device exactly as the English one does.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -13,15 +14,20 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <set>
 
+#include "app/find_device_dialog.h"
 #include "app/language.h"
+#include "app/traffic_window.h"
 #include "app/window_texts.h"
 #include "gui_fixture.h"
 #include "modbus/link_tap.h"
+#include "records/link_lines.h"
 #include "sensor/register_meanings.h"
 #include "sim_process.h"
 
@@ -120,6 +126,22 @@ TEST_F(LanguageTest, TextsBuiltFromPartsAndNumbers) {
         {"de", "adapter echoes", "Adapter sendet Echo"},
         {"de", "8N1", "8N1"},
         {"de", "/dev/ttyUSB0", "/dev/ttyUSB0"},
+        // status-bar messages, the caption's service mark, the finder's notes
+        {"de", "/dev/ttyUSB0 went away: waiting for it to come back",
+         "/dev/ttyUSB0 ist weg: warte, bis sie zurückkommt"},
+        {"it", "/dev/ttyUSB0 is back", "/dev/ttyUSB0 è tornata"},
+        {"fr", "DAzaderi 2.7 - 12:34:56 (SERVICE mode)", "DAzaderi 2.7 - 12:34:56 (mode SERVICE)"},
+        {"en", "DAzaderi 2.7 - 12:34:56 (SERVICE mode)", "DAzaderi 2.7 - 12:34:56 (SERVICE mode)"},
+        {"zh_CN", "traffic at 19200 8N1, no valid frame", "19200 8N1 下有通信，但无有效帧"},
+        {"es", "Modbus device, not a sensor of this kind (exception 1)",
+         "Equipo Modbus, no es un sensor de este tipo (excepción 1)"},
+        {"pt_BR", "cannot open /dev/ttyS0", "não é possível abrir /dev/ttyS0"},
+        // the command to paste stays as it is
+        {"de",
+         "no permission to open /dev/ttyUSB0: add yourself to the dialout group (sudo adduser "
+         "$USER dialout) and log in again",
+         "keine Berechtigung, /dev/ttyUSB0 zu öffnen: sich der Gruppe dialout hinzufügen (sudo "
+         "adduser $USER dialout) und neu anmelden"},
         {"zh_CN", "0.5", "0.5"},  // a decimal point there
         {"fr", "0.5", "0,5"},
         {"pt_BR", "0.5", "0,5"},
@@ -128,6 +150,145 @@ TEST_F(LanguageTest, TextsBuiltFromPartsAndNumbers) {
         ASSERT_TRUE(app::showLanguage(c.code));
         EXPECT_EQ(app::shownText(c.text).toStdString(), c.shown) << c.code << ": " << c.text;
     }
+}
+
+// The traffic monitor's meanings, built from phrases within phrases: each phrase translated,
+// the values (addresses, register names, numbers) as the device gave them. A line shown
+// before a change of language follows it.
+TEST_F(LanguageTest, TheTrafficMonitorShowsItsMeaningsInTheLanguage) {
+    const std::vector<uint8_t> read{0x01, 0x03, 0x01, 0x00, 0x00, 0x03, 0x04, 0x37};
+    modbus::LinkEvent sent;
+    sent.kind = modbus::LinkEventKind::Sent;
+    sent.bytes = read;
+    sent.attempt = 2;
+    modbus::LinkEvent timeout;
+    timeout.kind = modbus::LinkEventKind::Timeout;
+    timeout.attempt = 2;
+    timeout.request = {3, 0x100, 1};
+    modbus::LinkEvent exception;
+    exception.kind = modbus::LinkEventKind::Exception;
+    exception.code = 2;
+    exception.accepted = true;
+    modbus::LinkEvent stale;
+    stale.kind = modbus::LinkEventKind::StaleReply;
+    modbus::LinkEvent echo;
+    echo.kind = modbus::LinkEventKind::Echo;
+    echo.bytes = read;
+    const struct {
+        const char* code;
+        const modbus::LinkEvent& event;
+        const char* shown;
+    } cases[] = {
+        {"en", timeout, "time-out, attempt 2 of 3: read 0x0100, 1 register"},
+        {"de", timeout, "Zeitüberschreitung, Versuch 2 von 3: lesen 0x0100, 1 Register"},
+        {"de", sent, "lesen 0x0100, 3 Register, Versuch 2 von 3"},
+        {"fr", exception, "exception 2 : adresse de données illégale, prise comme réponse"},
+        {"es", echo, "eco de la petición"},
+        {"it", sent, "lettura 0x0100, 3 registri, tentativo 2 di 3"},
+        {"pt_BR", stale, "resposta atrasada a uma requisição anterior, ignorada"},
+        {"zh_CN", timeout, "超时，第 2 次尝试（共 3 次）：读取 0x0100，1 个寄存器"},
+        {"zh_CN", exception, "异常 2：非法数据地址，视为应答"},
+    };
+    app::TrafficTableModel table(100);
+    const auto meaningShown = [&table](int row, int role) {
+        return table.data(table.index(row, app::TrafficTableModel::Meaning), role)
+            .toString()
+            .toStdString();
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app::showLanguage(c.code));
+        const device::LinkLine line = device::DescribeLinkEvent(c.event);
+        table.append(line);
+        const int row = table.rowCount() - 1;
+        EXPECT_EQ(meaningShown(row, Qt::DisplayRole), c.shown) << c.code << ": " << line.text;
+        EXPECT_EQ(meaningShown(row, Qt::ToolTipRole), c.shown) << c.code;
+        EXPECT_EQ(meaningShown(row, Qt::AccessibleTextRole), c.shown) << c.code;
+        // What the window writes and copies is what it shows; the log keeps its English.
+        EXPECT_TRUE(app::TrafficTableModel::lineText(line).endsWith(QString::fromUtf8(c.shown)));
+        EXPECT_EQ(line.text, device::EnglishText(line.meaning));
+    }
+    // The first line came in English; it follows the language shown now.
+    EXPECT_EQ(meaningShown(0, Qt::DisplayRole),
+              "超时，第 2 次尝试（共 3 次）：读取 0x0100，1 个寄存器");
+    ASSERT_TRUE(app::showLanguage("en"));
+    EXPECT_EQ(meaningShown(0, Qt::DisplayRole),
+              "time-out, attempt 2 of 3: read 0x0100, 1 register");
+}
+
+// The About and calibration windows (service/) and the finder's reply-delay tooltip follow
+// the language like the main window; device names, values and the maker's address stay.
+TEST_F(LanguageTest, TheServiceWindowsAndTheFinderFollowTheLanguage) {
+    open();
+    window->openFindDevice();
+    auto* delay = window->findDeviceWindow()->findChild<QSpinBox*>("SpinFindReplyDelay");
+    ASSERT_NE(delay, nullptr);
+    about->show();
+    calibration->show();
+    auto* readAll = calibration->findChild<QPushButton*>("ButtonReadAllCalib");
+    auto* options = calibration->findChild<QGroupBox*>("GroupBoxQX2_Options");
+    auto* sunSpec = calibration->findChild<QCheckBox*>("CheckBoxSunspec_VSN800_12");
+    auto* leds = calibration->findChild<QCheckBox*>("CheckBoxLeds");
+    auto* info = about->findChild<QLabel*>("MemoInfo");
+    ASSERT_TRUE(readAll && options && sunSpec && leds && info);
+    QTableWidget* grid = calibration->grid();
+    const QString englishAbout = about->windowTitle();
+    const QString contacts = about->findChild<QLabel*>("MemoAbout")->text();
+    const struct {
+        const char* code;
+        const char* aboutStart;
+        const char* utility;
+        const char* calibration;
+        const char* readAll;
+        const char* options;
+        const char* leds;
+        const char* valueHeader;
+        const char* crcRow;
+        const char* gridName;
+        const char* delayTipStart;
+    } cases[] = {
+        {"de", "Über ", "Quorlex-Konfigurationsprogramm", "Kalibrierung", "Alle lesen",
+         "QX2-Optionen", "LEDs", "Wert (H)", "CRC (wird beim Speichern berechnet)",
+         "Nichtflüchtiger Block", "Die längste Antwortverzögerung"},
+        {"fr", "À propos de ", "Utilitaire de configuration Quorlex", "Étalonnage", "Tout lire",
+         "Options QX2", "LED", "Valeur (H)", "CRC (calculé à l'enregistrement)", "Bloc non volatil",
+         "Le plus long délai de réponse"},
+        {"zh_CN", "关于 ", "Quorlex 配置工具", "校准", "全部读取", "QX2 选项", "LED 指示灯",
+         "值 (H)", "CRC（保存时自动计算）", "非易失数据块", "传感器可设置的最长应答延时"},
+        {"en", "About ", "Quorlex configuration utility", "Calibration", "Read all", "QX2 Options",
+         "LEDs", "Value (H)", "CRC (auto-calculated at Save)", "Non-volatile block",
+         "The longest reply delay"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app::showLanguage(c.code));
+        const std::string code = c.code;
+        EXPECT_TRUE(about->windowTitle().startsWith(QString::fromUtf8(c.aboutStart)))
+            << code << ": " << about->windowTitle().toStdString();
+        EXPECT_TRUE(info->text().endsWith(QString::fromUtf8(c.utility))) << code;
+        EXPECT_EQ(info->accessibleName(), info->text()) << code;
+        EXPECT_EQ(about->findChild<QLabel*>("MemoAbout")->text(), contacts) << code;
+        EXPECT_EQ(calibration->windowTitle().toStdString(), c.calibration);
+        EXPECT_EQ(readAll->text().toStdString(), c.readAll);
+        EXPECT_EQ(readAll->accessibleName().toStdString(), c.readAll);
+        EXPECT_EQ(options->title().toStdString(), c.options);
+        EXPECT_EQ(leds->text().toStdString(), c.leds);
+        EXPECT_EQ(sunSpec->text(), "VSN800-12 (SunSpec)") << code;  // a device's name
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(), c.valueHeader);
+        EXPECT_EQ(grid->item(0, 2)->text().toStdString(), c.crcRow);
+        EXPECT_EQ(grid->item(0, 0)->text(), "0x9000") << code;  // an address
+        EXPECT_EQ(grid->accessibleName().toStdString(), c.gridName);
+        EXPECT_TRUE(delay->toolTip().startsWith(QString::fromUtf8(c.delayTipStart)))
+            << code << ": " << delay->toolTip().toStdString();
+    }
+    EXPECT_EQ(about->windowTitle(), englishAbout);
+    // The service mode's mark, in the language shown.
+    ASSERT_TRUE(app::showLanguage("it"));
+    about->aboutModel().FormKeyUp({'S', true, true}, true);
+    EXPECT_TRUE(about->windowTitle().endsWith(" (modalità SERVIZIO)"))
+        << about->windowTitle().toStdString();
+    about->aboutModel().FormKeyUp({'S', true, true}, true);
+    EXPECT_FALSE(about->windowTitle().contains("SERVIZIO"));
+    about->hide();
+    calibration->hide();
 }
 
 // ---- the window follows at once; English is the texts as written ----

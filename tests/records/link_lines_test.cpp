@@ -301,6 +301,43 @@ TEST(MonitorLine, RequestsNameRegistersFromTheRegisterTable) {
     }
 }
 
+// The window translates the meaning phrase by phrase: the words are patterns, while register
+// names, addresses and numbers are values that stay as the register table and the device
+// give them; a phrase may hold another (a time-out names its request).
+TEST(MonitorLine, MeaningKeepsWordsApartFromValues) {
+    const Features f = featuresOfFirmware(0x80000300);
+    LinkEvent e;
+    e.kind = LinkEventKind::Timeout;
+    e.request = {3, 0x100, 1};
+    e.attempt = 2;
+    const LinkLine line = DescribeLinkEvent(e, &f);
+    EXPECT_EQ(line.text, "time-out, attempt 2 of 3: read 0x0100 irradiance, 1 register");
+    EXPECT_EQ(EnglishText(line.meaning), line.text);
+    ASSERT_EQ(line.meaning.size(), 1u);
+    const LinkPhrase& top = line.meaning[0];
+    EXPECT_STREQ(top.pattern, "time-out, attempt %1 of %2: %3");
+    ASSERT_EQ(top.parts.size(), 3u);
+    EXPECT_EQ(top.parts[0].pattern, nullptr);
+    EXPECT_EQ(top.parts[0].value, "2");
+    const LinkPhrase& request = top.parts[2];
+    EXPECT_STREQ(request.pattern, "read %1, %2");
+    ASSERT_EQ(request.parts.size(), 2u);
+    EXPECT_EQ(request.parts[0].pattern, nullptr);
+    EXPECT_EQ(request.parts[0].value, "0x0100 irradiance");
+    EXPECT_STREQ(request.parts[1].pattern, "%1 register");
+
+    // The exception's name is a phrase of its own; an added remark follows the first phrase.
+    LinkEvent refused;
+    refused.kind = LinkEventKind::Exception;
+    refused.code = 2;
+    refused.accepted = true;
+    const LinkLine answer = DescribeLinkEvent(refused);
+    ASSERT_EQ(answer.meaning.size(), 2u);
+    ASSERT_EQ(answer.meaning[0].parts.size(), 2u);
+    EXPECT_STREQ(answer.meaning[0].parts[1].pattern, "illegal data address");
+    EXPECT_EQ(EnglishText(answer.meaning), answer.text);
+}
+
 TEST(MonitorLine, HexIsUpperCaseSpaced) {
     const Bytes b{0x01, 0x03, 0x0A, 0xFF};
     EXPECT_EQ(HexBytes(b), "01 03 0A FF");
