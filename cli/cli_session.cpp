@@ -1,7 +1,16 @@
 #include "cli/cli_session.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
 
 #include "cli/open_port.h"
 #include "cli/port_listing.h"
@@ -15,6 +24,19 @@ using namespace dz::device;
 int64_t steadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t steadyUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool standardErrorIsTerminal() {
+    return ::isatty(::fileno(stderr)) != 0;
+}
+
+bool standardInputIsTerminal() {
+    return ::isatty(::fileno(stdin)) != 0;
 }
 
 Session::Session(const LineSettings& line)

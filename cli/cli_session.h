@@ -14,6 +14,12 @@
 namespace dz::cli {
 
 int64_t steadyMs();
+int64_t steadyUs();
+
+// Whether standard error, or standard input, is a terminal: progress lines and questions are
+// for a person, never for a script's pipe.
+bool standardErrorIsTerminal();
+bool standardInputIsTerminal();
 
 // The port, the real-time loop with the receive timer, and the link to the device. A stop
 // request (a signal) ends any wait for a reply.

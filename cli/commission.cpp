@@ -16,10 +16,7 @@
 #include "session/commission_loop.h"
 #include "session/scan_plan.h"
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#else
+#ifndef _WIN32
 #include <poll.h>
 #include <unistd.h>
 #endif
@@ -30,13 +27,8 @@ namespace {
 
 using namespace dz::device;
 
-int64_t nowUs() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool onTerminal() {
-    return ::isatty(0) != 0;
+    return standardInputIsTerminal();
 }
 
 // A line typed on the terminal since the last look; never waits.
@@ -161,7 +153,7 @@ class Commissioning {
         : m_o(o), m_c(c), m_s(s), m_session(session), m_record(record),
           m_target(std::move(target)), m_profile(std::move(profile)),
           m_terminal(onTerminal()),
-          m_loop({session.link(), session.port(), m_scanTick, nowUs,
+          m_loop({session.link(), session.port(), m_scanTick, steadyUs,
                   [this](int ms) { return pause(ms); }},
                  factory(m_target), timing(c)) {
         m_loop.onNote([this](const std::string& text) { say(text); });

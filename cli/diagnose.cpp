@@ -7,13 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
 #include "cli/cli_session.h"
 #include "port/line_settings.h"
@@ -26,11 +19,6 @@ namespace dz::cli {
 namespace {
 
 using namespace dz::device;
-
-int64_t steadyUs() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::string evidenceText(const Finding& f) {
     std::string out;
@@ -103,7 +91,7 @@ int runDiagnose(const CommonOptions& o, const DiagnoseOptions& d, Streams s) {
     DoctorOptions options;
     options.addresses = addresses;
     options.runMs = std::llround(d.seconds * 1000);
-    const bool showProgress = !o.json && ::isatty(::fileno(stderr)) != 0;
+    const bool showProgress = !o.json && standardErrorIsTerminal();
     LineDoctor doctor({session.port(), session.link(), steadyUs,
                        [&session](int ms) { session.loop().runFor(ms); },
                        [&errors] { return errors.counts(); }, [] { return stopRequested(); }},

@@ -8,28 +8,17 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/cli_session.h"
 #include "cli/open_port.h"
 #include "session/finder.h"
 #include "sensor/register_meanings.h"
 
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
 namespace dz::cli {
 
 namespace {
 
 using namespace dz::device;
-
-int64_t nowUs() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> items;
@@ -91,7 +80,7 @@ std::string timeLeft(int64_t us) {
 class Report : public FinderListener {
   public:
     Report(const CommonOptions& o, Streams s)
-        : m_json(o.json), m_s(s), m_progress(::isatty(::fileno(stderr)) != 0) {}
+        : m_json(o.json), m_s(s), m_progress(standardErrorIsTerminal()) {}
 
     void progress(const ScanProgress& p) override {
         if (!m_progress) return;
@@ -208,15 +197,15 @@ int runScan(const CommonOptions& o, const ScanOptions& scan, Streams s) {
     const auto comm = openPortByName(port);
     ManualTimer tick;
     Report report(o, s);
-    Finder finder({*comm, tick, nowUs}, report);
+    Finder finder({*comm, tick, steadyUs}, report);
     finder.start(port, plan);
     while (finder.running()) {
         finder.Tick();
         if (stopRequested()) finder.stop();
         if (!finder.running()) break;
-        const int64_t until = std::min(finder.deadlineUs(), nowUs() + 1000);
+        const int64_t until = std::min(finder.deadlineUs(), steadyUs() + 1000);
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::max<int64_t>(0, until - nowUs())));
+            std::chrono::microseconds(std::max<int64_t>(0, until - steadyUs())));
     }
     if (o.json) report.printJson();
     switch (report.end()) {
