@@ -1,0 +1,220 @@
+#include "app/commission_report.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextOption>
+#include <array>
+#include <cmath>
+
+#include "sensor/register_meanings.h"
+
+namespace dz::app {
+
+namespace {
+
+using namespace dz::device;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// Shares of the page's width, in the order of the cells.
+constexpr std::array<double, 8> kWidths{0.07, 0.08, 0.07, 0.12, 0.12, 0.24, 0.09, 0.21};
+
+// The report's texts, in the language the window shows.
+class ReportText {
+    Q_DECLARE_TR_FUNCTIONS(CommissionReport)
+
+  public:
+    static QStringList headings();
+    static QString result(const SensorOutcome& o);
+    static QString unwritable(const QString& path) {
+        return tr("Cannot write the report %1.").arg(path);
+    }
+};
+
+QStringList ReportText::headings() {
+    return {tr("Serial"),          tr("Family"),       tr("Time"),   tr("Old address / settings"),
+            tr("New address / settings"), tr("Settings written"), tr("Result"), tr("Message")};
+}
+
+QString ReportText::result(const SensorOutcome& o) {
+    switch (o.result) {
+        case CommissionResult::Done:
+            return o.verified ? tr("verified") : tr("done, not verified");
+        case CommissionResult::NotDone:
+            return tr("not done");
+        case CommissionResult::Skipped:
+            return tr("skipped");
+    }
+    return {};
+}
+
+QStringList cells(const CommissionRow& row) {
+    const SensorOutcome& o = row.outcome;
+    const bool moved = o.result != CommissionResult::Skipped && o.after.has_value();
+    QString written;
+    for (const auto& w : o.written) written += (written.isEmpty() ? "" : " ") + text(w);
+    return {QString::number(o.identity.serial),
+            text(familyName(o.identity.features)),
+            row.time.mid(11, 8),
+            text(addressText(o.before) + " " + lineText(o.before)),
+            moved ? text(addressText(*o.after) + " " + lineText(*o.after)) : QString(),
+            written,
+            ReportText::result(o),
+            text(o.message)};
+}
+
+// Lays out the rows on the pages; one painter over the writer.
+class Printer {
+    Q_DECLARE_TR_FUNCTIONS(CommissionReport)
+
+  public:
+    Printer(QPdfWriter& writer, QPainter& painter)
+        : m_writer(writer), m_p(painter), m_page(painter.viewport()) {
+        m_pad = m_writer.resolution() / 30;
+    }
+
+    static QString title() { return tr("Commissioning report"); }
+
+    void heading(const CommissionReport& r) {
+        QFont big = m_p.font();
+        big.setPointSizeF(16);
+        big.setBold(true);
+        m_p.setFont(big);
+        line(r.plant.isEmpty() ? title() : tr("Commissioning report: %1").arg(r.plant));
+        QFont body = m_p.font();
+        body.setPointSizeF(10);
+        body.setBold(false);
+        m_p.setFont(body);
+        line(tr("Date: %1").arg(r.date.toString(Qt::ISODate)));
+        line(tr("Line: %1").arg(r.line));
+        if (!r.record.isEmpty()) line(tr("Record: %1").arg(r.record));
+        int done = 0;
+        for (const auto& row : r.rows)
+            done += row.outcome.result == CommissionResult::Done && row.outcome.verified;
+        line(tr("Sensors: %1 seen, %2 commissioned and verified").arg(r.rows.size()).arg(done));
+        m_y += m_pad * 2;
+        QFont small = body;
+        small.setPointSizeF(8);
+        m_p.setFont(small);
+    }
+
+    void tableHeader() {
+        QFont bold = m_p.font();
+        bold.setBold(true);
+        m_p.setFont(bold);
+        row(ReportText::headings(), QColor(0xe0, 0xe0, 0xe0), {});
+        bold.setBold(false);
+        m_p.setFont(bold);
+    }
+
+    void addRow(const QStringList& cells, const QColor& result) {
+        if (m_y + height(cells) > m_page.bottom()) {
+            m_writer.newPage();
+            m_y = m_page.top();
+            tableHeader();
+        }
+        row(cells, {}, result);
+    }
+
+  private:
+    // Between words; a word wider than its cell (a path, a list of settings) anywhere.
+    static QTextOption wrap() {
+        QTextOption o;
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return o;
+    }
+
+    void line(const QString& s) {
+        const QRect r = m_p.boundingRect(QRect(m_page.left(), m_y, m_page.width(), m_page.height()),
+                                         Qt::TextWordWrap, s);
+        m_p.drawText(r, Qt::TextWordWrap, s);
+        m_y += r.height() + m_pad;
+    }
+
+    std::vector<QRect> boxes(int height) const {
+        std::vector<QRect> out;
+        int x = m_page.left();
+        for (double w : kWidths) {
+            const int width = int(w * m_page.width());
+            out.emplace_back(x, m_y, width, height);
+            x += width;
+        }
+        return out;
+    }
+
+    int height(const QStringList& cells) const {
+        int h = 0;
+        const auto b = boxes(m_page.height());
+        for (int i = 0; i < cells.size(); ++i) {
+            const QRectF inner = b[size_t(i)].adjusted(m_pad, m_pad, -m_pad, -m_pad);
+            h = std::max(h, int(std::ceil(m_p.boundingRect(inner, cells[i], wrap()).height())));
+        }
+        return h + 2 * m_pad;
+    }
+
+    // One row: `fill` behind every cell, `result` behind the result's cell.
+    void row(const QStringList& cells, const QColor& fill, const QColor& result) {
+        const int h = height(cells);
+        const auto b = boxes(h);
+        for (int i = 0; i < cells.size(); ++i) {
+            const QRect box = b[size_t(i)];
+            if (fill.isValid()) m_p.fillRect(box, fill);
+            if (i == 6 && result.isValid()) m_p.fillRect(box, result);
+            m_p.drawRect(box);
+            m_p.drawText(QRectF(box.adjusted(m_pad, m_pad, -m_pad, -m_pad)), cells[i], wrap());
+        }
+        m_y += h;
+    }
+
+    QPdfWriter& m_writer;
+    QPainter& m_p;
+    QRect m_page;
+    int m_y = 0;
+    int m_pad = 0;
+};
+
+}  // namespace
+
+bool writeCommissionReport(const QString& path, const CommissionReport& report, QString* why) {
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setTitle(Printer::title());
+        writer.setCreator(QStringLiteral("DAzaderi"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (why) *why = ReportText::unwritable(path);
+            return false;
+        }
+        Printer printer(writer, painter);
+        printer.heading(report);
+        printer.tableHeader();
+        for (const CommissionRow& row : report.rows) {
+            const auto& o = row.outcome;
+            QColor result;
+            if (o.result == CommissionResult::Done && o.verified)
+                result = QColor(0xc8, 0xf0, 0xc8);
+            else if (o.result != CommissionResult::Skipped)
+                result = QColor(0xf8, 0xc8, 0xc8);
+            printer.addRow(cells(row), result);
+        }
+        painter.end();
+    }
+    // The writer says nothing of a file it could not write: look at what is there.
+    QFile written(path);
+    if (!written.exists() || written.size() == 0) {
+        if (why) *why = ReportText::unwritable(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dz::app
