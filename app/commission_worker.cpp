@@ -121,7 +121,7 @@ void CommissionWorker::run(CommissionTarget t) {
     };
     while (!m_stop) {
         if (!plan.current()) {
-            say("the addresses of the plan are used up");
+            failure = tr("The addresses of the plan are used up.");
             break;
         }
         emit progress(Stage::Watching, {}, *plan.current(), {});
@@ -150,6 +150,8 @@ void CommissionWorker::run(CommissionTarget t) {
                 if (!address) {
                     if (!m_stop && plan.current())
                         failure = tr("The port failed while addresses were asked.");
+                    else if (!m_stop)
+                        failure = tr("No free address is left in the plan.");
                     recorded = false;
                     break;
                 }

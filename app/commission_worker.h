@@ -75,8 +75,9 @@ class CommissionWorker final : public QObject {
     void progress(dz::app::CommissionWorker::Stage stage, const QString& sensor, int address,
                   const QString& note);
     void sensorRecorded(const dz::app::CommissionRow& row);
-    // The session is over: the counts, and why it ended when that was a failure.
-    void finished(int done, int notDone, int skipped, const QString& failure);
+    // The session is over: the counts, and why it ended when not by a stop (a port that
+    // failed, a record that could not be written, a plan used up).
+    void finished(int done, int notDone, int skipped, const QString& why);
 
   private:
     class Lane;

@@ -1353,6 +1353,14 @@ Ablehnungen: %6</translation>
         <source>The port failed while addresses were asked.</source>
         <translation>Die Schnittstelle fiel aus, während Adressen abgefragt wurden.</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Die Adressen des Plans sind aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Im Plan ist keine freie Adresse mehr.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

@@ -1353,6 +1353,14 @@ Rechazos: %6</translation>
         <source>The port failed while addresses were asked.</source>
         <translation>El puerto falló mientras se consultaban direcciones.</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Las direcciones del plan se han agotado.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>No queda ninguna dirección libre en el plan.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

@@ -1353,6 +1353,14 @@ Refus : %6</translation>
         <source>The port failed while addresses were asked.</source>
         <translation>Le port a failli pendant l&apos;interrogation des adresses.</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Les adresses du plan sont épuisées.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Il ne reste aucune adresse libre dans le plan.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

@@ -1353,6 +1353,14 @@ Rifiuti: %6</translation>
         <source>The port failed while addresses were asked.</source>
         <translation>La porta si è guastata mentre si interrogavano gli indirizzi.</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Gli indirizzi del piano sono esauriti.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Nel piano non resta alcun indirizzo libero.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

@@ -1353,6 +1353,14 @@ Recusas: %6</translation>
         <source>The port failed while addresses were asked.</source>
         <translation>A porta falhou enquanto os endereços eram consultados.</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Os endereços do plano se esgotaram.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Não resta nenhum endereço livre no plano.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

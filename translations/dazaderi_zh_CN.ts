@@ -1353,6 +1353,14 @@ Refusals: %6</source>
         <source>The port failed while addresses were asked.</source>
         <translation>查询地址时端口出错。</translation>
     </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>计划中的地址已用完。</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>计划中已没有空闲地址。</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>

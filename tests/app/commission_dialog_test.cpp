@@ -224,5 +224,30 @@ TEST_F(CommissionDialogTest, TheBusWindowsButtonFillsTheLineAndIsRefusedWhileThe
     ASSERT_TRUE(waitFor([&] { return !dialog->running(); }));
 }
 
+TEST_F(CommissionDialogTest, AListOfAddressesUsedUpEndsTheSessionAndSaysSo) {
+    SimProcess sim({"--sequence", "qx2,qx2", "--serial", "4400", "--auto-unplug", "300"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open({{sim.ptyPath(), sim.ptyPath()}});
+    app::CommissionDialog* dialog = openFromMenu();
+    ASSERT_NE(dialog, nullptr);
+    QTemporaryDir dir;
+    target(sim, dir.path() + "/line6.csv");
+    auto* list = in<QLineEdit>("EditCommissionAddresses");
+    QTest::keyClicks(list, "1-300");
+    EXPECT_TRUE(in<QRadioButton>("RadioCommissionList")->isChecked());
+    EXPECT_FALSE(dialog->start());
+    EXPECT_TRUE(dialog->stateText().contains("1 to 247")) << dialog->stateText().toStdString();
+
+    list->clear();
+    QTest::keyClicks(list, "31");
+    ASSERT_TRUE(dialog->start()) << dialog->stateText().toStdString();
+    ASSERT_TRUE(waitLong([&] { return !dialog->running(); })) << dialog->stateText().toStdString();
+    ASSERT_EQ(table()->rowCount(), 1);
+    EXPECT_EQ(table()->item(0, 4)->text(), "31 57600 8E1");
+    EXPECT_TRUE(dialog->stateText().startsWith(
+        "The addresses of the plan are used up. Ended: 1 commissioned"))
+        << dialog->stateText().toStdString();
+}
+
 }  // namespace
 }  // namespace dz::test
