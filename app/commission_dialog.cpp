@@ -238,6 +238,7 @@ void CommissionDialog::buildSession(QVBoxLayout* top) {
     m_go = button("ButtonCommissionGo");
     row->addStretch(1);
     m_report = button("ButtonCommissionReport");
+    QPushButton* close = button("ButtonCommissionClose");
     top->addLayout(row);
 
     m_state = new QLabel(this);
@@ -276,8 +277,13 @@ void CommissionDialog::buildSession(QVBoxLayout* top) {
         updateButtons();
     });
     connect(m_report, &QPushButton::clicked, this, &CommissionDialog::askReport);
+    connect(close, &QPushButton::clicked, this, &CommissionDialog::reject);
 
-    followLanguage(this, [this] {
+    followLanguage(this, [this, close] {
+        // Escape closes it too; a mnemonic of its own would take Commission's.
+        close->setText(tr("Close"));
+        close->setAccessibleName(tr("Close"));
+        close->setToolTip(tr("Ends a session that runs; the record stays whole"));
         m_start->setText(tr("&Start"));
         m_start->setAccessibleName(tr("Start"));
         m_stop->setText(tr("St&op"));

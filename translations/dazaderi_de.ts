@@ -1342,6 +1342,14 @@ Ablehnungen: %6</translation>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Beendet eine laufende Inbetriebnahme; das Protokoll bleibt vollständig</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>

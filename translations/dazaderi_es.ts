@@ -1342,6 +1342,14 @@ Rechazos: %6</translation>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termina una sesión en curso; el registro queda completo</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>

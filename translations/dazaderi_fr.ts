@@ -1342,6 +1342,14 @@ Refus : %6</translation>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termine une session en cours ; le journal reste complet</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>

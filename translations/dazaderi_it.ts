@@ -1342,6 +1342,14 @@ Rifiuti: %6</translation>
         <source>PDF files (*.pdf)</source>
         <translation>File PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termina una sessione in corso; il registro resta completo</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>

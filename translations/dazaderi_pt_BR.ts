@@ -1342,6 +1342,14 @@ Recusas: %6</translation>
         <source>PDF files (*.pdf)</source>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Encerra uma sessão em andamento; o registro fica completo</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>

@@ -1342,6 +1342,14 @@ Refusals: %6</source>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>结束正在进行的调试投运；记录保持完整</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::CommissionWorker</name>
