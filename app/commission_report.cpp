@@ -74,9 +74,26 @@ class Printer {
     Q_DECLARE_TR_FUNCTIONS(CommissionReport)
 
   public:
-    Printer(QPdfWriter& writer, QPainter& painter)
-        : m_writer(writer), m_p(painter), m_page(painter.viewport()) {
+    // `footer` goes at the foot of every page, with the page's number.
+    Printer(QPdfWriter& writer, QPainter& painter, QString footer)
+        : m_writer(writer), m_p(painter), m_page(painter.viewport()), m_footer(std::move(footer)) {
         m_pad = m_writer.resolution() / 30;
+        // Room for the footer's line below the table.
+        m_page.setBottom(m_page.bottom() - m_writer.resolution() / 3);
+    }
+
+    // The footer of the page being written; called before each new page and at the end.
+    void endPage() {
+        const QFont body = m_p.font();
+        QFont small = body;
+        small.setPointSizeF(8);
+        small.setBold(false);
+        m_p.setFont(small);
+        const QRect foot(m_page.left(), m_page.bottom() + m_pad, m_page.width(),
+                         m_p.viewport().bottom() - m_page.bottom() - m_pad);
+        m_p.drawText(foot, Qt::AlignLeft | Qt::AlignBottom, m_footer);
+        m_p.drawText(foot, Qt::AlignRight | Qt::AlignBottom, tr("Page %1").arg(m_pageNumber));
+        m_p.setFont(body);
     }
 
     static QString title() { return tr("Commissioning report"); }
@@ -115,7 +132,9 @@ class Printer {
 
     void addRow(const QStringList& cells, const QColor& result) {
         if (m_y + height(cells) > m_page.bottom()) {
+            endPage();
             m_writer.newPage();
+            ++m_pageNumber;
             m_y = m_page.top();
             tableHeader();
         }
@@ -177,6 +196,8 @@ class Printer {
     QRect m_page;
     int m_y = 0;
     int m_pad = 0;
+    QString m_footer;
+    int m_pageNumber = 1;
 };
 
 }  // namespace
@@ -194,7 +215,10 @@ bool writeCommissionReport(const QString& path, const CommissionReport& report, 
             if (why) *why = ReportText::unwritable(path);
             return false;
         }
-        Printer printer(writer, painter);
+        QString footer = Printer::title();
+        if (!report.plant.isEmpty()) footer += " — " + report.plant;
+        footer += " — " + report.date.toString(Qt::ISODate);
+        Printer printer(writer, painter, footer);
         printer.heading(report);
         printer.tableHeader();
         for (const CommissionRow& row : report.rows) {
@@ -206,6 +230,7 @@ bool writeCommissionReport(const QString& path, const CommissionReport& report, 
                 result = QColor(0xf8, 0xc8, 0xc8);
             printer.addRow(cells(row), result);
         }
+        printer.endPage();
         painter.end();
     }
     // The writer says nothing of a file it could not write: look at what is there.

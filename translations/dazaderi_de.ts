@@ -171,6 +171,10 @@ Ablehnungen: %6</translation>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>Sensoren: %1 gesehen, %2 in Betrieb genommen und geprüft</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -171,6 +171,10 @@ Rechazos: %6</translation>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>Sensores: %1 vistos, %2 puestos en servicio y verificados</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

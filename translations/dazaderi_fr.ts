@@ -171,6 +171,10 @@ Refus : %6</translation>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>Capteurs : %1 vus, %2 mis en service et vérifiés</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -171,6 +171,10 @@ Rifiuti: %6</translation>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>Sensori: %1 visti, %2 messi in servizio e verificati</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

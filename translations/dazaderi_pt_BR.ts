@@ -171,6 +171,10 @@ Recusas: %6</translation>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>Sensores: %1 vistos, %2 comissionados e verificados</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -171,6 +171,10 @@ Refusals: %6</source>
         <source>Sensors: %1 seen, %2 commissioned and verified</source>
         <translation>传感器：发现 %1 个，%2 个已调试投运并验证</translation>
     </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -19,6 +20,7 @@
 
 #include "app/bus_window.h"
 #include "app/commission_dialog.h"
+#include "app/commission_report.h"
 #include "gui_fixture.h"
 #include "records/commission_record.h"
 #include "sim_process.h"
@@ -247,6 +249,41 @@ TEST_F(CommissionDialogTest, AListOfAddressesUsedUpEndsTheSessionAndSaysSo) {
     EXPECT_TRUE(dialog->stateText().startsWith(
         "The addresses of the plan are used up. Ended: 1 commissioned"))
         << dialog->stateText().toStdString();
+}
+
+// The report of a long session: the rows go on over pages, none lost at a page's foot.
+TEST_F(CommissionDialogTest, ALongSessionsReportGoesOnOverPages) {
+    app::CommissionReport report;
+    report.plant = "Pump station 3";
+    report.date = QDate(2026, 12, 13);
+    report.line = "/dev/ttyUSB0, 57600 8E1";
+    for (int i = 0; i < 60; ++i) {
+        app::CommissionRow row;
+        row.time = "2026-12-13T10:00:00.000+01:00";
+        row.outcome.result = i % 7 ? device::CommissionResult::Done
+                                   : device::CommissionResult::NotDone;
+        row.outcome.identity.serial = uint32_t(5000 + i);
+        row.outcome.after = device::LineSettings{"/dev/ttyUSB0", 57600, 1, 10 + i};
+        row.outcome.verified = i % 7 != 0;
+        row.outcome.written = {"address=" + std::to_string(10 + i), "framing=8E1",
+                               "bitrate=57.6", "save"};
+        row.outcome.message = i % 7 ? "written, saved and read back"
+                                    : "no answer after the address was written; it may "
+                                      "listen at address " + std::to_string(10 + i) + " now";
+        report.rows.push_back(row);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/long.pdf";
+    QString why;
+    ASSERT_TRUE(app::writeCommissionReport(path, report, &why)) << why.toStdString();
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // A page object each; "/Type /Pages" is their parent.
+    const auto pages = QString::fromLatin1(bytes).count(QRegularExpression("/Type /Page[^s]"));
+    EXPECT_GE(pages, 3);
+    EXPECT_LE(pages, 6);
 }
 
 }  // namespace
