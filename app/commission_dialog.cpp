@@ -85,8 +85,7 @@ void CommissionDialog::buildControls() {
     buildSession(top);
     followLanguage(this, [this] {
         setWindowTitle(tr("Commission sensors"));
-        if (m_rows.empty() && !running())
-            setState(tr("Set the target, then press Start."));
+        if (m_rows.empty() && !running()) setState(tr("Set the target, then press Start."));
     });
 }
 
@@ -158,8 +157,8 @@ void CommissionDialog::buildTarget(QVBoxLayout* top) {
     };
     QPushButton* profileBrowse = nullptr;
     QPushButton* recordBrowse = nullptr;
-    QLabel* profileLabel = fileRow(m_profile, "EditCommissionProfile", profileBrowse,
-                                   "ButtonCommissionProfile");
+    QLabel* profileLabel =
+        fileRow(m_profile, "EditCommissionProfile", profileBrowse, "ButtonCommissionProfile");
     QLabel* recordLabel =
         fileRow(m_record, "EditCommissionRecord", recordBrowse, "ButtonCommissionRecord");
     connect(profileBrowse, &QPushButton::clicked, this, [this] {
@@ -184,9 +183,8 @@ void CommissionDialog::buildTarget(QVBoxLayout* top) {
     form->addRow(plantLabel, m_plant);
     top->addLayout(form);
 
-    m_targetControls = {m_port,    m_bitrate, m_framing,     m_upwards,     m_first,
-                        m_listed,  m_addresses, m_profile,   profileBrowse, m_record,
-                        recordBrowse};
+    m_targetControls = {m_port,      m_bitrate, m_framing,     m_upwards, m_first,     m_listed,
+                        m_addresses, m_profile, profileBrowse, m_record,  recordBrowse};
     followLanguage(this, [=, this] {
         portLabel->setText(tr("&Port"));
         m_port->setAccessibleName(tr("Port"));
@@ -204,8 +202,9 @@ void CommissionDialog::buildTarget(QVBoxLayout* top) {
         m_addresses->setToolTip(tr("Addresses 1 to 247 as ranges and lists, given in turn"));
         profileLabel->setText(tr("Pro&file (optional)"));
         m_profile->setAccessibleName(tr("Profile file"));
-        m_profile->setToolTip(tr("A backup file: its settings go to every sensor, except the "
-                                 "address, bitrate and framing"));
+        m_profile->setToolTip(
+            tr("A backup file: its settings go to every sensor, except the "
+               "address, bitrate and framing"));
         profileBrowse->setText(tr("Browse..."));
         profileBrowse->setAccessibleName(tr("Browse for the profile"));
         recordLabel->setText(tr("&Record"));
@@ -290,8 +289,9 @@ void CommissionDialog::buildSession(QVBoxLayout* top) {
         m_stop->setAccessibleName(tr("Stop"));
         m_search->setText(tr("S&earch"));
         m_search->setAccessibleName(tr("Search"));
-        m_search->setToolTip(tr("Search every address and line setting for a sensor set up "
-                                "elsewhere"));
+        m_search->setToolTip(
+            tr("Search every address and line setting for a sensor set up "
+               "elsewhere"));
         m_automatic->setText(tr("A&utomatic"));
         m_automatic->setAccessibleName(tr("Automatic"));
         m_automatic->setToolTip(tr("Commission every sensor found at once"));
@@ -394,22 +394,21 @@ void CommissionDialog::stop() {
     updateButtons();
 }
 
-void CommissionDialog::progress(CommissionWorker::Stage stage, const QString& sensor,
-                                int address, const QString& note) {
+void CommissionDialog::progress(CommissionWorker::Stage stage, const QString& sensor, int address,
+                                const QString& note) {
     using S = CommissionWorker::Stage;
     m_awaitingGo = stage == S::AwaitingGo;
     switch (stage) {
         case S::Watching:
-            setState(tr("Connect the next sensor alone on the line; it gets address %1.")
-                         .arg(address));
+            setState(
+                tr("Connect the next sensor alone on the line; it gets address %1.").arg(address));
             break;
         case S::Found:
             setState(tr("Found %1 at address %2 %3.").arg(sensor).arg(address).arg(note));
             break;
         case S::AwaitingGo:
-            setState(tr("Found %1: press Commission to give it address %2.")
-                         .arg(sensor)
-                         .arg(address));
+            setState(
+                tr("Found %1: press Commission to give it address %2.").arg(sensor).arg(address));
             break;
         case S::Commissioning:
             setState(tr("Commissioning %1 as address %2...").arg(sensor).arg(address));
@@ -420,8 +419,8 @@ void CommissionDialog::progress(CommissionWorker::Stage stage, const QString& se
                              .arg(address)
                              .arg(sensor));
             else
-                setState(tr("Not commissioned: %1. Disconnect it and connect the next.")
-                             .arg(sensor));
+                setState(
+                    tr("Not commissioned: %1. Disconnect it and connect the next.").arg(sensor));
             break;
         case S::Note:
             m_note->setText(note);

@@ -38,8 +38,14 @@ class ReportText {
 };
 
 QStringList ReportText::headings() {
-    return {tr("Serial"),          tr("Family"),       tr("Time"),   tr("Old address / settings"),
-            tr("New address / settings"), tr("Settings written"), tr("Result"), tr("Message")};
+    return {tr("Serial"),
+            tr("Family"),
+            tr("Time"),
+            tr("Old address / settings"),
+            tr("New address / settings"),
+            tr("Settings written"),
+            tr("Result"),
+            tr("Message")};
 }
 
 QString ReportText::result(const SensorOutcome& o) {

@@ -10,7 +10,7 @@ namespace dz::app {
 
 // What the printed report of a commissioning session shows.
 struct CommissionReport {
-    QString plant;   // plant or line name, as typed
+    QString plant;  // plant or line name, as typed
     QDate date;
     QString line;    // "/dev/ttyUSB0, 57600 8E1"
     QString record;  // the record file

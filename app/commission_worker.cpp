@@ -14,9 +14,8 @@ namespace {
 using namespace dz::device;
 
 QString sensorText(const Identity& id) {
-    return QString::fromStdString(familyName(id.features) + " serial " +
-                                  std::to_string(id.serial) + " firmware " +
-                                  firmwareText(id.firmware));
+    return QString::fromStdString(familyName(id.features) + " serial " + std::to_string(id.serial) +
+                                  " firmware " + firmwareText(id.firmware));
 }
 
 }  // namespace
@@ -35,8 +34,9 @@ class CommissionWorker::Lane {
   public:
     Lane(CommissionWorker& w, const LineSettings& target)
         : m_w(w),
-          loop({link, m_port, m_scanTick, w.m_clocks.steadyUs, [this](int ms) { return pause(ms); }},
-               {target.port, kFactoryBaud, 0, kFactoryAddress}, {}) {
+          loop(
+              {link, m_port, m_scanTick, w.m_clocks.steadyUs, [this](int ms) { return pause(ms); }},
+              {target.port, kFactoryBaud, 0, kFactoryAddress}, {}) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&w] { return w.m_stop.load(); });
         // A new sensor's reply delay is not known until it answers: wait as for the slowest.
@@ -62,8 +62,7 @@ class CommissionWorker::Lane {
     ManualTimer m_scanTick;
 
   public:
-    DeviceLink link{m_port, m_pump.timer(),
-                    [this](const std::function<bool()>& done, int limitMs) {
+    DeviceLink link{m_port, m_pump.timer(), [this](const std::function<bool()>& done, int limitMs) {
                         return m_pump.runUntil(done, limitMs);
                     }};
     CommissionLoop loop;
@@ -99,7 +98,8 @@ bool CommissionWorker::start(CommissionTarget target, QString* why) {
     m_ended = false;
     m_searchAsked = false;
     m_go = false;
-    m_thread = std::thread([this, target = std::move(target)]() mutable { run(std::move(target)); });
+    m_thread =
+        std::thread([this, target = std::move(target)]() mutable { run(std::move(target)); });
     return true;
 }
 
@@ -131,8 +131,7 @@ void CommissionWorker::run(CommissionTarget t) {
         if (e == CommissionLoop::End::PortFailed) failure = QString::fromStdString(why);
         if (e != CommissionLoop::End::Sensor) break;
         const QString who = sensorText(d.identity);
-        emit progress(Stage::Found, who, d.line.address,
-                      QString::fromStdString(lineText(d.line)));
+        emit progress(Stage::Found, who, d.line.address, QString::fromStdString(lineText(d.line)));
 
         SensorOutcome outcome;
         outcome.identity = d.identity;

@@ -4,14 +4,16 @@
 // a PDF), one commissioned by the Commission button and a Stop while the next waits for it,
 // and the bus window's button, which fills the target in and is refused while the bus polls
 // that port.
+#include "app/commission_dialog.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,7 +21,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/bus_window.h"
-#include "app/commission_dialog.h"
 #include "app/commission_report.h"
 #include "gui_fixture.h"
 #include "records/commission_record.h"
@@ -28,6 +29,8 @@
 namespace dz::test {
 namespace {
 
+// The simulator's operator takes a sensor away 2 s after it was saved at its new home: the
+// read-back after the save must be over by then, on a loaded test machine too.
 class CommissionDialogTest : public GuiTest {
   protected:
     app::CommissionDialog* openFromMenu() {
@@ -56,17 +59,15 @@ class CommissionDialogTest : public GuiTest {
     // A cell as assistive tools read it.
     QString spoken(int row, int column) {
         QAccessibleInterface* t = QAccessible::queryAccessibleInterface(table());
-        QAccessibleInterface* cell = t && t->tableInterface()
-                                         ? t->tableInterface()->cellAt(row, column)
-                                         : nullptr;
+        QAccessibleInterface* cell =
+            t && t->tableInterface() ? t->tableInterface()->cellAt(row, column) : nullptr;
         return cell ? cell->text(QAccessible::Name) : QString();
     }
     static std::vector<std::vector<std::string>> record(const QString& path) {
         QFile f(path);
         std::vector<std::vector<std::string>> rows;
         if (!f.open(QIODevice::ReadOnly)) return rows;
-        while (!f.atEnd())
-            rows.push_back(device::csvCells(f.readLine().trimmed().toStdString()));
+        while (!f.atEnd()) rows.push_back(device::csvCells(f.readLine().trimmed().toStdString()));
         return rows;
     }
     static nlohmann::json busFile(const QString& path) {
@@ -78,7 +79,7 @@ class CommissionDialogTest : public GuiTest {
 };
 
 TEST_F(CommissionDialogTest, ThreeSensorsAutomaticallyTheTableTheRecordAndTheReport) {
-    SimProcess sim({"--sequence", "qx2,qx2rev5,wind", "--serial", "4100", "--auto-unplug", "300"});
+    SimProcess sim({"--sequence", "qx2,qx2rev5,wind", "--serial", "4100", "--auto-unplug", "2000"});
     ASSERT_FALSE(sim.ptyPath().empty());
     open({{sim.ptyPath(), sim.ptyPath()}});
     app::CommissionDialog* dialog = openFromMenu();
@@ -107,7 +108,8 @@ TEST_F(CommissionDialogTest, ThreeSensorsAutomaticallyTheTableTheRecordAndTheRep
         EXPECT_EQ(table()->item(r, 2)->text(), families[r]);
         EXPECT_EQ(table()->item(r, 3)->text(), "1 19200 8N1");
         EXPECT_EQ(table()->item(r, 4)->text(), QString("%1 57600 8E1").arg(10 + r));
-        EXPECT_EQ(table()->item(r, 6)->text(), "verified");
+        EXPECT_EQ(table()->item(r, 6)->text(), "verified")
+            << table()->item(r, 7)->text().toStdString();
         EXPECT_EQ(table()->item(r, 6)->background().color(), QColor(0xc8, 0xf0, 0xc8));
         EXPECT_EQ(spoken(r, 1), QString::number(4100 + r));
         EXPECT_EQ(spoken(r, 6), "verified");
@@ -157,7 +159,7 @@ TEST_F(CommissionDialogTest, ThreeSensorsAutomaticallyTheTableTheRecordAndTheRep
 }
 
 TEST_F(CommissionDialogTest, OneByTheCommissionButtonThenStopWhileTheNextWaits) {
-    SimProcess sim({"--sequence", "qx2,qx2", "--serial", "4200", "--auto-unplug", "300"});
+    SimProcess sim({"--sequence", "qx2,qx2", "--serial", "4200", "--auto-unplug", "2000"});
     ASSERT_FALSE(sim.ptyPath().empty());
     open({{sim.ptyPath(), sim.ptyPath()}});
     app::CommissionDialog* dialog = openFromMenu();
@@ -214,7 +216,8 @@ TEST_F(CommissionDialogTest, TheBusWindowsButtonFillsTheLineAndIsRefusedWhileThe
     in<QLineEdit>("EditCommissionRecord")->setText(dir.path() + "/line5.csv");
 
     EXPECT_FALSE(dialog->start());
-    EXPECT_TRUE(dialog->stateText().contains("the bus window polls")) << dialog->stateText().toStdString();
+    EXPECT_TRUE(dialog->stateText().contains("the bus window polls"))
+        << dialog->stateText().toStdString();
     EXPECT_FALSE(QFile::exists(dir.path() + "/line5.csv"));
 
     bus.stopPolling();
@@ -227,7 +230,7 @@ TEST_F(CommissionDialogTest, TheBusWindowsButtonFillsTheLineAndIsRefusedWhileThe
 }
 
 TEST_F(CommissionDialogTest, AListOfAddressesUsedUpEndsTheSessionAndSaysSo) {
-    SimProcess sim({"--sequence", "qx2,qx2", "--serial", "4400", "--auto-unplug", "300"});
+    SimProcess sim({"--sequence", "qx2,qx2", "--serial", "4400", "--auto-unplug", "2000"});
     ASSERT_FALSE(sim.ptyPath().empty());
     open({{sim.ptyPath(), sim.ptyPath()}});
     app::CommissionDialog* dialog = openFromMenu();
@@ -260,16 +263,17 @@ TEST_F(CommissionDialogTest, ALongSessionsReportGoesOnOverPages) {
     for (int i = 0; i < 60; ++i) {
         app::CommissionRow row;
         row.time = "2026-12-13T10:00:00.000+01:00";
-        row.outcome.result = i % 7 ? device::CommissionResult::Done
-                                   : device::CommissionResult::NotDone;
+        row.outcome.result =
+            i % 7 ? device::CommissionResult::Done : device::CommissionResult::NotDone;
         row.outcome.identity.serial = uint32_t(5000 + i);
         row.outcome.after = device::LineSettings{"/dev/ttyUSB0", 57600, 1, 10 + i};
         row.outcome.verified = i % 7 != 0;
-        row.outcome.written = {"address=" + std::to_string(10 + i), "framing=8E1",
-                               "bitrate=57.6", "save"};
+        row.outcome.written = {"address=" + std::to_string(10 + i), "framing=8E1", "bitrate=57.6",
+                               "save"};
         row.outcome.message = i % 7 ? "written, saved and read back"
                                     : "no answer after the address was written; it may "
-                                      "listen at address " + std::to_string(10 + i) + " now";
+                                      "listen at address " +
+                                          std::to_string(10 + i) + " now";
         report.rows.push_back(row);
     }
     QTemporaryDir dir;
