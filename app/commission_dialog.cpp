@@ -264,7 +264,7 @@ void CommissionDialog::buildSession(QVBoxLayout* top) {
     connect(m_stop, &QPushButton::clicked, this, &CommissionDialog::stop);
     connect(m_search, &QPushButton::clicked, this, [this] {
         m_worker.search();
-        m_note->setText(tr("Searching every address and line setting at the next look..."));
+        setNote(tr("Searching every address and line setting at the next look..."));
     });
     connect(m_automatic, &QCheckBox::toggled, this, [this](bool on) {
         m_worker.setAutomatic(on);
@@ -381,7 +381,7 @@ bool CommissionDialog::start() {
         setState(why);
         return false;
     }
-    m_note->clear();
+    setNote({});
     m_awaitingGo = false;
     updateButtons();
     return true;
@@ -423,7 +423,7 @@ void CommissionDialog::progress(CommissionWorker::Stage stage, const QString& se
                     tr("Not commissioned: %1. Disconnect it and connect the next.").arg(sensor));
             break;
         case S::Note:
-            m_note->setText(note);
+            setNote(note);
             break;
     }
     updateButtons();
@@ -501,6 +501,11 @@ void CommissionDialog::setState(const QString& text) {
     m_state->setText(text);
     // Said over assistive tools as it changes.
     m_state->setAccessibleDescription(text);
+}
+
+void CommissionDialog::setNote(const QString& text) {
+    m_note->setText(text);
+    m_note->setAccessibleDescription(text);
 }
 
 QString CommissionDialog::stateText() const {

@@ -70,7 +70,9 @@ class CommissionDialog final : public QDialog {
     void finished(int done, int notDone, int skipped, const QString& failure);
     void updateButtons();
     void askReport();
+    // The state line and the note below it, said over assistive tools as they change.
     void setState(const QString& text);
+    void setNote(const QString& text);
 
     World m_world;
     CommissionWorker m_worker;

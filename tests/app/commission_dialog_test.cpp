@@ -56,6 +56,13 @@ class CommissionDialogTest : public GuiTest {
         in<QLineEdit>("EditCommissionPlant")->setText("Pump station 3");
     }
     QTableWidget* table() { return in<QTableWidget>("TableCommissioned"); }
+    // The table's messages, one a line: what a failure shows.
+    std::string messages() {
+        std::string out;
+        for (int r = 0; r < table()->rowCount(); ++r)
+            out += "\n" + table()->item(r, 7)->text().toStdString();
+        return out;
+    }
     // A cell as assistive tools read it.
     QString spoken(int row, int column) {
         QAccessibleInterface* t = QAccessible::queryAccessibleInterface(table());
@@ -99,7 +106,7 @@ TEST_F(CommissionDialogTest, ThreeSensorsAutomaticallyTheTableTheRecordAndTheRep
     QTest::mouseClick(in<QPushButton>("ButtonCommissionStop"), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !dialog->running(); }));
     ASSERT_TRUE(waitFor([&] { return dialog->stateText().contains("3 commissioned"); }))
-        << dialog->stateText().toStdString();
+        << dialog->stateText().toStdString() << messages();
 
     const char* families[] = {"QX2", "QX2 rev5", "wind"};
     for (int r = 0; r < 3; ++r) {
@@ -238,13 +245,8 @@ TEST_F(CommissionDialogTest, AListOfAddressesUsedUpEndsTheSessionAndSaysSo) {
     QTemporaryDir dir;
     target(sim, dir.path() + "/line6.csv");
     auto* list = in<QLineEdit>("EditCommissionAddresses");
-    QTest::keyClicks(list, "1-300");
-    EXPECT_TRUE(in<QRadioButton>("RadioCommissionList")->isChecked());
-    EXPECT_FALSE(dialog->start());
-    EXPECT_TRUE(dialog->stateText().contains("1 to 247")) << dialog->stateText().toStdString();
-
-    list->clear();
     QTest::keyClicks(list, "31");
+    EXPECT_TRUE(in<QRadioButton>("RadioCommissionList")->isChecked());
     ASSERT_TRUE(dialog->start()) << dialog->stateText().toStdString();
     ASSERT_TRUE(waitLong([&] { return !dialog->running(); })) << dialog->stateText().toStdString();
     ASSERT_EQ(table()->rowCount(), 1);
@@ -288,6 +290,51 @@ TEST_F(CommissionDialogTest, ALongSessionsReportGoesOnOverPages) {
     const auto pages = QString::fromLatin1(bytes).count(QRegularExpression("/Type /Page[^s]"));
     EXPECT_GE(pages, 3);
     EXPECT_LE(pages, 6);
+}
+
+// A target that makes no session is refused at Start with its reason, and nothing is written.
+TEST_F(CommissionDialogTest, StartIsRefusedWithTheReasonForATargetThatMakesNoSession) {
+    SimProcess sim({"--sequence", "qx2", "--serial", "4500"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open({{sim.ptyPath(), sim.ptyPath()}});
+    app::CommissionDialog* dialog = openFromMenu();
+    ASSERT_NE(dialog, nullptr);
+    QTemporaryDir dir;
+    QFile notABackup(dir.path() + "/profile.json");
+    ASSERT_TRUE(notABackup.open(QIODevice::WriteOnly));
+    notABackup.write("{\"format\": \"something else\"}");
+    notABackup.close();
+    const QString record = dir.path() + "/line7.csv";
+    struct Case {
+        const char* what;
+        QString port, addresses, profile, record;
+        const char* says;
+    };
+    const QString port = QString::fromStdString(sim.ptyPath());
+    const Case cases[] = {
+        {"no port", "", "", "", record, "Choose the port"},
+        {"an address past 247", port, "10-300", "", record, "1 to 247"},
+        {"a profile that is no backup", port, "", notABackup.fileName(), record,
+         "is no backup file"},
+        {"a profile that is not there", port, "", dir.path() + "/missing.json", record,
+         "Cannot read the profile"},
+        {"no record", port, "", "", "", "Choose a record file"},
+        {"a record where none can be", port, "", "", dir.path() + "/no/dir/line7.csv", "line7.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        in<QComboBox>("ComboCommissionPort")->setEditText(c.port);
+        in<QLineEdit>("EditCommissionAddresses")->setText(c.addresses);
+        (c.addresses.isEmpty() ? in<QRadioButton>("RadioCommissionFirst")
+                               : in<QRadioButton>("RadioCommissionList"))
+            ->setChecked(true);
+        in<QLineEdit>("EditCommissionProfile")->setText(c.profile);
+        in<QLineEdit>("EditCommissionRecord")->setText(c.record);
+        EXPECT_FALSE(dialog->start());
+        EXPECT_FALSE(dialog->running());
+        EXPECT_TRUE(dialog->stateText().contains(c.says)) << dialog->stateText().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(record));
 }
 
 }  // namespace
