@@ -397,7 +397,8 @@ void CommissionDialog::stop() {
 void CommissionDialog::progress(CommissionWorker::Stage stage, const QString& sensor, int address,
                                 const QString& note) {
     using S = CommissionWorker::Stage;
-    m_awaitingGo = stage == S::AwaitingGo;
+    // A note leaves the sensor where it was (waiting for Commission or not).
+    if (stage != S::Note) m_awaitingGo = stage == S::AwaitingGo;
     switch (stage) {
         case S::Watching:
             setState(
@@ -437,21 +438,8 @@ void CommissionDialog::addRow(const CommissionRow& row) {
     for (const auto& w : o.written) written += (written.isEmpty() ? "" : " ") + text(w);
     const QString before = text(addressText(o.before) + " " + lineText(o.before));
     const QString after = moved ? text(addressText(*o.after) + " " + lineText(*o.after)) : "";
-    QString result;
-    QColor colour;
-    switch (o.result) {
-        case CommissionResult::Done:
-            result = o.verified ? tr("verified") : tr("done, not verified");
-            colour = o.verified ? QColor(0xc8, 0xf0, 0xc8) : QColor(0xf8, 0xc8, 0xc8);
-            break;
-        case CommissionResult::NotDone:
-            result = tr("not done");
-            colour = QColor(0xf8, 0xc8, 0xc8);
-            break;
-        case CommissionResult::Skipped:
-            result = tr("skipped");
-            break;
-    }
+    const QString result = commissionResultText(o);
+    const QColor colour = commissionResultColour(o);
     const QStringList cells{row.time.left(19).replace('T', ' '),
                             QString::number(o.identity.serial),
                             text(familyName(o.identity.features)),

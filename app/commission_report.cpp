@@ -32,6 +32,7 @@ class ReportText {
   public:
     static QStringList headings();
     static QString result(const SensorOutcome& o);
+    static QColor colour(const SensorOutcome& o);
     static QString unwritable(const QString& path) {
         return tr("Cannot write the report %1.").arg(path);
     }
@@ -48,18 +49,6 @@ QStringList ReportText::headings() {
             tr("Message")};
 }
 
-QString ReportText::result(const SensorOutcome& o) {
-    switch (o.result) {
-        case CommissionResult::Done:
-            return o.verified ? tr("verified") : tr("done, not verified");
-        case CommissionResult::NotDone:
-            return tr("not done");
-        case CommissionResult::Skipped:
-            return tr("skipped");
-    }
-    return {};
-}
-
 QStringList cells(const CommissionRow& row) {
     const SensorOutcome& o = row.outcome;
     const bool moved = o.result != CommissionResult::Skipped && o.after.has_value();
@@ -71,7 +60,7 @@ QStringList cells(const CommissionRow& row) {
             text(addressText(o.before) + " " + lineText(o.before)),
             moved ? text(addressText(*o.after) + " " + lineText(*o.after)) : QString(),
             written,
-            ReportText::result(o),
+            commissionResultText(o),
             text(o.message)};
 }
 
@@ -206,7 +195,33 @@ class Printer {
     int m_pageNumber = 1;
 };
 
+QString ReportText::result(const SensorOutcome& o) {
+    switch (o.result) {
+        case CommissionResult::Done:
+            return o.verified ? tr("verified") : tr("done, not verified");
+        case CommissionResult::NotDone:
+            return tr("not done");
+        case CommissionResult::Skipped:
+            return tr("skipped");
+    }
+    return {};
+}
+
+QColor ReportText::colour(const SensorOutcome& o) {
+    if (o.result == CommissionResult::Done && o.verified) return QColor(0xc8, 0xf0, 0xc8);
+    if (o.result == CommissionResult::Skipped) return {};
+    return QColor(0xf8, 0xc8, 0xc8);
+}
+
 }  // namespace
+
+QString commissionResultText(const SensorOutcome& o) {
+    return ReportText::result(o);
+}
+
+QColor commissionResultColour(const SensorOutcome& o) {
+    return ReportText::colour(o);
+}
 
 bool writeCommissionReport(const QString& path, const CommissionReport& report, QString* why) {
     {
@@ -227,15 +242,8 @@ bool writeCommissionReport(const QString& path, const CommissionReport& report, 
         Printer printer(writer, painter, footer);
         printer.heading(report);
         printer.tableHeader();
-        for (const CommissionRow& row : report.rows) {
-            const auto& o = row.outcome;
-            QColor result;
-            if (o.result == CommissionResult::Done && o.verified)
-                result = QColor(0xc8, 0xf0, 0xc8);
-            else if (o.result != CommissionResult::Skipped)
-                result = QColor(0xf8, 0xc8, 0xc8);
-            printer.addRow(cells(row), result);
-        }
+        for (const CommissionRow& row : report.rows)
+            printer.addRow(cells(row), commissionResultColour(row.outcome));
         printer.endPage();
         painter.end();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -16,6 +17,12 @@ struct CommissionReport {
     QString record;  // the record file
     std::vector<CommissionRow> rows;
 };
+
+// The result of one sensor as the window's table and the report show it ("verified", "not
+// done", ...), and the colour behind it: green for verified, red for not done or not verified,
+// none (invalid) for skipped.
+QString commissionResultText(const device::SensorOutcome& o);
+QColor commissionResultColour(const device::SensorOutcome& o);
 
 // Writes the report as a PDF (A4 landscape, pages as the table needs them): a heading with
 // the plant, date and line, then one row per sensor with its serial number, family, old and

@@ -1323,22 +1323,6 @@ Ablehnungen: %6</translation>
         <translation>Nicht in Betrieb genommen: %1. Trennen Sie ihn und schließen Sie den nächsten an.</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>geprüft</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>erledigt, nicht geprüft</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>nicht erledigt</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>übersprungen</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>Beendet: %1 in Betrieb genommen, %2 nicht erledigt, %3 übersprungen; Protokoll %4, Busdatei %5.</translation>
     </message>

@@ -1323,22 +1323,6 @@ Rechazos: %6</translation>
         <translation>No puesto en servicio: %1. Desconéctelo y conecte el siguiente.</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificado</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>hecho, no verificado</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>no hecho</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>omitido</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>Terminado: %1 puestos en servicio, %2 no hechos, %3 omitidos; registro %4, archivo de bus %5.</translation>
     </message>

@@ -1323,22 +1323,6 @@ Refus : %6</translation>
         <translation>Non mis en service : %1. Débranchez-le et branchez le suivant.</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>vérifié</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>fait, non vérifié</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>non fait</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>ignoré</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>Terminé : %1 mis en service, %2 non faits, %3 ignorés ; journal %4, fichier de bus %5.</translation>
     </message>

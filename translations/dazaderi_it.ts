@@ -1323,22 +1323,6 @@ Rifiuti: %6</translation>
         <translation>Non messo in servizio: %1. Scollegarlo e collegare il successivo.</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificato</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>eseguito, non verificato</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>non eseguito</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>saltato</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>Terminato: %1 messi in servizio, %2 non eseguiti, %3 saltati; registro %4, file del bus %5.</translation>
     </message>

@@ -1323,22 +1323,6 @@ Recusas: %6</translation>
         <translation>Não comissionado: %1. Desconecte-o e conecte o próximo.</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>verificado</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>feito, não verificado</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>não feito</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>ignorado</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>Encerrado: %1 comissionados, %2 não feitos, %3 ignorados; registro %4, arquivo do barramento %5.</translation>
     </message>

@@ -1323,22 +1323,6 @@ Refusals: %6</source>
         <translation>未调试投运：%1。请断开它并连接下一个。</translation>
     </message>
     <message>
-        <source>verified</source>
-        <translation>已验证</translation>
-    </message>
-    <message>
-        <source>done, not verified</source>
-        <translation>已完成，未验证</translation>
-    </message>
-    <message>
-        <source>not done</source>
-        <translation>未完成</translation>
-    </message>
-    <message>
-        <source>skipped</source>
-        <translation>已跳过</translation>
-    </message>
-    <message>
         <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
         <translation>已结束：%1 个已调试投运，%2 个未完成，%3 个已跳过；记录 %4，总线文件 %5。</translation>
     </message>
