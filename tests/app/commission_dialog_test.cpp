@@ -337,5 +337,26 @@ TEST_F(CommissionDialogTest, StartIsRefusedWithTheReasonForATargetThatMakesNoSes
     EXPECT_FALSE(QFile::exists(record));
 }
 
+TEST_F(CommissionDialogTest, StartIsRefusedOnThePortTheMainWindowIsConnectedTo) {
+    SimProcess sim({"--sequence", "qx2", "--serial", "4600"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open({});
+    auto* combo = widget<QComboBox>("ComboBoxComPort");
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QString::fromStdString(sim.ptyPath()));
+    auto* connect = widget<QPushButton>("SpeedButtonConnect");
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_TRUE(connect->isChecked());
+
+    app::CommissionDialog* dialog = openFromMenu();
+    ASSERT_NE(dialog, nullptr);
+    QTemporaryDir dir;
+    target(sim, dir.path() + "/line8.csv");
+    EXPECT_FALSE(dialog->start());
+    EXPECT_TRUE(dialog->stateText().contains("the main window is connected to"))
+        << dialog->stateText().toStdString();
+    EXPECT_FALSE(QFile::exists(dir.path() + "/line8.csv"));
+}
+
 }  // namespace
 }  // namespace dz::test
