@@ -235,6 +235,7 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
     m_open = button("ButtonBusOpen");
     m_save = button("ButtonBusSave");
     m_log = button("ButtonBusLog");
+    m_commission = button("ButtonBusCommission");
     top->addLayout(row);
     followLanguage(this, [this] {
         m_add->setText(tr("&Add sensor..."));
@@ -253,8 +254,11 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
         m_open->setText(tr("&Open bus..."));
         m_save->setText(tr("Sa&ve bus..."));
         m_log->setText(logging() ? tr("Stop &log") : tr("&Log to file..."));
+        m_commission->setText(tr("Comm&ission sensors..."));
+        m_commission->setToolTip(tr("Give new sensors, one at a time, addresses on this bus's "
+                                    "port, bitrate and framing"));
         for (QPushButton* b : {m_add, m_remove, m_accept, m_move, m_useReference, m_trendButton,
-                               m_open, m_save, m_log})
+                               m_open, m_save, m_log, m_commission})
             b->setAccessibleName(b->text().remove('&').remove("..."));
     });
     connect(m_add, &QPushButton::clicked, this, [this] { askAdd(); });
@@ -276,6 +280,7 @@ void BusWindow::buildButtonRow(QBoxLayout* top) {
     connect(m_open, &QPushButton::clicked, this, [this] { askOpen(); });
     connect(m_save, &QPushButton::clicked, this, [this] { askSave(); });
     connect(m_log, &QPushButton::clicked, this, [this] { askLog(); });
+    connect(m_commission, &QPushButton::clicked, this, &BusWindow::commissionRequested);
 }
 
 void BusWindow::buildTable(QBoxLayout* top) {

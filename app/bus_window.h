@@ -127,6 +127,8 @@ class BusWindow final : public QMainWindow {
   signals:
     // A row double-clicked: the sensor at `address` is wanted on its own.
     void sensorActivated(int address);
+    // "Commission sensors...": new sensors are wanted on this bus's port and line settings.
+    void commissionRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -167,6 +169,7 @@ class BusWindow final : public QMainWindow {
     QPushButton* m_open = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_log = nullptr;
+    QPushButton* m_commission = nullptr;
     QPushButton* m_move = nullptr;
     QPushButton* m_useReference = nullptr;
     QPushButton* m_trendButton = nullptr;

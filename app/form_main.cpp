@@ -29,6 +29,7 @@
 
 #include "app/application.h"
 #include "app/bus_window.h"
+#include "app/commission_dialog.h"
 #include "app/adapter_menu.h"
 #include "app/configuration_menu.h"
 #include "app/diagnose_dialog.h"
@@ -165,6 +166,7 @@ FormMain::~FormMain() {
     m_timerPolling.stop();
     m_timer1s.stop();
     // The secondary windows and the widgets hold on to the model: they go before it does.
+    delete m_commission;
     delete m_findDevice;
     delete m_diagnose;
     delete m_bus;
@@ -229,6 +231,11 @@ void FormMain::buildMenu() {
     newBus->setObjectName("NewBus1");
     onLanguage([newBus] { newBus->setText(tr("&New bus")); });
     connect(newBus, &QAction::triggered, this, [this] { showBusWindow().askNew(); },
+            Qt::QueuedConnection);
+    QAction* commission = file->addAction(QString());
+    commission->setObjectName("CommissionSensors1");
+    onLanguage([commission] { commission->setText(tr("&Commission sensors...")); });
+    connect(commission, &QAction::triggered, this, [this] { openCommission(); },
             Qt::QueuedConnection);
     QAction* separator = file->addSeparator();
     m_configurationMenu = new ConfigurationMenu(*m_model, this, file, separator);

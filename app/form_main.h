@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QFrame;
 namespace dz::app {
 
 class BusWindow;
+class CommissionDialog;
 class ConfigurationMenu;
 class FindDeviceDialog;
 class DiagnoseDialog;
@@ -78,6 +80,10 @@ class FormMain : public QMainWindow {
     // "Open bus..." and "New bus": the bus window, made when first opened, shown and raised.
     BusWindow& showBusWindow();
     BusWindow* busWindow() const { return m_bus; }
+    // "Commission sensors...": the dialog, made when first opened, with the line given (the
+    // bus window's) or as it was; null before.
+    void openCommission(std::optional<device::LineSettings> line = std::nullopt);
+    CommissionDialog* commissionWindow() const { return m_commission; }
     // A sensor of the bus on its own (form_main_bus.cpp): the bus lets its port go, and this
     // window connects to the sensor at `address` at the bus's port and line settings. The
     // bus takes the line back when this window disconnects.
@@ -130,6 +136,8 @@ class FormMain : public QMainWindow {
     // opens a port and tells it when it has disconnected.
     void shareLineWithBus();
     void bindBusWindow();
+    // Why `port` is not free: a commissioning session runs on it (empty when none does).
+    QString commissioningOn(const std::string& port) const;
     void connectToBusSensor(const device::LineSettings& line, int address);
     void selectTheOnlySimulator();
 
@@ -155,6 +163,7 @@ class FormMain : public QMainWindow {
     FindDeviceDialog* m_findDevice = nullptr;
     DiagnoseDialog* m_diagnose = nullptr;
     BusWindow* m_bus = nullptr;
+    CommissionDialog* m_commission = nullptr;
     // Disconnecting only to connect to another sensor of the bus, or for good: the bus
     // window does not get the line back then.
     bool m_switchingBusSensor = false;

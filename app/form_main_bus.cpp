@@ -1,6 +1,7 @@
 // The main window and the bus window on one port: never two masters on a line. The bus lets
 // its port go before this window opens it, and gets it back when this window disconnects.
 #include "app/bus_window.h"
+#include "app/commission_dialog.h"
 #include "app/form_main.h"
 #include "model/find_use.h"
 
@@ -13,6 +14,7 @@ void FormMain::shareLineWithBus() {
     // Connect on the port the bus polls: the bus hands the line over as for a double-click,
     // and Connect is pressed again once it has let the port go.
     m_model->PortHeldElsewhere = [this](const std::string& port) -> std::string {
+        if (const QString why = commissioningOn(port); !why.isEmpty()) return why.toStdString();
         if (!m_bus || !m_bus->holdsPort(port)) return {};
         QString why;
         const int address = m_model->engine.NodeAddress;
@@ -27,11 +29,13 @@ void FormMain::shareLineWithBus() {
 
 void FormMain::bindBusWindow() {
     connect(m_bus, &BusWindow::sensorActivated, this, &FormMain::openFromBus);
+    connect(m_bus, &BusWindow::commissionRequested, this,
+            [this] { openCommission(m_bus->line()); });
     m_bus->setPortHeldElsewhere([this](const std::string& port) {
         const device::FormMainModel& m = *m_model;
         if ((m.connected() || m.Connecting) && BusWindow::samePort(m.PortPath, port))
             return tr("the main window is connected to %1").arg(QString::fromStdString(port));
-        return QString();
+        return commissioningOn(port);
     });
 }
 
@@ -63,6 +67,36 @@ void FormMain::connectToBusSensor(const device::LineSettings& line, int address)
     m_model->RefreshPortList();
     device::useFind(*m_model, find, line.port);
     m_model->c.SpeedButtonConnect.press();
+}
+
+QString FormMain::commissioningOn(const std::string& port) const {
+    if (!m_commission || !m_commission->running() ||
+        !BusWindow::samePort(m_commission->line().port, port))
+        return {};
+    return tr("sensors are being commissioned on %1").arg(QString::fromStdString(port));
+}
+
+// The commissioning session is a master of its line too: it starts only on a port neither
+// this window nor the bus window has open.
+void FormMain::openCommission(std::optional<device::LineSettings> line) {
+    if (!m_commission) {
+        CommissionDialog::World world;
+        world.listPorts = m_model->seams.listPorts;
+        world.portHeldElsewhere = [this](const std::string& port) {
+            const device::FormMainModel& m = *m_model;
+            if ((m.connected() || m.Connecting) && BusWindow::samePort(m.PortPath, port))
+                return tr("the main window is connected to %1; disconnect it")
+                    .arg(QString::fromStdString(port));
+            if (m_bus && m_bus->holdsPort(port))
+                return tr("the bus window polls %1; stop it").arg(QString::fromStdString(port));
+            return QString();
+        };
+        m_commission = new CommissionDialog(std::move(world), this);
+    }
+    if (line) m_commission->setLine(*line);
+    m_commission->show();
+    m_commission->raise();
+    m_commission->activateWindow();
 }
 
 }  // namespace dz::app

@@ -8,7 +8,7 @@ dz_packages_build=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev 
                    libgmock-dev mbpoll socat fonts-dejavu-core xvfb libcli11-dev nlohmann-json3-dev
                    dbus-daemon at-spi2-core python3-pyatspi
                    ser2net)
-dz_packages_gui=(xauth imagemagick)
+dz_packages_gui=(xauth imagemagick poppler-utils)
 # The vanishing-host measurement: network namespaces and a veth pair.
 dz_packages_netbench=(iproute2)
 dz_packages_fuzz=(clang libclang-rt-14-dev)

@@ -94,6 +94,89 @@ Ablehnungen: %6</translation>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Alte Adresse / Einstellungen</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Neue Adresse / Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Geschriebene Einstellungen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>erledigt, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>nicht erledigt</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Inbetriebnahmebericht</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>Inbetriebnahmebericht: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linie: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Protokoll: %1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>Sensoren: %1 gesehen, %2 in Betrieb genommen und geprüft</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Ablehnungen: %6</translation>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>Der Sensor an Adresse %1 wurde nicht auf die Leitungseinstellungen des Busses umgestellt: %2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>Sensoren in Betr&amp;ieb nehmen...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>Neuen Sensoren nacheinander Adressen an Schnittstelle, Bitrate und Zeichenrahmen dieses Busses geben</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>Das Profil %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>Das Profil %1 ist zu groß für eine Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>Das Profil %1 ist keine Sicherungsdatei: %2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>Sensoren in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>Legen Sie das Ziel fest und drücken Sie dann Start.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Sicherungsdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Bitrate</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>Ab &amp;Adresse</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>Ab Adresse</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Erste Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>Adressen der Reihe nach</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Adressliste</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>Adressen 1 bis 247 als Bereiche und Listen, der Reihe nach vergeben</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>Pro&amp;fil (optional)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Profildatei</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>Eine Sicherungsdatei: ihre Einstellungen gehen an jeden Sensor, außer Adresse, Bitrate und Zeichenrahmen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>Profil suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>P&amp;rotokoll</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>Eine CSV-Datei aller Sensoren; die Busdatei kommt daneben</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>Protokoll suchen</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>Anlage / Li&amp;nie</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>Name der Anlage oder Linie</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>Beim nächsten Blick werden alle Adressen und Leitungseinstellungen durchsucht...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>Such&amp;en</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>Alle Adressen und Leitungseinstellungen nach einem anderswo eingerichteten Sensor durchsuchen</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomatisch</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>Jeden gefundenen Sensor sofort in Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>In &amp;Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>In Betrieb nehmen</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>Beric&amp;ht...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>Stand der Inbetriebnahme</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>Hinweis zur Inbetriebnahme</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>In Betrieb genommene Sensoren</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familie</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Alte Adresse / Einstellungen</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Neue Adresse / Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Geschriebene Einstellungen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>Wählen Sie die Schnittstelle der Linie.</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>Die Schnittstelle ist belegt: %1. Geben Sie sie dort zuerst frei.</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>Geben Sie die Adressen als Zahlen 1 bis 247 an, in Bereichen und Listen, z. B. 10-20,31.</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>Wählen Sie eine Protokolldatei: Jeder Sensor wird dort festgehalten.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird beendet...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>Schließen Sie den nächsten Sensor allein an die Linie an; er erhält Adresse %1.</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>%1 gefunden an Adresse %2 %3.</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>%1 gefunden: Drücken Sie In Betrieb nehmen, um ihm Adresse %2 zu geben.</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>%1 wird als Adresse %2 in Betrieb genommen...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>Fertig: Adresse %1, %2. Trennen Sie ihn und schließen Sie den nächsten an.</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>Nicht in Betrieb genommen: %1. Trennen Sie ihn und schließen Sie den nächsten an.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>Beendet: %1 in Betrieb genommen, %2 nicht erledigt, %3 übersprungen; Protokoll %4, Busdatei %5.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Beendet eine laufende Inbetriebnahme; das Protokoll bleibt vollständig</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>Eine Inbetriebnahme läuft.</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>Die Schnittstelle fiel aus, während Adressen abgefragt wurden.</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Die Adressen des Plans sind aufgebraucht.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Im Plan ist keine freie Adresse mehr.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Ablehnungen: %6</translation>
     <message>
         <source>the main window is connected to %1</source>
         <translation>das Hauptfenster ist mit %1 verbunden</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>Sensoren &amp;in Betrieb nehmen...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>an %1 werden Sensoren in Betrieb genommen</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>das Hauptfenster ist mit %1 verbunden; trennen Sie es</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>das Busfenster fragt %1 ab; halten Sie es an</translation>
     </message>
 </context>
 <context>

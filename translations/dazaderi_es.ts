@@ -94,6 +94,89 @@ Rechazos: %6</translation>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>No se puede escribir el informe %1.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Dirección / ajustes anteriores</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Dirección / ajustes nuevos</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Ajustes escritos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>hecho, no verificado</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>no hecho</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitido</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Informe de puesta en servicio</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>Informe de puesta en servicio: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Línea: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>Sensores: %1 vistos, %2 puestos en servicio y verificados</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Rechazos: %6</translation>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>El sensor de la dirección %1 no se pasó a los ajustes de línea del bus: %2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>Poner sensores en serv&amp;icio...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>Dar a los sensores nuevos, uno a uno, direcciones en el puerto, la velocidad y la trama de este bus</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>No se puede leer el perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>El perfil %1 es demasiado grande para un archivo de copia.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>El perfil %1 no es un archivo de copia: %2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>Poner sensores en servicio</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>Fije el objetivo y pulse Iniciar.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Archivos de copia (*.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trama</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>Desde la &amp;dirección</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>Desde la dirección</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Primera dirección</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>Direcciones por turno</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Lista de direcciones</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>Direcciones 1 a 247 en rangos y listas, asignadas por turno</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>Per&amp;fil (opcional)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Archivo de perfil</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>Un archivo de copia: sus ajustes van a cada sensor, salvo la dirección, la velocidad y la trama</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>Buscar el perfil</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>Un archivo CSV de todos los sensores; el archivo de bus va al lado</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>Buscar el registro</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>Planta / lí&amp;nea</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>Nombre de la planta o línea</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>En la próxima consulta se buscan todas las direcciones y ajustes de línea...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>B&amp;uscar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>Buscar en todas las direcciones y ajustes de línea un sensor configurado en otro lugar</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomático</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>Poner en servicio cada sensor encontrado al instante</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>&amp;Poner en servicio</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Poner en servicio</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>&amp;Informe...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>Estado de la puesta en servicio</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>Nota de la puesta en servicio</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>Sensores puestos en servicio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Dirección / ajustes anteriores</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Dirección / ajustes nuevos</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Ajustes escritos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>Elija el puerto de la línea.</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>El puerto está en uso: %1. Libérelo allí primero.</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>Indique las direcciones como números de 1 a 247, en rangos y listas, p. ej. 10-20,31.</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>Elija un archivo de registro: cada sensor queda anotado allí.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Deteniendo...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>Conecte el siguiente sensor solo en la línea; recibe la dirección %1.</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>Encontrado %1 en la dirección %2 %3.</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>Encontrado %1: pulse Poner en servicio para darle la dirección %2.</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>Poniendo en servicio %1 como dirección %2...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>Hecho: dirección %1, %2. Desconéctelo y conecte el siguiente.</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>No puesto en servicio: %1. Desconéctelo y conecte el siguiente.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>Terminado: %1 puestos en servicio, %2 no hechos, %3 omitidos; registro %4, archivo de bus %5.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termina una sesión en curso; el registro queda completo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>Hay una puesta en servicio en curso.</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>El puerto falló mientras se consultaban direcciones.</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Las direcciones del plan se han agotado.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>No queda ninguna dirección libre en el plan.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Rechazos: %6</translation>
     <message>
         <source>the main window is connected to %1</source>
         <translation>la ventana principal está conectada a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>&amp;Poner sensores en servicio...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>se están poniendo sensores en servicio en %1</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>la ventana principal está conectada a %1; desconéctela</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>la ventana del bus sondea %1; deténgala</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,89 @@ Refus : %6</translation>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>Impossible d&apos;écrire le rapport %1.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Ancienne adresse / réglages</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Nouvelle adresse / réglages</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Réglages écrits</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>fait, non vérifié</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>non fait</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignoré</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Rapport de mise en service</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>Rapport de mise en service : %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Ligne : %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Journal : %1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>Capteurs : %1 vus, %2 mis en service et vérifiés</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Refus : %6</translation>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>Le capteur à l&apos;adresse %1 n&apos;a pas été passé aux réglages de ligne du bus : %2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>Mise en serv&amp;ice des capteurs...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>Donner aux nouveaux capteurs, un à un, des adresses sur le port, le débit et la trame de ce bus</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>Impossible de lire le profil %1 : %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>Le profil %1 est trop grand pour un fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>Le profil %1 n&apos;est pas un fichier de sauvegarde : %2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>Mise en service des capteurs</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>Définissez la cible, puis appuyez sur Démarrer.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Fichiers de sauvegarde (*.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Débit</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trame</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>À partir de l&apos;&amp;adresse</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>À partir de l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Première adresse</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>Adresses à tour de rôle</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Liste d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>Adresses 1 à 247 en plages et listes, données à tour de rôle</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>Pro&amp;fil (facultatif)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Fichier de profil</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>Un fichier de sauvegarde : ses réglages vont à chaque capteur, sauf l&apos;adresse, le débit et la trame</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>Chercher le profil</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Fichier journal</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>Un fichier CSV de tous les capteurs ; le fichier de bus est placé à côté</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>Chercher le journal</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>Installation / lig&amp;ne</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>Nom de l&apos;installation ou de la ligne</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>À la prochaine lecture, recherche à toutes les adresses et réglages de ligne...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>Re&amp;chercher</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>Chercher à toutes les adresses et réglages de ligne un capteur configuré ailleurs</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomatique</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>Mettre en service chaque capteur trouvé aussitôt</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>&amp;Mettre en service</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Mettre en service</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>Rappor&amp;t...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>État de la mise en service</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>Note de mise en service</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>Capteurs mis en service</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Ancienne adresse / réglages</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Nouvelle adresse / réglages</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Réglages écrits</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>Choisissez le port de la ligne.</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>Le port est occupé : %1. Libérez-le d&apos;abord là-bas.</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>Indiquez les adresses par des nombres de 1 à 247, en plages et listes, p. ex. 10-20,31.</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>Choisissez un fichier journal : chaque capteur y est consigné.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>Branchez le capteur suivant seul sur la ligne ; il reçoit l&apos;adresse %1.</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>Trouvé %1 à l&apos;adresse %2 %3.</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>Trouvé %1 : appuyez sur Mettre en service pour lui donner l&apos;adresse %2.</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>Mise en service de %1 à l&apos;adresse %2...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>Terminé : adresse %1, %2. Débranchez-le et branchez le suivant.</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>Non mis en service : %1. Débranchez-le et branchez le suivant.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>Terminé : %1 mis en service, %2 non faits, %3 ignorés ; journal %4, fichier de bus %5.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termine une session en cours ; le journal reste complet</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>Une mise en service est en cours.</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>Le port a failli pendant l&apos;interrogation des adresses.</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Les adresses du plan sont épuisées.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Il ne reste aucune adresse libre dans le plan.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Refus : %6</translation>
     <message>
         <source>the main window is connected to %1</source>
         <translation>la fenêtre principale est connectée à %1</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>&amp;Mise en service des capteurs...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>des capteurs sont en cours de mise en service sur %1</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>la fenêtre principale est connectée à %1 ; déconnectez-la</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>la fenêtre du bus interroge %1 ; arrêtez-la</translation>
     </message>
 </context>
 <context>

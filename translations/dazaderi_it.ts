@@ -94,6 +94,89 @@ Rifiuti: %6</translation>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>Impossibile scrivere il rapporto %1.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famiglia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Vecchio indirizzo / impostazioni</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Nuovo indirizzo / impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Impostazioni scritte</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>eseguito, non verificato</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>non eseguito</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>saltato</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Rapporto di messa in servizio</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>Rapporto di messa in servizio: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linea: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>Sensori: %1 visti, %2 messi in servizio e verificati</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Rifiuti: %6</translation>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>Il sensore all&apos;indirizzo %1 non è stato passato alle impostazioni di linea del bus: %2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>Messa in serv&amp;izio dei sensori...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>Dare ai nuovi sensori, uno alla volta, indirizzi su porta, bitrate e trama di questo bus</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>Impossibile leggere il profilo %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>Il profilo %1 è troppo grande per un file di backup.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>Il profilo %1 non è un file di backup: %2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>Messa in servizio dei sensori</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>Impostare la destinazione, poi premere Avvia.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>File di backup (*.json);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Bitrate</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Bitrate</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Trama</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Indirizzi</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>Dall&apos;&amp;indirizzo</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>Dall&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Primo indirizzo</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Elenco</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>Indirizzi in ordine</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Elenco di indirizzi</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>Indirizzi da 1 a 247 come intervalli ed elenchi, assegnati in ordine</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>Pro&amp;filo (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>File del profilo</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>Un file di backup: le sue impostazioni vanno a ogni sensore, tranne indirizzo, bitrate e trama</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>Sfoglia per il profilo</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>File di registro</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>Un file CSV di tutti i sensori; il file del bus va accanto</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>Sfoglia per il registro</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>Impianto / li&amp;nea</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>Nome dell&apos;impianto o della linea</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>Alla prossima lettura si cercano tutti gli indirizzi e le impostazioni di linea...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>Ce&amp;rca</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>Cercare in tutti gli indirizzi e impostazioni di linea un sensore configurato altrove</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomatico</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>Mettere in servizio subito ogni sensore trovato</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>&amp;Metti in servizio</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Metti in servizio</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>Rappor&amp;to...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Rapporto</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>Stato della messa in servizio</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>Nota della messa in servizio</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>Sensori messi in servizio</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Famiglia</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Vecchio indirizzo / impostazioni</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Nuovo indirizzo / impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Impostazioni scritte</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>Scegliere la porta della linea.</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>La porta è in uso: %1. Liberarla prima lì.</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>Indicare gli indirizzi come numeri da 1 a 247, in intervalli ed elenchi, es. 10-20,31.</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>Scegliere un file di registro: ogni sensore vi viene annotato.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arresto...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>Collegare il sensore successivo da solo sulla linea; riceve l&apos;indirizzo %1.</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>Trovato %1 all&apos;indirizzo %2 %3.</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>Trovato %1: premere Metti in servizio per dargli l&apos;indirizzo %2.</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>Messa in servizio di %1 come indirizzo %2...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>Fatto: indirizzo %1, %2. Scollegarlo e collegare il successivo.</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>Non messo in servizio: %1. Scollegarlo e collegare il successivo.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>Terminato: %1 messi in servizio, %2 non eseguiti, %3 saltati; registro %4, file del bus %5.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Termina una sessione in corso; il registro resta completo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>È in corso una messa in servizio.</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>La porta si è guastata mentre si interrogavano gli indirizzi.</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Gli indirizzi del piano sono esauriti.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Nel piano non resta alcun indirizzo libero.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Rifiuti: %6</translation>
     <message>
         <source>the main window is connected to %1</source>
         <translation>la finestra principale è connessa a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>&amp;Messa in servizio dei sensori...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>è in corso la messa in servizio di sensori su %1</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>la finestra principale è collegata a %1; scollegarla</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>la finestra del bus interroga %1; fermarla</translation>
     </message>
 </context>
 <context>

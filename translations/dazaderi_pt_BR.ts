@@ -94,6 +94,89 @@ Recusas: %6</translation>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>Não é possível gravar o relatório %1.</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Endereço / ajustes anteriores</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Novo endereço / ajustes</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Ajustes escritos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>feito, não verificado</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>não feito</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>ignorado</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>Relatório de comissionamento</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>Relatório de comissionamento: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>Linha: %1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>Sensores: %1 vistos, %2 comissionados e verificados</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Recusas: %6</translation>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>O sensor no endereço %1 não foi passado para as configurações de linha do barramento: %2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>Com&amp;issionar sensores...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>Dar aos sensores novos, um de cada vez, endereços na porta, taxa de bits e quadro deste barramento</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>Não é possível ler o perfil %1: %2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>O perfil %1 é grande demais para um arquivo de backup.</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>O perfil %1 não é um arquivo de backup: %2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>Comissionar sensores</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>Defina o destino e pressione Iniciar.</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>Arquivos de backup (*.json);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>&amp;Taxa de bits</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>&amp;Quadro</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Endereços</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>A partir do &amp;endereço</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>A partir do endereço</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>Primeiro endereço</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>Endereços em ordem</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Lista de endereços</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>Endereços 1 a 247 em faixas e listas, dados em ordem</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>Per&amp;fil (opcional)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>Arquivo de perfil</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>Um arquivo de backup: seus ajustes vão para cada sensor, exceto endereço, taxa de bits e quadro</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>Procurar o perfil</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Arquivo de registro</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>Um arquivo CSV de todos os sensores; o arquivo do barramento fica ao lado</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>Procurar o registro</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>Planta / li&amp;nha</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>Nome da planta ou linha</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>Na próxima consulta, procura em todos os endereços e ajustes de linha...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>Pro&amp;curar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>Procurar em todos os endereços e ajustes de linha um sensor configurado em outro lugar</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>A&amp;utomático</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>Comissionar cada sensor encontrado imediatamente</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>&amp;Comissionar</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>Comissionar</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>Rela&amp;tório...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Relatório</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>Estado do comissionamento</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>Nota do comissionamento</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>Sensores comissionados</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>N.º de série</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Família</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>Endereço / ajustes anteriores</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>Novo endereço / ajustes</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>Ajustes escritos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>Escolha a porta da linha.</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>A porta está em uso: %1. Libere-a lá primeiro.</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>Informe os endereços como números de 1 a 247, em faixas e listas, p. ex. 10-20,31.</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>Escolha um arquivo de registro: cada sensor é anotado nele.</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Parando...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>Conecte o próximo sensor sozinho na linha; ele recebe o endereço %1.</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>Encontrado %1 no endereço %2 %3.</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>Encontrado %1: pressione Comissionar para dar a ele o endereço %2.</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>Comissionando %1 como endereço %2...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>Concluído: endereço %1, %2. Desconecte-o e conecte o próximo.</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>Não comissionado: %1. Desconecte-o e conecte o próximo.</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>Encerrado: %1 comissionados, %2 não feitos, %3 ignorados; registro %4, arquivo do barramento %5.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>Encerra uma sessão em andamento; o registro fica completo</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>Um comissionamento está em andamento.</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>A porta falhou enquanto os endereços eram consultados.</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>Os endereços do plano se esgotaram.</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>Não resta nenhum endereço livre no plano.</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Recusas: %6</translation>
     <message>
         <source>the main window is connected to %1</source>
         <translation>a janela principal está conectada a %1</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>&amp;Comissionar sensores...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>sensores estão sendo comissionados em %1</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>a janela principal está conectada a %1; desconecte-a</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>a janela do barramento consulta %1; pare-a</translation>
     </message>
 </context>
 <context>

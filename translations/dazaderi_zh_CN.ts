@@ -94,6 +94,89 @@ Refusals: %6</source>
     </message>
 </context>
 <context>
+    <name>CommissionReport</name>
+    <message>
+        <source>Cannot write the report %1.</source>
+        <translation>无法写入报告 %1。</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>型号系列</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>原地址 / 设置</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>新地址 / 设置</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>已写入的设置</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>已验证</translation>
+    </message>
+    <message>
+        <source>done, not verified</source>
+        <translation>已完成，未验证</translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>已跳过</translation>
+    </message>
+    <message>
+        <source>Commissioning report</source>
+        <translation>调试投运报告</translation>
+    </message>
+    <message>
+        <source>Commissioning report: %1</source>
+        <translation>调试投运报告：%1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Line: %1</source>
+        <translation>线路：%1</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>记录：%1</translation>
+    </message>
+    <message>
+        <source>Sensors: %1 seen, %2 commissioned and verified</source>
+        <translation>传感器：发现 %1 个，%2 个已调试投运并验证</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>
@@ -1299,6 +1382,336 @@ Refusals: %6</source>
         <source>The sensor at address %1 was not moved to the bus&apos;s line settings: %2</source>
         <translation>地址 %1 的传感器未能切换到总线的线路设置：%2</translation>
     </message>
+    <message>
+        <source>Comm&amp;ission sensors...</source>
+        <translation>传感器调试投运(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Give new sensors, one at a time, addresses on this bus&apos;s port, bitrate and framing</source>
+        <translation>逐个为新传感器分配本总线端口、波特率和帧格式下的地址</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionDialog</name>
+    <message>
+        <source>Cannot read the profile %1: %2</source>
+        <translation>无法读取配置模板 %1：%2</translation>
+    </message>
+    <message>
+        <source>The profile %1 is too large for a backup file.</source>
+        <translation>配置模板 %1 太大，不是备份文件。</translation>
+    </message>
+    <message>
+        <source>The profile %1 is no backup file: %2</source>
+        <translation>配置模板 %1 不是备份文件：%2</translation>
+    </message>
+    <message>
+        <source>Commission sensors</source>
+        <translation>传感器调试投运</translation>
+    </message>
+    <message>
+        <source>Set the target, then press Start.</source>
+        <translation>请设置目标，然后按“开始”。</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>配置模板</translation>
+    </message>
+    <message>
+        <source>Backup files (*.json);;All files (*)</source>
+        <translation>备份文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Port</source>
+        <translation>端口(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>&amp;Bitrate</source>
+        <translation>波特率(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Bitrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>&amp;Framing</source>
+        <translation>帧格式(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Framing</source>
+        <translation>帧格式</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>From &amp;address</source>
+        <translation>起始地址(&amp;A)</translation>
+    </message>
+    <message>
+        <source>From address</source>
+        <translation>起始地址</translation>
+    </message>
+    <message>
+        <source>First address</source>
+        <translation>起始地址</translation>
+    </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>列表(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Addresses in turn</source>
+        <translation>依次分配地址</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>地址列表</translation>
+    </message>
+    <message>
+        <source>Addresses 1 to 247 as ranges and lists, given in turn</source>
+        <translation>地址 1 至 247，以范围和列表表示，依次分配</translation>
+    </message>
+    <message>
+        <source>Pro&amp;file (optional)</source>
+        <translation>配置模板(&amp;F)(可选)</translation>
+    </message>
+    <message>
+        <source>Profile file</source>
+        <translation>配置模板文件</translation>
+    </message>
+    <message>
+        <source>A backup file: its settings go to every sensor, except the address, bitrate and framing</source>
+        <translation>一个备份文件：其设置写入每个传感器，地址、波特率和帧格式除外</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Browse for the profile</source>
+        <translation>浏览配置模板</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>记录(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>记录文件</translation>
+    </message>
+    <message>
+        <source>A CSV file of every sensor; the bus file goes beside it</source>
+        <translation>记录所有传感器的 CSV 文件；总线文件放在它旁边</translation>
+    </message>
+    <message>
+        <source>Browse for the record</source>
+        <translation>浏览记录</translation>
+    </message>
+    <message>
+        <source>Plant / li&amp;ne</source>
+        <translation>电站 / 线路(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Plant or line name</source>
+        <translation>电站或线路名称</translation>
+    </message>
+    <message>
+        <source>Searching every address and line setting at the next look...</source>
+        <translation>下次查询时将搜索所有地址和线路设置...</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>St&amp;op</source>
+        <translation>停止(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>S&amp;earch</source>
+        <translation>搜索(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Search every address and line setting for a sensor set up elsewhere</source>
+        <translation>在所有地址和线路设置中搜索在别处设置过的传感器</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic</source>
+        <translation>自动(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Commission every sensor found at once</source>
+        <translation>找到的每个传感器立即调试投运</translation>
+    </message>
+    <message>
+        <source>&amp;Commission</source>
+        <translation>调试投运(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Commission</source>
+        <translation>调试投运</translation>
+    </message>
+    <message>
+        <source>Repor&amp;t...</source>
+        <translation>报告(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Commissioning state</source>
+        <translation>调试投运状态</translation>
+    </message>
+    <message>
+        <source>Commissioning note</source>
+        <translation>调试投运提示</translation>
+    </message>
+    <message>
+        <source>Sensors commissioned</source>
+        <translation>已调试投运的传感器</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>型号系列</translation>
+    </message>
+    <message>
+        <source>Old address / settings</source>
+        <translation>原地址 / 设置</translation>
+    </message>
+    <message>
+        <source>New address / settings</source>
+        <translation>新地址 / 设置</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>已写入的设置</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Choose the port of the line.</source>
+        <translation>请选择线路的端口。</translation>
+    </message>
+    <message>
+        <source>The port is in use: %1. Let it go there first.</source>
+        <translation>端口正被占用：%1。请先在那里释放它。</translation>
+    </message>
+    <message>
+        <source>Give the addresses as numbers 1 to 247, in ranges and lists, e.g. 10-20,31.</source>
+        <translation>请以 1 至 247 的数字给出地址，可用范围和列表，例如 10-20,31。</translation>
+    </message>
+    <message>
+        <source>Choose a record file: every sensor is written down there.</source>
+        <translation>请选择记录文件：每个传感器都记录在其中。</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>正在停止...</translation>
+    </message>
+    <message>
+        <source>Connect the next sensor alone on the line; it gets address %1.</source>
+        <translation>请将下一个传感器单独接到线路上；它将获得地址 %1。</translation>
+    </message>
+    <message>
+        <source>Found %1 at address %2 %3.</source>
+        <translation>在地址 %2 %3 找到 %1。</translation>
+    </message>
+    <message>
+        <source>Found %1: press Commission to give it address %2.</source>
+        <translation>找到 %1：按“调试投运”为其分配地址 %2。</translation>
+    </message>
+    <message>
+        <source>Commissioning %1 as address %2...</source>
+        <translation>正在将 %1 调试投运为地址 %2...</translation>
+    </message>
+    <message>
+        <source>Done: address %1, %2. Disconnect it and connect the next.</source>
+        <translation>完成：地址 %1，%2。请断开它并连接下一个。</translation>
+    </message>
+    <message>
+        <source>Not commissioned: %1. Disconnect it and connect the next.</source>
+        <translation>未调试投运：%1。请断开它并连接下一个。</translation>
+    </message>
+    <message>
+        <source>Ended: %1 commissioned, %2 not done, %3 skipped; record %4, bus file %5.</source>
+        <translation>已结束：%1 个已调试投运，%2 个未完成，%3 个已跳过；记录 %4，总线文件 %5。</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Ends a session that runs; the record stays whole</source>
+        <translation>结束正在进行的调试投运；记录保持完整</translation>
+    </message>
+</context>
+<context>
+    <name>dz::app::CommissionWorker</name>
+    <message>
+        <source>A commissioning session is running.</source>
+        <translation>调试投运正在进行。</translation>
+    </message>
+    <message>
+        <source>The port failed while addresses were asked.</source>
+        <translation>查询地址时端口出错。</translation>
+    </message>
+    <message>
+        <source>The addresses of the plan are used up.</source>
+        <translation>计划中的地址已用完。</translation>
+    </message>
+    <message>
+        <source>No free address is left in the plan.</source>
+        <translation>计划中已没有空闲地址。</translation>
+    </message>
 </context>
 <context>
     <name>dz::app::ConfigurationMenu</name>
@@ -1897,6 +2310,22 @@ Refusals: %6</source>
     <message>
         <source>the main window is connected to %1</source>
         <translation>主窗口已连接到 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Commission sensors...</source>
+        <translation>传感器调试投运(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>sensors are being commissioned on %1</source>
+        <translation>正在 %1 上调试投运传感器</translation>
+    </message>
+    <message>
+        <source>the main window is connected to %1; disconnect it</source>
+        <translation>主窗口已连接到 %1；请断开连接</translation>
+    </message>
+    <message>
+        <source>the bus window polls %1; stop it</source>
+        <translation>总线窗口正在轮询 %1；请停止</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,8 @@ reading and driving the window the way assistive technology does: the port typed
 with key events, Connect pressed by its action, then the four status-bar counters, a reading,
 a status field, the About window's texts and the calibration grid's cells read over AT-SPI,
 then the traffic monitor's lines and controls, the trend plot's span and newest value, and
-the bus window's controls and a polled sensor's row read cell by cell.
+the bus window's controls and a polled sensor's row read cell by cell, and the commissioning
+dialog's controls and the row of a sensor it commissioned.
 The program is closed from its menu and must exit cleanly (under AddressSanitizer, a finding
 is a non-zero exit).
 
@@ -411,6 +412,7 @@ def run(args, children):
 
     views(app, main)
     bus(app, main, port)
+    commission(app, main, args, children)
 
     # Closed from its menu, the program disconnects and ends cleanly.
     do_action(find(main, "menu item", name="Exit"), "Press")
@@ -522,6 +524,69 @@ def bus(app, main, port):
     do_action(find(window, "push button", name="Stop polling"), "Press")
     wait_for("the bus stopped", lambda: find(window, "label", name="Bus state") is not None and
              "Stopped" in (find(window, "label", name="Bus state").description or ""))
+
+
+def commission(app, main, args, children):
+    """"Commission sensors..." from "File" on a simulator of its own that hands in one new
+    sensor: the target's controls by name, the port and the record typed, Start, and the
+    table's row of the sensor commissioned read cell by cell."""
+    import pyatspi
+    runtime = private_directory()
+    sim = children.start([args.sim, "--sequence", "qx2", "--serial", "4800"],
+                         stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         env=dict(os.environ, XDG_RUNTIME_DIR=runtime.name))
+    port = read_line(sim.stdout, "the second simulator's port")
+    do_action(find(main, "menu item", name="Commission sensors..."), "Press")
+    dialog = wait_for("the commissioning dialog",
+                      lambda: top_level(app, "dialog", "Commission sensors"),
+                      seen=lambda: window_names(app))
+    combos = pyatspi.findAllDescendants(dialog, lambda a: a is not None and
+                                        a.getRoleName() == "combo box")
+    boxes = sorted(tuple(labels_of(c)) for c in combos)
+    if boxes != [("Bitrate",), ("Framing",), ("Port",)]:
+        raise Failure(f"the commissioning dialog's boxes are labelled {boxes}")
+    for role, name in (("spin button", "First address"), ("text", "Profile file"),
+                       ("text", "Plant or line name"), ("check box", "Automatic"),
+                       ("push button", "Search"), ("push button", "Commission"),
+                       ("push button", "Report"), ("push button", "Close")):
+        if find(dialog, role, name=name) is None:
+            raise Failure(f"the commissioning dialog has no {role} {name!r}: "
+                          f"{descendants(dialog)}")
+
+    def type_into(entry, text, what):
+        repeat_until(f"{what} focused by a click",
+                     lambda: pyatspi.Registry.generateMouseEvent(*centre(entry), "b1c"),
+                     lambda: "focused" in states(entry), seen=lambda: sorted(states(entry)))
+        press_keys([KEY_CONTROL_L, KEY_A])
+        type_text(text)
+        wait_for(f"{what} reading {text!r}", lambda: text_of(entry) == text,
+                 seen=lambda: text_of(entry))
+
+    type_into(next(find(c, "text") for c in combos if find(c, "text") is not None), port,
+              "the commissioning port")
+    record = os.path.join(runtime.name, "line.csv")
+    type_into(find(dialog, "text", name="Record file"), record, "the record file")
+    do_action(find(dialog, "push button", name="Start"), "Press")
+    grid = wait_for("the table of sensors", lambda: find(dialog, "table",
+                                                         name="Sensors commissioned"),
+                    seen=lambda: descendants(dialog))
+    table = grid.queryTable()
+    headers = [table.getColumnDescription(c) for c in range(table.nColumns)]
+
+    def row():
+        return {headers[c]: table.getAccessibleAt(0, c).name for c in range(table.nColumns)}
+
+    wait_for("the sensor commissioned", lambda: table.nRows == 1 and
+             row()["Result"] == "verified", seen=lambda: table.nRows and row())
+    if row()["Serial"] != "4800" or row()["New address / settings"] != "10 19200 8N1":
+        raise Failure(f"the commissioned row reads {row()}")
+    state = find(dialog, "label", name="Commissioning state")
+    wait_for("the state saying what to do", lambda: "Disconnect it" in (state.description or ""),
+             seen=lambda: state.description)
+    print(f"commissioned row: {row()}")
+    do_action(find(dialog, "push button", name="Close"), "Press")
+    wait_for("the commissioning dialog closed",
+             lambda: top_level(app, "dialog", "Commission sensors") is None)
 
 
 def main():
