@@ -43,6 +43,11 @@ int64_t monotonicMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+int64_t monotonicUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 // "12:34:56.789 " in local time.
 std::string timestamp() {
     timespec ts{};
@@ -188,15 +193,19 @@ int main(int argc, char** argv) {
             log ? log("exclusive-use flag of a closed port released") : void();
         }
 
-        int timeout = static_cast<int>(PtyLine::kExclCheckMs);
+        // The wait ends at the due millisecond itself, not a whole millisecond after the
+        // moment `now` was taken: a reply held back for a line's time goes out on time.
+        const int64_t nowUs = monotonicUs();
+        int64_t timeoutUs = int64_t{PtyLine::kExclCheckMs} * 1000;
         for (const int64_t due : {bus.nextDeadline(), sequence ? sequence->nextDeadline() : -1})
-            if (due >= 0)
-                timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, due - now)));
-        if (!line) timeout = std::min<int>(timeout, static_cast<int>(std::max<int64_t>(0, backAtMs - now)));
+            if (due >= 0) timeoutUs = std::min(timeoutUs, std::max<int64_t>(0, due * 1000 - nowUs));
+        if (!line) timeoutUs = std::min(timeoutUs, std::max<int64_t>(0, backAtMs * 1000 - nowUs));
         pollfd fds[3] = {{line ? line->masterFd() : -1, POLLIN, 0},
                          {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0},
                          {g_signalPipe[0], POLLIN, 0}};
-        if (::poll(fds, 3, timeout) < 0 && errno != EINTR) break;
+        const timespec wait{static_cast<time_t>(timeoutUs / 1000000),
+                            static_cast<long>(timeoutUs % 1000000) * 1000};
+        if (::ppoll(fds, 3, &wait, nullptr) < 0 && errno != EINTR) break;
         if (fds[2].revents & POLLIN) break;
 
         if (line && (fds[0].revents & POLLIN)) {
