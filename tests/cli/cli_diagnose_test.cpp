@@ -61,7 +61,7 @@ TEST(CliDiagnose, EachLineFaultGivesItsFinding) {
         {"noise=100", "idle-noise", "warning"},
         {"invert", "inverted", "fault"},
         {"uart=9600", "other-bitrate", "fault"},
-        {"slow=100", "slow-replies", "warning"},
+        {"slow=110", "slow-replies", "warning"},  // 79 % of the 140 ms allowed
         {"badcrc=2", "bad-replies", "warning"},
         {"drop=3", "missed-replies", "warning"},
     };
