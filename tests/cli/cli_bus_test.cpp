@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -22,10 +23,6 @@ using sim::test::Step;
 using sim::test::TempDir;
 
 constexpr int kLimitMs = 60000;
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
-}
 
 ProgramResult cli(std::vector<std::string> args, std::vector<Step> steps = {}) {
     const char* dir = std::getenv("DAZADERI_BIN");
@@ -40,13 +37,6 @@ std::vector<std::string> linesOf(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> fileLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 std::vector<std::string> csvCells(const std::string& line) {
     std::vector<std::string> cells(1);
     bool quoted = false;
@@ -59,13 +49,6 @@ std::vector<std::string> csvCells(const std::string& line) {
             cells.back() += c;
     }
     return cells;
-}
-
-// Ready once standard output holds `n` lines.
-std::function<bool(const ProgramResult&)> linesOut(int n) {
-    return [n](const ProgramResult& r) {
-        return std::count(r.out.begin(), r.out.end(), '\n') >= n;
-    };
 }
 
 TEST(CliBus, InfoGivesEachSensorItsOwnFamilyAndSaysWhoIsMissing) {

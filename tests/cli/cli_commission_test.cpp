@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -28,10 +29,6 @@ constexpr int kLimitMs = 30000;
 std::string bin(const char* program) {
     const char* dir = std::getenv("DAZADERI_BIN");
     return std::string(dir ? dir : ".") + "/" + program;
-}
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
 }
 
 // A commissioning run at 57600 8E1 from address 10 on the simulator's port.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -17,15 +18,6 @@ namespace {
 using sim::test::ProgramResult;
 using sim::test::runProgram;
 using sim::test::SimChild;
-
-std::string cliPath() {
-    const char* dir = std::getenv("DAZADERI_BIN");
-    return std::string(dir ? dir : ".") + "/dazaderi-cli";
-}
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
-}
 
 // The diagnosis of the simulator started with `simArgs`, as JSON.
 struct Diagnosis {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ser2net_process.h"
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -15,11 +16,6 @@ namespace {
 using sim::test::ProgramResult;
 using sim::test::runProgram;
 using sim::test::SimChild;
-
-std::string cliPath() {
-    const char* dir = std::getenv("DAZADERI_BIN");
-    return std::string(dir ? dir : ".") + "/dazaderi-cli";
-}
 
 ProgramResult info(const std::string& port) {
     return runProgram({cliPath(), "--port", port, "--json", "info"}, 20000, {});

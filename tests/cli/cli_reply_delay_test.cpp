@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -16,18 +17,9 @@ using sim::test::ProgramResult;
 using sim::test::runProgram;
 using sim::test::SimChild;
 
-std::string cliPath() {
-    const char* dir = std::getenv("DAZADERI_BIN");
-    return std::string(dir ? dir : ".") + "/dazaderi-cli";
-}
-
 ProgramResult cli(const SimChild& sim, std::vector<std::string> args) {
     args.insert(args.begin(), {cliPath(), "--port", sim.portPath()});
     return runProgram(args, 20000, {});
-}
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
 }
 
 TEST(CliReplyDelay, InfoReadsASensorAt100MsWithoutATimeOut) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "port/zcomm.h"
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -22,10 +23,6 @@ ProgramResult scan(const SimChild& sim, std::vector<std::string> args) {
     args.insert(args.begin(), {std::string(dir ? dir : ".") + "/dazaderi-cli", "--port",
                                sim.portPath(), "scan", "--reply-delay", "30"});
     return runProgram(args, 30000);
-}
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
 }
 
 TEST(CliScan, OneLinePerFindAndTheFirstEndsIt) {

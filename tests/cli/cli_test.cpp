@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "port/zcomm.h"
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -23,11 +24,6 @@ using sim::test::SimChild;
 using sim::test::TempDir;
 
 constexpr int kLimitMs = 20000;
-
-std::string cliPath() {
-    const char* dir = std::getenv("DAZADERI_BIN");
-    return std::string(dir ? dir : ".") + "/dazaderi-cli";
-}
 
 ProgramResult cli(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
     args.insert(args.begin(), cliPath());
@@ -58,10 +54,6 @@ struct Device {
         return n;
     }
 };
-
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
-}
 
 nlohmann::json json(const ProgramResult& r) {
     return nlohmann::json::parse(r.out, nullptr, false);

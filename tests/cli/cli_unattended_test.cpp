@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "cli_program.h"
 #include "sim_child.h"
 
 namespace dz::test {
@@ -24,10 +25,6 @@ using sim::test::TempDir;
 
 constexpr int kLimitMs = 30000;
 
-std::string describe(const ProgramResult& r) {
-    return "exit " + std::to_string(r.exitCode) + "\nstdout:\n" + r.out + "stderr:\n" + r.err;
-}
-
 ProgramResult cliOn(const SimChild& sim, std::vector<std::string> args, std::vector<Step> steps) {
     const char* dir = std::getenv("DAZADERI_BIN");
     args.insert(args.begin(),
@@ -35,22 +32,8 @@ ProgramResult cliOn(const SimChild& sim, std::vector<std::string> args, std::vec
     return runProgram(args, kLimitMs, {}, std::move(steps));
 }
 
-// Ready once standard output holds `n` lines.
-std::function<bool(const ProgramResult&)> linesOut(int n) {
-    return [n](const ProgramResult& r) {
-        return std::count(r.out.begin(), r.out.end(), '\n') >= n;
-    };
-}
-
 std::function<void(pid_t)> sendSignal(int signal) {
     return [signal](pid_t pid) { ::kill(pid, signal); };
-}
-
-std::vector<std::string> fileLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
 }
 
 TEST(CliWatch, GoesOnThroughASilenceWithEmptyCells) {
