@@ -66,6 +66,11 @@ std::string sensorName(const BusFileSensor& f) {
     return f.label.empty() ? address : f.label + " (" + address + ")";
 }
 
+// Identified and not silent since: what every face of a sensor's line calls answering.
+bool answering(const SensorSession& s, const bus::MemberState& m) {
+    return m.silentTurns == 0 && s.identity().has_value();
+}
+
 ordered_json sensorJson(const BusFileSensor& f, const SensorSession& s, const bus::MemberState& m,
                         const std::string& silentSince, int64_t nowMs) {
     ordered_json j;
@@ -76,7 +81,7 @@ ordered_json sensorJson(const BusFileSensor& f, const SensorSession& s, const bu
         j["serial"] = id->serial;
         j["firmware"] = firmwareText(id->firmware);
     }
-    j["answering"] = m.silentTurns == 0 && s.identity().has_value();
+    j["answering"] = answering(s, m);
     if (!silentSince.empty()) j["silent_since"] = silentSince;
     if (m.foreignSerial) j["another_serial"] = *m.foreignSerial;
     if (m.expectedSerial) j["expected_serial"] = *m.expectedSerial;
@@ -106,7 +111,7 @@ ordered_json sensorJson(const BusFileSensor& f, const SensorSession& s, const bu
 std::string trouble(const SensorSession& s, const bus::MemberState& m,
                     const std::string& silentSince) {
     std::string out;
-    if (m.silentTurns > 0 || !s.identity())
+    if (!answering(s, m))
         out = silentSince.empty() ? "not answering" : "not answering since " + silentSince;
     if (m.foreignSerial)
         out += std::string(out.empty() ? "" : "; ") + "ANOTHER DEVICE: serial " +
@@ -186,7 +191,7 @@ class BusRun {
             const SensorSession& s = m_bus->sensor(i);
             const std::string wrong = trouble(s, m_bus->state(i), silentSince(i));
             out << time << "  " << sensorName(m_setup.sensors[i]);
-            if (m_bus->state(i).silentTurns == 0) out << readingsText(s);
+            if (answering(s, m_bus->state(i))) out << readingsText(s);
             if (!wrong.empty()) out << "  " << wrong;
             out << "\n";
         }
@@ -325,7 +330,7 @@ int runBusInfo(const CommonOptions& o, const BusOptions& b, Streams s) {
     ordered_json list = ordered_json::array();
     for (size_t i = 0; i < bus.size(); ++i) {
         const SensorSession& ss = bus.sensor(i);
-        const bool answers = bus.state(i).silentTurns == 0 && ss.identity().has_value();
+        const bool answers = answering(ss, bus.state(i));
         silent += answers ? 0 : 1;
         if (o.json) {
             list.push_back(sensorJson(run.sensors()[i], ss, bus.state(i), run.silentSince(i), now));
