@@ -815,22 +815,33 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
     for (const char* baud : {"19200", "115200"}) {
         const std::string at = std::string("_") + baud;
         const auto wire = get(v, "bus_wire_ms" + at);
+        const auto exact = get(v, "bus_wire_exact_ms" + at);
         Row input{std::string("Bus: cycle of 40 sensors at ") + baud + ", replies taken as they come",
-                  "ms", get(v, "bus_cycle_input_ms" + at), "sum of transactions on the wire", wire,
-                  "<= 1.1x"};
+                  "ms", get(v, "bus_cycle_input_ms" + at),
+                  "the sensors' transactions (wire, on their ms tick)", wire, "<= 1.1x"};
         Row tick{std::string("Bus: the same on the 5 ms receive tick"), "ms",
-                 get(v, "bus_cycle_tick_ms" + at), "sum of transactions on the wire", wire, ""};
-        Row own{std::string("Bus: its own time per cycle at ") + baud + " (replies at once)", "ms",
-                get(v, "bus_own_ms_per_cycle" + at), "", {}, ""};
+                 get(v, "bus_cycle_tick_ms" + at), "the sensors' transactions (wire, on their ms tick)",
+                 wire, ""};
+        // What a cycle would take on a line whose sensors answer at the exact wire time: that
+        // time and the bus's own, which replies at once show.
+        std::optional<double> exactCycle;
+        if (exact) exactCycle = *exact + get(v, "bus_own_ms_per_cycle" + at).value_or(0);
+        Row own{std::string("Bus: exact wire time plus its own time per cycle at ") + baud, "ms",
+                exactCycle, "sum of transactions on the wire, exact", exact, "<= 1.1x"};
         Row dead{std::string("Bus: one dead sensor among 40 at ") + baud + ", cycle grows by",
                  "ms", get(v, "bus_dead_extra_ms_per_cycle" + at), "", {},
                  "one time-out per pause"};
         if (input.ratio()) input.met = *input.ratio() <= 1.1;
+        if (own.ratio()) own.met = *own.ratio() <= 1.1;
         char text[120];
         std::snprintf(text, sizeof text,
-                      "spread %.1f ms; the simulator times replies to its millisecond clock",
-                      get(v, "bus_cycle_input_spread_ms" + at).value_or(0));
+                      "spread %.1f ms; %.2fx the exact wire time",
+                      get(v, "bus_cycle_input_spread_ms" + at).value_or(0),
+                      get(v, "bus_ratio_input_exact" + at).value_or(0));
         input.note = text;
+        std::snprintf(text, sizeof text, "own time %.2f ms a cycle, replies at once",
+                      get(v, "bus_own_ms_per_cycle" + at).value_or(0));
+        own.note = text;
         std::snprintf(text, sizeof text, "%.3f time-outs a cycle",
                       get(v, "bus_dead_timeouts_per_cycle" + at).value_or(0));
         dead.note = text;

@@ -39,13 +39,16 @@ struct WireCount final : modbus::LinkListener {
     uint32_t baud;
     size_t sentBytes = 0;
     double wireMs = 0;  // each answered attempt: request and reply, rounded up to the ms
+    double exactWireMs = 0;  // the same, not rounded
     uint64_t timeouts = 0;
     void linkEvent(const modbus::LinkEvent& e) override {
         const int bits = device::bitsPerCharacter(device::Framing::N1);
         if (e.kind == modbus::LinkEventKind::Sent) sentBytes = e.bytes.size();
-        if (e.kind == modbus::LinkEventKind::Received && e.accepted)
-            wireMs += std::ceil(static_cast<double>(sentBytes + e.bytes.size()) * bits * 1000.0 /
-                                baud);
+        if (e.kind == modbus::LinkEventKind::Received && e.accepted) {
+            const double ms = static_cast<double>(sentBytes + e.bytes.size()) * bits * 1000.0 / baud;
+            wireMs += std::ceil(ms);
+            exactWireMs += ms;
+        }
         if (e.kind == modbus::LinkEventKind::Timeout) ++timeouts;
     }
 };
@@ -53,6 +56,7 @@ struct WireCount final : modbus::LinkListener {
 struct Run {
     double cycleMs = 0;   // mean over the measured cycles
     double wireMs = 0;    // the same cycles' sum of wire times, per cycle
+    double exactWireMs = 0;
     double timeouts = 0;  // per cycle
 };
 
@@ -86,8 +90,9 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
     link.close();
     run.cycleMs = ms / cycles;
     // The reply delay of the simulated sensors is 0: the wire is the whole of a transaction,
-    // which the simulator rounds up to the millisecond as the reference does.
+    // which the simulator, timing replies on its millisecond tick, rounds up to the ms.
     run.wireMs = wire.wireMs / cycles;
+    run.exactWireMs = wire.exactWireMs / cycles;
     run.timeouts = static_cast<double>(wire.timeouts) / cycles;
     return run;
 }
@@ -131,8 +136,8 @@ int main(int argc, char** argv) {
         if (!startSim(sim, baud, true, port) || !startSim(instantSim, baud, false, instantPort))
             return 1;
         const std::string at = "_" + std::to_string(baud);
-        std::vector<double> tick, input, wire, ratioTick, ratioInput, deadExtra, deadTimeouts,
-            ownMs;
+        std::vector<double> tick, input, wire, exactWire, ratioTick, ratioInput, ratioExact,
+            deadExtra, deadTimeouts, ownMs;
         // Rounds interleave the ways, so a slow moment of the machine falls on both.
         for (int r = 0; r < rounds; ++r) {
             const Run t = measure(port, baud, sensors, 0, cycles, false);
@@ -144,6 +149,8 @@ int main(int argc, char** argv) {
             tick.push_back(t.cycleMs);
             input.push_back(i.cycleMs);
             wire.push_back(i.wireMs);
+            exactWire.push_back(i.exactWireMs);
+            ratioExact.push_back(i.cycleMs / i.exactWireMs);
             ratioTick.push_back(t.cycleMs / t.wireMs);
             ratioInput.push_back(i.cycleMs / i.wireMs);
             deadExtra.push_back(d.cycleMs - i.cycleMs);
@@ -160,8 +167,10 @@ int main(int argc, char** argv) {
         print("bus_cycle_input_spread_ms" + at, spread(input));
         print("bus_ratio_tick" + at, median(ratioTick));
         print("bus_ratio_input" + at, median(ratioInput));
+        print("bus_wire_exact_ms" + at, median(exactWire));
+        print("bus_ratio_input_exact" + at, median(ratioExact));
         print("bus_own_ms_per_cycle" + at, median(ownMs));
-        print("bus_ratio_own" + at, (median(wire) + median(ownMs)) / median(wire));
+        print("bus_ratio_own" + at, (median(exactWire) + median(ownMs)) / median(exactWire));
         print("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));
         print("bus_dead_timeouts_per_cycle" + at, median(deadTimeouts));
         sim.stop();

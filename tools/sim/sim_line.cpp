@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace dz::sim {
 
@@ -132,6 +133,7 @@ bool PtyLine::readAvailable(Bytes& out) {
         const ssize_t n = ::read(m_master, buf.data(), buf.size());
         if (n > 0) {
             out.insert(out.end(), buf.begin(), buf.begin() + n);
+            m_heard = true;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -173,6 +175,12 @@ bool PtyLine::releaseStaleExclusive(int64_t nowMs) {
 #ifdef TIOCGEXCL
     if (m_device < 0 || nowMs < m_nextExclCheckMs) return false;
     m_nextExclCheckMs = nowMs + kExclCheckMs;
+    // A program that talks holds the port. Reading /proc/locks takes milliseconds on some
+    // kernels, so it is left for a quiet line, where it delays no reply.
+    if (std::exchange(m_heard, false)) {
+        m_exclSeen = 0;
+        return false;
+    }
     int exclusive = 0;
     if (::ioctl(m_device, TIOCGEXCL, &exclusive) != 0 || !exclusive || flockHeld()) {
         m_exclSeen = 0;

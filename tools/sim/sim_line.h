@@ -45,8 +45,9 @@ public:
     // closes, because the pty lives on (this object holds it). The next open by a non-root
     // user would then fail with EBUSY although nobody uses the port. Called periodically,
     // this clears the flag once it has seen it set on two checks `kExclCheckMs` apart with no
-    // flock held on the device end, i.e. after its owner is gone: owners that lock take
-    // TIOCEXCL and flock together. Returns true when it cleared the flag.
+    // flock held on the device end and no bytes from the port between them, i.e. after its
+    // owner is gone: owners that lock take TIOCEXCL and flock together. Returns true when it
+    // cleared the flag.
     bool releaseStaleExclusive(int64_t nowMs);
 
     static constexpr int64_t kExclCheckMs = 100;
@@ -60,6 +61,7 @@ private:
     std::string m_lockKey;  // the device end as /proc/locks names it, "00:1a:3"
     int64_t m_nextExclCheckMs = 0;
     int m_exclSeen = 0;
+    bool m_heard = false;  // bytes came from the port since the last check
 };
 
 // termios speed constant for a bitrate and back; 0 for an unsupported value.
