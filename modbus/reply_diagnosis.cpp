@@ -82,9 +82,10 @@ WhatCameBack WhatCame(const std::vector<std::vector<uint8_t>>& replies, uint8_t 
     Phrase fromOthers;
     Phrase checkAddress;
     if (!others.empty()) {
-        fromOthers = said(others.size() == 1 ? DZ_TRANSLATE_NOOP("Line doctor", "replies from address %1")
-                                             : DZ_TRANSLATE_NOOP("Line doctor", "replies from addresses %1"),
-                          {ValuePhrase(addressList(others))});
+        fromOthers =
+            said(others.size() == 1 ? DZ_TRANSLATE_NOOP("Line doctor", "replies from address %1")
+                                    : DZ_TRANSLATE_NOOP("Line doctor", "replies from addresses %1"),
+                 {ValuePhrase(addressList(others))});
         checkAddress = said(DZ_TRANSLATE_NOOP(
             "Line doctor", "check the device's address and for another device at that address"));
     }
@@ -92,9 +93,10 @@ WhatCameBack WhatCame(const std::vector<std::vector<uint8_t>>& replies, uint8_t 
     Phrase checkLine;
     if (!noise.empty()) {
         const bool each = noisy == replies.size();
-        noiseBefore = said(each ? DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before each reply")
-                                : DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before some replies"),
-                           {noiseAmount(noise)});
+        noiseBefore =
+            said(each ? DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before each reply")
+                      : DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before some replies"),
+                 {noiseAmount(noise)});
         checkLine = said(DZ_TRANSLATE_NOOP(
             "Line doctor",
             "check the line's termination and for another device talking on the line"));

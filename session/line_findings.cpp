@@ -54,7 +54,8 @@ std::string hexBytes(const std::vector<uint8_t>& bytes) {
 }
 
 Phrase firstBytes(const std::vector<uint8_t>& bytes) {
-    return said(DZ_TRANSLATE_NOOP("Line doctor", "first bytes: %1"), {ValuePhrase(hexBytes(bytes))});
+    return said(DZ_TRANSLATE_NOOP("Line doctor", "first bytes: %1"),
+                {ValuePhrase(hexBytes(bytes))});
 }
 
 std::string msText(double ms) {
@@ -99,8 +100,9 @@ Phrase listed(std::vector<Phrase> items, const char* lastJoin) {
         if (i == 0)
             out = std::move(items[i]);
         else
-            out = said(i + 1 == items.size() ? lastJoin : DZ_TRANSLATE_NOOP("Line doctor", "%1, %2"),
-                       {std::move(out), std::move(items[i])});
+            out =
+                said(i + 1 == items.size() ? lastJoin : DZ_TRANSLATE_NOOP("Line doctor", "%1, %2"),
+                     {std::move(out), std::move(items[i])});
     }
     return out;
 }
@@ -129,8 +131,8 @@ Phrase noLineErrorCounts() {
 using Evidence = std::vector<std::pair<std::string, int64_t>>;
 
 // A finding from its words; its English is written from them where it is added.
-Finding finding(Severity severity, std::string key, Phrase text, Phrase advice,
-                Evidence evidence, std::vector<Phrase> notes = {}) {
+Finding finding(Severity severity, std::string key, Phrase text, Phrase advice, Evidence evidence,
+                std::vector<Phrase> notes = {}) {
     Finding f;
     f.severity = severity;
     f.key = std::move(key);
@@ -212,12 +214,13 @@ struct Judge {
             const bool every = t.echoes >= t.sent;
             add(finding(
                 Severity::Info, "echo",
-                said(every ? DZ_TRANSLATE_NOOP(
-                                 "Line doctor",
-                                 "The adapter echoes every request (%1 of %2): echo removal is on.")
-                           : DZ_TRANSLATE_NOOP(
-                                 "Line doctor",
-                                 "The adapter echoes some requests (%1 of %2): echo removal is on."),
+                said(every
+                         ? DZ_TRANSLATE_NOOP(
+                               "Line doctor",
+                               "The adapter echoes every request (%1 of %2): echo removal is on.")
+                         : DZ_TRANSLATE_NOOP(
+                               "Line doctor",
+                               "The adapter echoes some requests (%1 of %2): echo removal is on."),
                      {number(t.echoes), number(t.sent)}),
                 said(DZ_TRANSLATE_NOOP("Line doctor",
                                        "Nothing to do here; other programs on this adapter need "
@@ -231,11 +234,13 @@ struct Judge {
         const LineErrorCounts& e = *t.lineErrors;
         add(finding(
             Severity::Warning, "line-errors",
-            said(DZ_TRANSLATE_NOOP("Line doctor",
-                                   "Replies arrive with parity/framing errors (%1 parity, %2 "
-                                   "framing, %3 overrun, %4 break reports from the port's driver)."),
-                 {number(static_cast<uint64_t>(e.parity)), number(static_cast<uint64_t>(e.framing)),
-                  number(static_cast<uint64_t>(e.overrun)), number(static_cast<uint64_t>(e.breaks))}),
+            said(
+                DZ_TRANSLATE_NOOP("Line doctor",
+                                  "Replies arrive with parity/framing errors (%1 parity, %2 "
+                                  "framing, %3 overrun, %4 break reports from the port's driver)."),
+                {number(static_cast<uint64_t>(e.parity)), number(static_cast<uint64_t>(e.framing)),
+                 number(static_cast<uint64_t>(e.overrun)),
+                 number(static_cast<uint64_t>(e.breaks))}),
             said(DZ_TRANSLATE_NOOP("Line doctor",
                                    "Check that the sensor uses %1 (parity and stop bits too), then "
                                    "the terminators and the cable's shield."),
@@ -279,10 +284,10 @@ struct Judge {
             return;
         }
         // On a line that talks by itself, what comes where nobody answers is that noise.
-        const bool onlyNoise = t.idleBytes >= kStrayBytes && a.otherNode == 0 &&
-                               WhatCame(a.failedReplies, static_cast<uint8_t>(a.address),
-                                        modbus::kFnReadHolding)
-                                   .what.empty();
+        const bool onlyNoise =
+            t.idleBytes >= kStrayBytes && a.otherNode == 0 &&
+            WhatCame(a.failedReplies, static_cast<uint8_t>(a.address), modbus::kFnReadHolding)
+                .what.empty();
         if (a.answered == 0 && a.exceptions == 0 && (a.silent >= a.attempts || onlyNoise)) {
             add(finding(
                 Severity::Fault, "no-answer",
@@ -309,6 +314,7 @@ struct Judge {
                                        "The device at address %1 refuses the identity read with "
                                        "exception %2 (%3, %4 of %5 requests)."),
                      {number(a.address), number(int{a.exceptionCode}),
+                      // The exception's name as the traffic monitor translates it.
                       PatternPhrase("Traffic", modbus::ExceptionName(a.exceptionCode)),
                       number(a.exceptions), number(a.attempts)}),
                 said(DZ_TRANSLATE_NOOP("Line doctor",
@@ -329,15 +335,17 @@ struct Judge {
                                        "Check the connections and the terminators; a sensor that "
                                        "restarts or a collision with another master also does "
                                        "it.")),
-                {{"silent_attempts", a.silent}, {"requests", a.attempts},
-                 {"failed_reads", missed}, {"reads", a.reads}}));
+                {{"silent_attempts", a.silent},
+                 {"requests", a.attempts},
+                 {"failed_reads", missed},
+                 {"reads", a.reads}}));
         }
     }
 
     // The bitrates that explain every checked reply.
     static std::vector<uint32_t> ratesOfAll(const std::vector<const std::vector<uint8_t>*>& replies,
-                                            const std::vector<ReplyShape>& shapes,
-                                            uint32_t baud, Framing framing) {
+                                            const std::vector<ReplyShape>& shapes, uint32_t baud,
+                                            Framing framing) {
         std::vector<uint32_t> common;
         size_t checked = 0;
         std::set<std::vector<uint8_t>> seen;
@@ -400,14 +408,17 @@ struct Judge {
             said(DZ_TRANSLATE_NOOP("Line doctor",
                                    "Check the framing (parity, stop bits) of the sensor and of the "
                                    "tool, the terminators and the cable's shield and ground.")),
-            {{"failed_replies", failed}, {"crc_errors", a.crcErrors},
-             {"other_address", a.otherNode}, {"requests", a.attempts}});
+            {{"failed_replies", failed},
+             {"crc_errors", a.crcErrors},
+             {"other_address", a.otherNode},
+             {"requests", a.attempts}});
         WhatCameBack came =
             WhatCame(a.failedReplies, static_cast<uint8_t>(a.address), modbus::kFnReadHolding);
         if (!came.what.empty()) {
-            f.said = said(DZ_TRANSLATE_NOOP("Line doctor", "Replies at address %1 fail (%2 of %3 requests): %4."),
-                          {number(a.address), number(failed), number(a.attempts),
-                           std::move(came.whatSaid)});
+            f.said = said(
+                DZ_TRANSLATE_NOOP("Line doctor",
+                                  "Replies at address %1 fail (%2 of %3 requests): %4."),
+                {number(a.address), number(failed), number(a.attempts), std::move(came.whatSaid)});
             f.todo = said(DZ_TRANSLATE_NOOP("Line doctor", "%1."), {std::move(came.hintSaid)});
         }
         if (!a.failedReplies.empty()) f.seen.push_back(firstBytes(a.failedReplies.front()));
@@ -437,8 +448,8 @@ struct Judge {
         for (const AddressTally& a : t.addresses) {
             if (a.replyMs.empty()) continue;
             const double longest = *std::max_element(a.replyMs.begin(), a.replyMs.end());
-            const bool near = a.late > 0 || (a.shortestWaitMs > 0 &&
-                                             longest > kNearTimeOut * a.shortestWaitMs);
+            const bool near =
+                a.late > 0 || (a.shortestWaitMs > 0 && longest > kNearTimeOut * a.shortestWaitMs);
             slow = slow || near;
             late += a.late;
             ranges.push_back(replyTimeAt(a, near));
@@ -468,10 +479,10 @@ struct Judge {
             reads += a.reads;
             answered += a.answered;
             if (a.answered == 0) continue;
-            each.push_back(said(DZ_TRANSLATE_NOOP("Line doctor",
-                                                  "%1 of %2 reads at address %3 (reply time %4)"),
-                                {number(a.answered), number(a.reads), number(a.address),
-                                 replyTimePhrase(a.replyMs)}));
+            each.push_back(said(
+                DZ_TRANSLATE_NOOP("Line doctor", "%1 of %2 reads at address %3 (reply time %4)"),
+                {number(a.answered), number(a.reads), number(a.address),
+                 replyTimePhrase(a.replyMs)}));
         }
         if (each.empty()) return;
         add(finding(Severity::Info, "answered",
@@ -498,10 +509,13 @@ struct Judge {
                                    "time %3."),
                  {number(answered), number(reads), replyTimePhrase(all)}),
             {},
-            {{"reads", reads}, {"answered", answered}, {"idle_bytes", static_cast<int64_t>(t.idleBytes)}});
+            {{"reads", reads},
+             {"answered", answered},
+             {"idle_bytes", static_cast<int64_t>(t.idleBytes)}});
         if (!t.lineErrors) f.seen.push_back(noLineErrorCounts());
         if (t.stopped)
-            f.seen.push_back(said(DZ_TRANSLATE_NOOP("Line doctor", "the run was stopped before its end")));
+            f.seen.push_back(
+                said(DZ_TRANSLATE_NOOP("Line doctor", "the run was stopped before its end")));
         add(std::move(f));
     }
 };
@@ -510,10 +524,14 @@ struct Judge {
 
 std::string_view severityName(Severity s) {
     switch (s) {
-        case Severity::Ok: return "ok";
-        case Severity::Info: return "info";
-        case Severity::Warning: return "warning";
-        case Severity::Fault: return "fault";
+        case Severity::Ok:
+            return "ok";
+        case Severity::Info:
+            return "info";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Fault:
+            return "fault";
     }
     return "info";
 }
