@@ -17,6 +17,7 @@
 
 #include "app/control_views.h"
 #include "app/language.h"
+#include "app/shown_phrases.h"
 #include "model/find_use.h"
 #include "port/line_errors.h"
 #include "port/named_port.h"
@@ -90,6 +91,14 @@ QString severityText(device::Severity s) {
         case device::Severity::Fault: return DiagnoseDialog::tr("Fault");
     }
     return {};
+}
+
+// A finding's sentence in the language shown. Its first letter is raised: advice may begin with
+// a clause that other messages hold inside theirs.
+QString sentence(const device::Phrase& p) {
+    QString s = shownPhrase(p);
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
 }
 
 QString evidenceText(const device::Finding& f) {
@@ -224,6 +233,10 @@ void DiagnoseDialog::buildControls() {
     buttons->addWidget(m_copy);
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
+    // The findings of a run done follow the language too.
+    followLanguage(this, [this] {
+        if (m_finished && !m_findings.empty()) listFindings();
+    });
 
     connect(m_start, &QPushButton::clicked, this, [this] { start(); });
     connect(m_stopButton, &QPushButton::clicked, this, [this] { m_stop = true; });
@@ -352,13 +365,13 @@ void DiagnoseDialog::listFindings() {
     const int width = std::max(200, m_list->viewport()->width() - nameWidth -
                                         2 * m_list->indentation() - 4 * fm.averageCharWidth());
     for (const device::Finding& f : m_findings) {
-        auto* item = row(new QTreeWidgetItem(m_list), severityText(f.severity), qs(f.text), fm, width);
+        auto* item = row(new QTreeWidgetItem(m_list), severityText(f.severity), sentence(f.said), fm, width);
         if (!f.evidence.empty())
             row(new QTreeWidgetItem(item), tr("Evidence"), evidenceText(f), fm, width);
-        for (const std::string& n : f.notes)
-            row(new QTreeWidgetItem(item), tr("Seen"), qs(n), fm, width);
-        if (!f.advice.empty())
-            row(new QTreeWidgetItem(item), tr("What to do"), qs(f.advice), fm, width);
+        for (const device::Phrase& n : f.seen)
+            row(new QTreeWidgetItem(item), tr("Seen"), shownPhrase(n), fm, width);
+        if (!f.todo.empty())
+            row(new QTreeWidgetItem(item), tr("What to do"), sentence(f.todo), fm, width);
     }
     m_list->expandAll();
 }
@@ -371,10 +384,10 @@ void DiagnoseDialog::resizeEvent(QResizeEvent* event) {
 QString DiagnoseDialog::findingsText() const {
     QString out = tr("Line doctor: %1").arg(m_lineText->text()) + "\n";
     for (const device::Finding& f : m_findings) {
-        out += "[" + severityText(f.severity) + "] " + qs(f.text) + "\n";
+        out += "[" + severityText(f.severity) + "] " + sentence(f.said) + "\n";
         if (!f.evidence.empty()) out += "    " + tr("Evidence") + ": " + evidenceText(f) + "\n";
-        for (const std::string& n : f.notes) out += "    " + tr("Seen") + ": " + qs(n) + "\n";
-        if (!f.advice.empty()) out += "    " + tr("What to do") + ": " + qs(f.advice) + "\n";
+        for (const device::Phrase& n : f.seen) out += "    " + tr("Seen") + ": " + shownPhrase(n) + "\n";
+        if (!f.todo.empty()) out += "    " + tr("What to do") + ": " + sentence(f.todo) + "\n";
     }
     return out;
 }

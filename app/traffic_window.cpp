@@ -21,7 +21,7 @@
 #include <set>
 
 #include "app/language.h"
-#include "app/traffic_meanings.h"
+#include "app/shown_phrases.h"
 
 namespace dz::app {
 
@@ -41,7 +41,7 @@ QString directionText(device::LineDirection d) {
 
 // In the window's language; a line made without phrases by its English text.
 QString meaningText(const device::LinkLine& line) {
-    return line.meaning.empty() ? QString::fromStdString(line.text) : shownMeaning(line.meaning);
+    return line.meaning.empty() ? QString::fromStdString(line.text) : shownPhrases(line.meaning);
 }
 
 QString timeText(int64_t ms) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "modbus/crc16.h"
+#include "numbers/translation_mark.h"
 
 namespace dz::device {
 
@@ -29,8 +30,37 @@ std::optional<Found> frameAtTheEnd(const std::vector<uint8_t>& bytes, uint8_t fu
     return std::nullopt;
 }
 
-std::string bytesWord(size_t n) {
-    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+Phrase said(const char* pattern, std::vector<Phrase> parts = {}) {
+    return PatternPhrase(kLineDoctorContext, pattern, std::move(parts));
+}
+
+Phrase number(size_t n) {
+    return NumberPhrase(static_cast<int64_t>(n));
+}
+
+// "7", "7, 9": addresses as the line doctor lists them.
+std::string addressList(const std::set<unsigned>& addresses) {
+    std::string out;
+    for (unsigned a : addresses) out += (out.empty() ? "" : ", ") + std::to_string(a);
+    return out;
+}
+
+// "2 bytes", "1 to 3 bytes": how much noise came ahead of the replies.
+Phrase noiseAmount(const std::set<size_t>& lengths) {
+    if (lengths.size() > 1)
+        return said(DZ_TRANSLATE_NOOP("Line doctor", "%1 to %2 bytes"),
+                    {number(*lengths.begin()), number(*lengths.rbegin())});
+    const size_t n = *lengths.begin();
+    return said(n == 1 ? DZ_TRANSLATE_NOOP("Line doctor", "%1 byte")
+                       : DZ_TRANSLATE_NOOP("Line doctor", "%1 bytes"),
+                {number(n)});
+}
+
+// One clause after another, as the line doctor lists what came and what to check.
+Phrase joined(Phrase first, Phrase second, const char* pattern) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    return said(pattern, {std::move(first), std::move(second)});
 }
 
 }  // namespace
@@ -49,30 +79,36 @@ WhatCameBack WhatCame(const std::vector<std::vector<uint8_t>>& replies, uint8_t 
             ++noisy;
         }
     }
-    std::string out;
-    std::string hint;
+    Phrase fromOthers;
+    Phrase checkAddress;
     if (!others.empty()) {
-        hint = "check the device's address and for another device at that address";
-        out = others.size() == 1 ? "replies from address " : "replies from addresses ";
-        bool first = true;
-        for (unsigned a : others) {
-            out += (first ? "" : ", ") + std::to_string(a);
-            first = false;
-        }
+        fromOthers =
+            said(others.size() == 1 ? DZ_TRANSLATE_NOOP("Line doctor", "replies from address %1")
+                                    : DZ_TRANSLATE_NOOP("Line doctor", "replies from addresses %1"),
+                 {ValuePhrase(addressList(others))});
+        checkAddress = said(DZ_TRANSLATE_NOOP(
+            "Line doctor", "check the device's address and for another device at that address"));
     }
+    Phrase noiseBefore;
+    Phrase checkLine;
     if (!noise.empty()) {
-        if (!out.empty()) out += ", ";
-        hint += std::string(hint.empty() ? "" : "; ") +
-                "check the line's termination and for another device talking on the line";
         const bool each = noisy == replies.size();
-        if (noise.size() == 1)
-            out += bytesWord(*noise.begin()) + " of noise before " +
-                   (each ? "each reply" : "some replies");
-        else
-            out += std::to_string(*noise.begin()) + " to " + bytesWord(*noise.rbegin()) +
-                   " of noise before " + (each ? "each reply" : "some replies");
+        noiseBefore =
+            said(each ? DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before each reply")
+                      : DZ_TRANSLATE_NOOP("Line doctor", "%1 of noise before some replies"),
+                 {noiseAmount(noise)});
+        checkLine = said(DZ_TRANSLATE_NOOP(
+            "Line doctor",
+            "check the line's termination and for another device talking on the line"));
     }
-    return {out, hint};
+    WhatCameBack came;
+    came.whatSaid = joined(std::move(fromOthers), std::move(noiseBefore),
+                           DZ_TRANSLATE_NOOP("Line doctor", "%1, %2"));
+    came.hintSaid = joined(std::move(checkAddress), std::move(checkLine),
+                           DZ_TRANSLATE_NOOP("Line doctor", "%1; %2"));
+    came.what = EnglishText(came.whatSaid);
+    came.hint = EnglishText(came.hintSaid);
+    return came;
 }
 
 }  // namespace dz::device

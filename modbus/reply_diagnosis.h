@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "numbers/phrase.h"
+
 namespace dz::device {
+
+// The context the line doctor's words are marked with for the translators.
+inline constexpr char kLineDoctorContext[] = "Line doctor";
 
 struct WhatCameBack {
     std::string what;  // "replies from address 7", "3 bytes of noise before each reply"
     std::string hint;  // what to check for it
+    // The same words, for the window to show in its language.
+    Phrase whatSaid;
+    Phrase hintSaid;
 };
 
 // The bytes of each failed attempt (as the engine collected them) for a request of `function`

@@ -18,16 +18,19 @@ using modbus::LinkEvent;
 using modbus::LinkEventKind;
 using Phrases = std::vector<LinkPhrase>;
 
+// The context the patterns here are marked with.
+constexpr char kTraffic[] = "Traffic";
+
 LinkPhrase value(std::string text) {
-    return {nullptr, std::move(text), {}};
+    return ValuePhrase(std::move(text));
 }
 
 LinkPhrase number(size_t n) {
-    return value(std::to_string(n));
+    return NumberPhrase(static_cast<int64_t>(n));
 }
 
 LinkPhrase phrase(const char* pattern, Phrases parts = {}) {
-    return {pattern, {}, std::move(parts)};
+    return PatternPhrase(kTraffic, pattern, std::move(parts));
 }
 
 std::string hex4(unsigned value) {
@@ -183,30 +186,7 @@ Phrases describeEvent(const LinkEvent& e, const Features* features, bool& error)
     return {};
 }
 
-void appendEnglish(const LinkPhrase& p, std::string& out) {
-    if (!p.pattern) {
-        out += p.value;
-        return;
-    }
-    for (const char* c = p.pattern; *c; ++c) {
-        const bool place = c[0] == '%' && c[1] >= '1' && c[1] <= '9';
-        const size_t part = place ? size_t(c[1] - '1') : 0;
-        if (place && part < p.parts.size()) {
-            appendEnglish(p.parts[part], out);
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-}
-
 }  // namespace
-
-std::string EnglishText(const std::vector<LinkPhrase>& phrases) {
-    std::string out;
-    for (const LinkPhrase& p : phrases) appendEnglish(p, out);
-    return out;
-}
 
 std::string HexBytes(std::span<const uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";

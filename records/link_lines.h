@@ -6,23 +6,15 @@
 #include <vector>
 
 #include "modbus/link_tap.h"
+#include "numbers/phrase.h"
 #include "sensor/register_meanings.h"
 
 namespace dz::device {
 
 enum class LineDirection : uint8_t { Out, In, Event };
 
-// A meaning in words a translator can take whole: an English pattern, marked for the
-// translators under the context "Traffic", whose places %1, %2... the parts fill in order. A
-// part without a pattern is a value shown as it is: a number, an address, a register's name.
-struct LinkPhrase {
-    const char* pattern = nullptr;
-    std::string value;
-    std::vector<LinkPhrase> parts;
-};
-
-// The English text of phrases written one after the other.
-std::string EnglishText(const std::vector<LinkPhrase>& phrases);
+// A meaning in words a translator can take whole, its patterns under the context "Traffic".
+using LinkPhrase = Phrase;
 
 // One line of the traffic monitor: when, which way, the bytes and what they mean.
 struct LinkLine {

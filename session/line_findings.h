@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/phrase.h"
 #include "port/line_errors.h"
 #include "port/line_settings.h"
 
@@ -32,6 +33,11 @@ struct Finding {
     std::vector<std::pair<std::string, int64_t>> evidence;
     // Further observations: bytes seen, what this port could not show.
     std::vector<std::string> notes;
+    // The same words for the window to show in its language: the text, the advice (empty
+    // when there is none) and each note. The English above is their English text.
+    Phrase said;
+    Phrase todo;
+    std::vector<Phrase> seen;
 };
 
 using serial::LineErrorCounts;

@@ -177,6 +177,245 @@ Ablehnungen: %6</translation>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>erste Bytes: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms (Median %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 Antwort</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 Antworten</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>diese Schnittstelle zählt keine Paritäts- und Rahmenfehler (ein Pseudo-Terminal oder eine Netzwerkschnittstelle), daher lassen sie sich hier nicht beurteilen</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>Die Schnittstelle wurde während des Laufs geschlossen: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>Prüfen Sie, ob der Adapter eingesteckt ist, und starten Sie die Diagnose erneut.</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>Es kommen Bytes, obwohl niemand sendet (%1 in %2 Ruhe): ein fehlender Bias- oder Abschlusswiderstand oder ein weiterer Master an der Leitung.</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>Prüfen Sie die Bias-Widerstände und die 120-Ω-Abschlusswiderstände an beiden Enden der Leitung und dass kein anderer Master sie abfragt.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>Der Adapter sendet Anfragen ohne ihr erstes Byte als Echo zurück (%1 von %2): Eine solche Kopie ist von einer Antwort nicht zu unterscheiden, daher scheitern Antworten.</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>Schalten Sie das Echo des Adapters ab (ein Schalter oder Jumper für Empfang während des Sendens) oder verwenden Sie einen anderen Adapter.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>Der Adapter sendet Anfragen als Echo zurück (%1 von %2), aber die Echo-Entfernung ist aus: Die Kopie steht vor jeder Antwort.</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>Schalten Sie die Echo-Entfernung ein (automatisch).</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>Der Adapter sendet jede Anfrage als Echo zurück (%1 von %2): Die Echo-Entfernung ist ein.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>Der Adapter sendet manche Anfragen als Echo zurück (%1 von %2): Die Echo-Entfernung ist ein.</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>Hier ist nichts zu tun; andere Programme an diesem Adapter brauchen ebenfalls eine Echo-Entfernung.</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>Antworten kommen mit Paritäts-/Rahmenfehlern an (%1 Parität, %2 Rahmen, %3 Überlauf, %4 Break, gemeldet vom Treiber der Schnittstelle).</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>Prüfen Sie, ob der Sensor %1 verwendet (auch Parität und Stoppbits), dann die Abschlusswiderstände und den Schirm des Kabels.</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>Die Bytes an Adresse %1 sind das bitweise Inverse einer gültigen Antwort (%2 von %3 gescheiterten Antworten): A und B sind wahrscheinlich vertauscht.</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>Tauschen Sie die Adern A und B am Adapter (Hersteller beschriften sie mal so, mal andersherum).</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>An Adresse %1 hat kein Sensor geantwortet (0 von %2 Lesevorgängen, %3): Es gibt keine Antworten zu beurteilen.</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>jeder Versuch ohne Antwort</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>nur Bytes wie das Rauschen der ruhenden Leitung</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>Prüfen Sie die Verdrahtung und Versorgung, Adresse und Leitungseinstellungen des Sensors; „Gerät suchen“ sucht einen Sensor an jeder Adresse und mit jeder Einstellung.</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>Das Gerät an Adresse %1 lehnt das Lesen der Kennung mit Ausnahme %2 ab (%3, %4 von %5 Anfragen).</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>Prüfen Sie, ob dies einer der Sensoren des Programms ist; an dieser Adresse kann ein Gerät anderer Art sitzen.</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>Manche Anfragen an Adresse %1 bekamen gar keine Antwort (%2 von %3 Anfragen; %4 von %5 Lesevorgängen scheiterten nach drei Versuchen).</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>Prüfen Sie die Verbindungen und die Abschlusswiderstände; auch ein Sensor, der neu startet, oder eine Kollision mit einem anderen Master bewirkt das.</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>An Adresse %1 antwortet etwas, aber jede Antwort scheitert bei %2 (%3, 0 von %4 Lesevorgängen beantwortet), und die Bytes sehen aus wie eine Antwort mit %5 Bit/s: Der Sensor ist auf %5 eingestellt — verwenden Sie „Gerät suchen“.</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>Führen Sie „Gerät suchen“ (dazaderi-cli scan) aus, um die Bitrate des Sensors zu bestätigen, und verbinden Sie dann mit ihr oder stellen Sie den Sensor auf %1 ein.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>Antworten an Adresse %1 scheitern (%2 von %3 Anfragen, %4), und die Bytes passen zu keinem bekannten Fehler der Leitung.</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 falsche CRC</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 falsche CRCs</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>Prüfen Sie den Zeichenrahmen (Parität, Stoppbits) von Sensor und Programm, die Abschlusswiderstände sowie Schirm und Masse des Kabels.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>Antworten an Adresse %1 scheitern (%2 von %3 Anfragen): %4.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>%1 an Adresse %2</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>%1 an Adresse %2 (%3 ms erlaubt)</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>%1 an Adresse %2 (%3 ms erlaubt, %4 nach Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>Antwortzeit %1: nahe der Zeitüberschreitung.</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>Erhöhen Sie die Antwortverzögerung, die das Programm dem Sensor lässt (seine serielle Verzögerung, --reply-delay), oder senken Sie die serielle Verzögerung des Sensors; ein langsamer Adapter oder ein Relais kommt hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>%1 von %2 Lesevorgängen an Adresse %3 (Antwortzeit %4)</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>Beantwortet: %1.</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>Die Leitung sieht gesund aus: %1 von %2 Anfragen beantwortet, Antwortzeit %3.</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>der Lauf wurde vor seinem Ende angehalten</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>%1 bis %2 Bytes</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>Antworten von Adresse %1</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>Antworten von den Adressen %1</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>prüfen Sie die Adresse des Geräts und ob ein anderes Gerät an dieser Adresse sitzt</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>%1 Störsignal vor jeder Antwort</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>%1 Störsignal vor manchen Antworten</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>prüfen Sie den Abschluss der Leitung und ob ein anderes Gerät auf der Leitung sendet</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

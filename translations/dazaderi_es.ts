@@ -177,6 +177,245 @@ Rechazos: %6</translation>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>primeros bytes: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms (mediana %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 respuesta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 respuestas</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>este puerto no cuenta los errores de paridad y de trama (un pseudoterminal o un puerto de red), así que aquí no pueden juzgarse</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>El puerto se cerró durante el diagnóstico: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>Compruebe que el adaptador esté conectado y vuelva a ejecutar el diagnóstico.</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>Llegan bytes mientras nadie habla (%1 en %2 de silencio): falta la polarización o la terminación, o hay otro maestro en la línea.</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>Compruebe las resistencias de polarización y las terminaciones de 120 Ω en ambos extremos de la línea, y que ningún otro maestro la consulte.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>El adaptador devuelve eco de las peticiones sin su primer byte (%1 de %2): esa copia no se distingue de una respuesta, así que las respuestas fallan.</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>Desactive el eco del adaptador (un interruptor o puente de recepción durante el envío) o use otro adaptador.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>El adaptador devuelve eco de las peticiones (%1 de %2) pero la eliminación del eco está desactivada: la copia queda delante de cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>Active la eliminación del eco (automática).</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>El adaptador devuelve eco de cada petición (%1 de %2): la eliminación del eco está activada.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>El adaptador devuelve eco de algunas peticiones (%1 de %2): la eliminación del eco está activada.</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>Aquí no hay nada que hacer; otros programas con este adaptador también necesitan eliminar el eco.</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>Llegan respuestas con errores de paridad/trama (%1 de paridad, %2 de trama, %3 de desbordamiento, %4 de break, según el controlador del puerto).</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>Compruebe que el sensor use %1 (también paridad y bits de parada), luego las terminaciones y el blindaje del cable.</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>Los bytes en la dirección %1 son el inverso bit a bit de una respuesta válida (%2 de %3 respuestas fallidas): A y B probablemente estén intercambiados.</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>Intercambie los hilos A y B en el adaptador (los fabricantes los rotulan de una u otra forma).</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>Ningún sensor respondió en la dirección %1 (0 de %2 lecturas, %3): no hay respuestas que juzgar.</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>ningún intento tuvo respuesta</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>solo bytes como el ruido de la línea en reposo</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>Compruebe el cableado y la alimentación, la dirección y los parámetros de línea del sensor; «Buscar equipo» busca un sensor en cualquier dirección y ajuste.</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>El equipo en la dirección %1 rechaza la lectura de identidad con la excepción %2 (%3, %4 de %5 peticiones).</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>Compruebe que sea uno de los sensores de la herramienta; en esta dirección puede haber otro tipo de equipo.</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>Algunas peticiones a la dirección %1 no tuvieron ninguna respuesta (%2 de %3 peticiones; %4 de %5 lecturas fallaron tras tres intentos).</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>Compruebe las conexiones y las terminaciones; un sensor que se reinicia o una colisión con otro maestro también lo provocan.</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>Algo responde en la dirección %1 pero cada respuesta falla a %2 (%3, 0 de %4 lecturas respondidas), y los bytes parecen una respuesta a %5 bit/s: el sensor está ajustado a %5; use «Buscar equipo».</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>Ejecute «Buscar equipo» (dazaderi-cli scan) para confirmar la velocidad del sensor y luego conecte a esa velocidad o ajuste el sensor a %1.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>Las respuestas en la dirección %1 fallan (%2 de %3 peticiones, %4), y los bytes no corresponden a ningún fallo conocido de la línea.</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 CRC erróneo</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 CRC erróneos</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>Compruebe el formato de trama (paridad, bits de parada) del sensor y de la herramienta, las terminaciones y el blindaje y la masa del cable.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>Las respuestas en la dirección %1 fallan (%2 de %3 peticiones): %4.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>%1 en la dirección %2</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>%1 en la dirección %2 (%3 ms permitidos)</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>%1 en la dirección %2 (%3 ms permitidos, %4 tras agotarse su tiempo)</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>Tiempo de respuesta %1: cerca del tiempo límite.</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>Aumente el retardo de respuesta que la herramienta concede al sensor (su retardo serie, --reply-delay) o reduzca el retardo serie del sensor; un adaptador o relé lento lo aumenta.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>%1 de %2 lecturas en la dirección %3 (tiempo de respuesta %4)</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>Respondidas: %1.</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>La línea parece sana: %1 de %2 peticiones respondidas, tiempo de respuesta %3.</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>el diagnóstico se detuvo antes de terminar</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>%1 a %2 bytes</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>respuestas de la dirección %1</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>respuestas de las direcciones %1</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>compruebe la dirección del equipo y si hay otro equipo en esa dirección</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>%1 de ruido antes de cada respuesta</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>%1 de ruido antes de algunas respuestas</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>compruebe la terminación de la línea y si otro equipo habla en la línea</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

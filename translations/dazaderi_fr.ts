@@ -177,6 +177,245 @@ Refus : %6</translation>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>premiers octets : %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms (médiane %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 réponse</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 réponses</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>ce port ne compte pas les erreurs de parité et de trame (un pseudo-terminal ou un port réseau), elles ne peuvent donc pas être jugées ici</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>Le port s’est fermé pendant le diagnostic : %1.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>Vérifiez que l’adaptateur est branché, puis relancez le diagnostic.</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>Des octets arrivent alors que personne ne parle (%1 en %2 de silence) : une polarisation ou une terminaison manquante, ou un autre maître sur la ligne.</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>Vérifiez les résistances de polarisation et les terminaisons de 120 Ω aux deux extrémités de la ligne, et qu’aucun autre maître ne l’interroge.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>L’adaptateur renvoie l’écho des requêtes sans leur premier octet (%1 sur %2) : une telle copie ne se distingue pas d’une réponse, les réponses échouent donc.</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>Coupez l’écho de l’adaptateur (un commutateur ou cavalier de réception pendant l’émission) ou utilisez un autre adaptateur.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>L’adaptateur renvoie l’écho des requêtes (%1 sur %2) mais le retrait de l’écho est désactivé : la copie précède chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>Activez le retrait de l’écho (auto).</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>L’adaptateur renvoie l’écho de chaque requête (%1 sur %2) : le retrait de l’écho est activé.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>L’adaptateur renvoie l’écho de certaines requêtes (%1 sur %2) : le retrait de l’écho est activé.</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>Rien à faire ici ; d’autres programmes sur cet adaptateur ont eux aussi besoin du retrait de l’écho.</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>Des réponses arrivent avec des erreurs de parité/trame (%1 parité, %2 trame, %3 débordement, %4 break, signalés par le pilote du port).</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>Vérifiez que le capteur utilise %1 (parité et bits de stop compris), puis les terminaisons et le blindage du câble.</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>Les octets à l’adresse %1 sont l’inverse bit à bit d’une réponse valide (%2 sur %3 réponses échouées) : A et B sont probablement inversés.</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>Intervertissez les fils A et B à l’adaptateur (les fabricants les marquent dans un sens ou dans l’autre).</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>Aucun capteur n’a répondu à l’adresse %1 (0 sur %2 lectures, %3) : aucune réponse à juger.</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>chaque tentative sans réponse</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>seulement des octets semblables au bruit de la ligne au repos</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>Vérifiez le câblage ainsi que l’alimentation, l’adresse et les paramètres de ligne du capteur ; « Rechercher un appareil » cherche un capteur à toute adresse et tout paramètre.</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>L’appareil à l’adresse %1 refuse la lecture d’identité avec l’exception %2 (%3, %4 sur %5 requêtes).</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>Vérifiez qu’il s’agit bien d’un des capteurs de l’outil ; un autre type d’appareil peut se trouver à cette adresse.</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>Certaines requêtes à l’adresse %1 n’ont reçu aucune réponse (%2 sur %3 requêtes ; %4 sur %5 lectures ont échoué après trois tentatives).</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>Vérifiez les connexions et les terminaisons ; un capteur qui redémarre ou une collision avec un autre maître le provoque aussi.</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>Quelque chose répond à l’adresse %1 mais chaque réponse échoue à %2 (%3, 0 sur %4 lectures réussies), et les octets ressemblent à une réponse à %5 bit/s : le capteur est réglé sur %5 — utilisez « Rechercher un appareil ».</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>Lancez « Rechercher un appareil » (dazaderi-cli scan) pour confirmer le débit du capteur, puis connectez-vous à ce débit ou réglez le capteur sur %1.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>Les réponses à l’adresse %1 échouent (%2 sur %3 requêtes, %4), et les octets ne correspondent à aucun défaut connu de la ligne.</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 CRC erroné</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 CRC erronés</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>Vérifiez le format de trame (parité, bits de stop) du capteur et de l’outil, les terminaisons ainsi que le blindage et la masse du câble.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>Les réponses à l’adresse %1 échouent (%2 sur %3 requêtes) : %4.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>%1 à l’adresse %2</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>%1 à l’adresse %2 (%3 ms permises)</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>%1 à l’adresse %2 (%3 ms permises, %4 après leur expiration)</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>Temps de réponse %1 : proche de l’expiration.</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>Augmentez le délai de réponse que l’outil accorde au capteur (son délai série, --reply-delay) ou réduisez le délai série du capteur ; un adaptateur ou relais lent s’y ajoute.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>%1 sur %2 lectures à l’adresse %3 (temps de réponse %4)</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>Réponses : %1.</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>La ligne semble saine : %1 sur %2 requêtes ont reçu une réponse, temps de réponse %3.</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>le diagnostic a été arrêté avant sa fin</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>%1 à %2 octets</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>réponses de l’adresse %1</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>réponses des adresses %1</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>vérifiez l’adresse de l’appareil et qu’aucun autre appareil n’occupe cette adresse</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>%1 de bruit avant chaque réponse</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>%1 de bruit avant certaines réponses</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>vérifiez la terminaison de la ligne et qu’aucun autre appareil ne parle sur la ligne</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

@@ -177,6 +177,245 @@ Rifiuti: %6</translation>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>primi byte: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms (mediana %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 risposta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 risposte</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>questa porta non conta gli errori di parità e di trama (uno pseudo-terminale o una porta di rete), quindi qui non si possono giudicare</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>La porta si è chiusa durante la diagnosi: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>Verificare che l’adattatore sia collegato, poi ripetere la diagnosi.</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>Arrivano byte mentre nessuno trasmette (%1 in %2 di silenzio): manca la polarizzazione o la terminazione, oppure c’è un altro master sulla linea.</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>Verificare le resistenze di polarizzazione e le terminazioni da 120 Ω a entrambe le estremità della linea, e che nessun altro master la interroghi.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>L’adattatore restituisce l’eco delle richieste senza il primo byte (%1 di %2): una tale copia non si distingue da una risposta, quindi le risposte falliscono.</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>Disattivare l’eco dell’adattatore (un interruttore o ponticello per la ricezione durante la trasmissione) o usare un altro adattatore.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>L’adattatore restituisce l’eco delle richieste (%1 di %2) ma la rimozione dell’eco è disattivata: la copia precede ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>Attivare la rimozione dell’eco (automatica).</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>L’adattatore restituisce l’eco di ogni richiesta (%1 di %2): la rimozione dell’eco è attiva.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>L’adattatore restituisce l’eco di alcune richieste (%1 di %2): la rimozione dell’eco è attiva.</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>Qui non c’è nulla da fare; anche altri programmi su questo adattatore hanno bisogno della rimozione dell’eco.</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>Le risposte arrivano con errori di parità/trama (%1 di parità, %2 di trama, %3 di overrun, %4 break, segnalati dal driver della porta).</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>Verificare che il sensore usi %1 (anche parità e bit di stop), poi le terminazioni e la schermatura del cavo.</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>I byte all’indirizzo %1 sono l’inverso bit a bit di una risposta valida (%2 di %3 risposte fallite): A e B sono probabilmente invertiti.</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>Scambiare i fili A e B sull’adattatore (i produttori li marcano in un verso o nell’altro).</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>Nessun sensore ha risposto all’indirizzo %1 (0 di %2 letture, %3): nessuna risposta da giudicare.</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>ogni tentativo senza risposta</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>solo byte simili al rumore della linea a riposo</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>Verificare il cablaggio e l’alimentazione, l’indirizzo e i parametri di linea del sensore; «Cerca dispositivo» cerca un sensore a qualsiasi indirizzo e impostazione.</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>Il dispositivo all’indirizzo %1 rifiuta la lettura dell’identità con l’eccezione %2 (%3, %4 di %5 richieste).</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>Verificare che sia uno dei sensori dello strumento; a questo indirizzo può trovarsi un altro tipo di dispositivo.</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>Alcune richieste all’indirizzo %1 non hanno avuto alcuna risposta (%2 di %3 richieste; %4 di %5 letture fallite dopo tre tentativi).</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>Verificare i collegamenti e le terminazioni; lo provocano anche un sensore che si riavvia o una collisione con un altro master.</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>Qualcosa risponde all’indirizzo %1 ma ogni risposta fallisce a %2 (%3, 0 di %4 letture con risposta), e i byte sembrano una risposta a %5 bit/s: il sensore è impostato a %5 — usare «Cerca dispositivo».</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>Eseguire «Cerca dispositivo» (dazaderi-cli scan) per confermare il bitrate del sensore, poi collegarsi a quel bitrate o impostare il sensore a %1.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>Le risposte all’indirizzo %1 falliscono (%2 di %3 richieste, %4), e i byte non corrispondono a nessun guasto noto della linea.</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 CRC errato</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 CRC errati</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>Verificare il formato di trama (parità, bit di stop) del sensore e dello strumento, le terminazioni e la schermatura e la massa del cavo.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>Le risposte all’indirizzo %1 falliscono (%2 di %3 richieste): %4.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>%1 all’indirizzo %2</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>%1 all’indirizzo %2 (%3 ms consentiti)</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>%1 all’indirizzo %2 (%3 ms consentiti, %4 dopo il loro timeout)</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>Tempo di risposta %1: vicino al timeout.</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>Aumentare il ritardo di risposta che lo strumento concede al sensore (il suo ritardo seriale, --reply-delay) o ridurre il ritardo seriale del sensore; un adattatore o relè lento vi si aggiunge.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>%1 di %2 letture all’indirizzo %3 (tempo di risposta %4)</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>Con risposta: %1.</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>La linea sembra sana: %1 di %2 richieste con risposta, tempo di risposta %3.</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>la diagnosi è stata fermata prima della fine</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>da %1 a %2 byte</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>risposte dall’indirizzo %1</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>risposte dagli indirizzi %1</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>verificare l’indirizzo del dispositivo e che nessun altro dispositivo sia a quell’indirizzo</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>%1 di rumore prima di ogni risposta</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>%1 di rumore prima di alcune risposte</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>verificare la terminazione della linea e che nessun altro dispositivo trasmetta sulla linea</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

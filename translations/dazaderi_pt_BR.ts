@@ -177,6 +177,245 @@ Recusas: %6</translation>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>primeiros bytes: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms (mediana %3)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 resposta</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 respostas</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>esta porta não conta erros de paridade e de quadro (um pseudoterminal ou uma porta de rede), então eles não podem ser avaliados aqui</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>A porta foi fechada durante o diagnóstico: %1.</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>Verifique se o adaptador está conectado e execute o diagnóstico novamente.</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>Chegam bytes enquanto ninguém transmite (%1 em %2 de silêncio): falta a polarização ou a terminação, ou há outro mestre na linha.</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>Verifique os resistores de polarização e as terminações de 120 Ω nas duas pontas da linha, e que nenhum outro mestre a consulte.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>O adaptador ecoa as requisições sem o primeiro byte (%1 de %2): essa cópia não se distingue de uma resposta, então as respostas falham.</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>Desligue o eco do adaptador (uma chave ou jumper de recepção durante o envio) ou use outro adaptador.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>O adaptador ecoa as requisições (%1 de %2), mas a remoção de eco está desligada: a cópia fica na frente de cada resposta.</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>Ligue a remoção de eco (automática).</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>O adaptador ecoa todas as requisições (%1 de %2): a remoção de eco está ligada.</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>O adaptador ecoa algumas requisições (%1 de %2): a remoção de eco está ligada.</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>Nada a fazer aqui; outros programas neste adaptador também precisam de remoção de eco.</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>As respostas chegam com erros de paridade/quadro (%1 de paridade, %2 de quadro, %3 de overrun, %4 de break, informados pelo driver da porta).</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>Verifique se o sensor usa %1 (inclusive paridade e bits de parada), depois as terminações e a blindagem do cabo.</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>Os bytes no endereço %1 são o inverso bit a bit de uma resposta válida (%2 de %3 respostas com falha): A e B provavelmente estão trocados.</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>Troque os fios A e B no adaptador (os fabricantes os identificam de um jeito ou de outro).</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>Nenhum sensor respondeu no endereço %1 (0 de %2 leituras, %3): não há respostas para avaliar.</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>nenhuma tentativa teve resposta</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>apenas bytes como o ruído da linha ociosa</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>Verifique a fiação e a alimentação, o endereço e os parâmetros de linha do sensor; &quot;Procurar equipamento&quot; procura um sensor em qualquer endereço e configuração.</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>O equipamento no endereço %1 recusa a leitura de identificação com a exceção %2 (%3, %4 de %5 requisições).</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>Verifique se este é um dos sensores da ferramenta; outro tipo de equipamento pode estar neste endereço.</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>Algumas requisições ao endereço %1 não tiveram resposta alguma (%2 de %3 requisições; %4 de %5 leituras falharam após três tentativas).</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>Verifique as conexões e as terminações; um sensor que reinicia ou uma colisão com outro mestre também causa isso.</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>Algo responde no endereço %1, mas toda resposta falha a %2 (%3, 0 de %4 leituras respondidas), e os bytes parecem uma resposta a %5 bit/s: o sensor está configurado para %5 — use &quot;Procurar equipamento&quot;.</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>Execute &quot;Procurar equipamento&quot; (dazaderi-cli scan) para confirmar a taxa de bits do sensor, depois conecte nessa taxa ou configure o sensor para %1.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>As respostas no endereço %1 falham (%2 de %3 requisições, %4), e os bytes não correspondem a nenhuma falha conhecida da linha.</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 CRC inválido</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 CRCs inválidos</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>Verifique o formato de quadro (paridade, bits de parada) do sensor e da ferramenta, as terminações e a blindagem e o terra do cabo.</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>As respostas no endereço %1 falham (%2 de %3 requisições): %4.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>%1 no endereço %2</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>%1 no endereço %2 (%3 ms permitidos)</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>%1 no endereço %2 (%3 ms permitidos, %4 após o estouro de tempo)</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>Tempo de resposta %1: perto do estouro de tempo.</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>Aumente o atraso de resposta que a ferramenta permite ao sensor (seu atraso serial, --reply-delay) ou reduza o atraso serial do sensor; um adaptador ou relé lento aumenta o tempo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>%1 de %2 leituras no endereço %3 (tempo de resposta %4)</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>Respondidas: %1.</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>A linha parece saudável: %1 de %2 requisições respondidas, tempo de resposta %3.</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>o diagnóstico foi parado antes do fim</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>%1 a %2 bytes</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>respostas do endereço %1</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>respostas dos endereços %1</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>verifique o endereço do equipamento e se há outro equipamento nesse endereço</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>%1 de ruído antes de cada resposta</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>%1 de ruído antes de algumas respostas</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>verifique a terminação da linha e se outro equipamento transmite na linha</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

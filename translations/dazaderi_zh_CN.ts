@@ -177,6 +177,245 @@ Refusals: %6</source>
     </message>
 </context>
 <context>
+    <name>Line doctor</name>
+    <message>
+        <source>first bytes: %1</source>
+        <translation>前几个字节：%1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1–%2 ms (median %3)</source>
+        <translation>%1–%2 ms（中位数 %3）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>%1 reply</source>
+        <translation>%1 个应答</translation>
+    </message>
+    <message>
+        <source>%1 replies</source>
+        <translation>%1 个应答</translation>
+    </message>
+    <message>
+        <source>this port keeps no count of parity and framing errors (a pseudo-terminal or a network port), so they cannot be judged here</source>
+        <translation>此端口不统计校验位错误和帧错误（伪终端或网络端口），因此这里无法判断</translation>
+    </message>
+    <message>
+        <source>The port closed during the run: %1.</source>
+        <translation>诊断过程中端口已关闭：%1。</translation>
+    </message>
+    <message>
+        <source>Check that the adapter is plugged in, then run the diagnosis again.</source>
+        <translation>请检查适配器是否已插好，然后重新诊断。</translation>
+    </message>
+    <message>
+        <source>Bytes arrive while nobody is talking (%1 in %2 of silence): a missing bias or terminator, or another master on the line.</source>
+        <translation>无人发送时仍收到字节（%2 静默期间收到 %1）：缺少偏置电阻或终端电阻，或线路上有另一个主站。</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 个字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 个字节</translation>
+    </message>
+    <message>
+        <source>Check the bias resistors and the 120 Ω terminators at both ends of the line, and that no other master polls it.</source>
+        <translation>请检查偏置电阻和线路两端的 120 Ω 终端电阻，并确认没有其他主站在轮询该线路。</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests without their first byte (%1 of %2): such a copy cannot be told from a reply, so replies fail.</source>
+        <translation>适配器回显的请求缺少首字节（%2 个中有 %1 个）：这种副本无法与应答区分，因此应答失败。</translation>
+    </message>
+    <message>
+        <source>Switch the adapter&apos;s echo off (a switch or jumper for receiving while sending) or use another adapter.</source>
+        <translation>请关闭适配器的回显（发送时接收的开关或跳线），或换用其他适配器。</translation>
+    </message>
+    <message>
+        <source>The adapter echoes requests (%1 of %2) but echo removal is off: the copy stands in front of each reply.</source>
+        <translation>适配器回显请求（%2 个中有 %1 个），但回显去除已关闭：副本位于每个应答之前。</translation>
+    </message>
+    <message>
+        <source>Turn echo removal on (auto).</source>
+        <translation>请开启回显去除（自动）。</translation>
+    </message>
+    <message>
+        <source>The adapter echoes every request (%1 of %2): echo removal is on.</source>
+        <translation>适配器回显每个请求（%2 个中有 %1 个）：回显去除已开启。</translation>
+    </message>
+    <message>
+        <source>The adapter echoes some requests (%1 of %2): echo removal is on.</source>
+        <translation>适配器回显部分请求（%2 个中有 %1 个）：回显去除已开启。</translation>
+    </message>
+    <message>
+        <source>Nothing to do here; other programs on this adapter need echo removal too.</source>
+        <translation>此处无需处理；在此适配器上使用的其他程序同样需要回显去除。</translation>
+    </message>
+    <message>
+        <source>Replies arrive with parity/framing errors (%1 parity, %2 framing, %3 overrun, %4 break reports from the port&apos;s driver).</source>
+        <translation>收到的应答有校验位/帧错误（端口驱动报告：校验位 %1，帧 %2，溢出 %3，中断 %4）。</translation>
+    </message>
+    <message>
+        <source>Check that the sensor uses %1 (parity and stop bits too), then the terminators and the cable&apos;s shield.</source>
+        <translation>请检查传感器是否使用 %1（包括校验位和停止位），然后检查终端电阻和电缆屏蔽层。</translation>
+    </message>
+    <message>
+        <source>Bytes at address %1 are the bit-inverse of a valid reply (%2 of %3 failed replies): A and B are probably swapped.</source>
+        <translation>地址 %1 的字节是有效应答的按位取反（%3 个失败应答中有 %2 个）：A 和 B 很可能接反了。</translation>
+    </message>
+    <message>
+        <source>Swap the A and B wires at the adapter (makers label them both ways round).</source>
+        <translation>请在适配器处对调 A、B 两根线（各厂家的标注方向不一）。</translation>
+    </message>
+    <message>
+        <source>No sensor answered at address %1 (0 of %2 reads, %3): nothing to judge the replies by.</source>
+        <translation>地址 %1 没有传感器应答（%2 次读取中 0 次成功，%3）：没有可判断的应答。</translation>
+    </message>
+    <message>
+        <source>every attempt silent</source>
+        <translation>每次尝试都无应答</translation>
+    </message>
+    <message>
+        <source>only bytes like the idle line&apos;s noise</source>
+        <translation>只有类似空闲线路噪声的字节</translation>
+    </message>
+    <message>
+        <source>Check the wiring and the sensor&apos;s power, address and line settings; Find looks for a sensor at any address and setting.</source>
+        <translation>请检查接线以及传感器的供电、地址和线路设置；“查找设备”会在任意地址和设置下查找传感器。</translation>
+    </message>
+    <message>
+        <source>The device at address %1 refuses the identity read with exception %2 (%3, %4 of %5 requests).</source>
+        <translation>地址 %1 的设备以异常 %2 拒绝读取标识（%3，%5 个请求中有 %4 个）。</translation>
+    </message>
+    <message>
+        <source>Check that this is one of the tool&apos;s sensors; another kind of device may sit at this address.</source>
+        <translation>请确认这是本工具支持的传感器；该地址上可能是其他类型的设备。</translation>
+    </message>
+    <message>
+        <source>Some requests at address %1 got no reply at all (%2 of %3 requests; %4 of %5 reads failed after three attempts).</source>
+        <translation>发往地址 %1 的部分请求完全没有应答（%3 个请求中有 %2 个；%5 次读取中有 %4 次在三次尝试后失败）。</translation>
+    </message>
+    <message>
+        <source>Check the connections and the terminators; a sensor that restarts or a collision with another master also does it.</source>
+        <translation>请检查连接和终端电阻；传感器重启或与其他主站冲突也会造成这种情况。</translation>
+    </message>
+    <message>
+        <source>Something answers at address %1 but every reply fails at %2 (%3, 0 of %4 reads answered), and the bytes look like a %5 bit/s reply: the sensor is set to %5 — use Find.</source>
+        <translation>地址 %1 有设备应答，但在 %2 下每个应答都失败（%3，%4 次读取中 0 次得到应答），这些字节看起来像 %5 bit/s 的应答：传感器设置为 %5——请使用“查找设备”。</translation>
+    </message>
+    <message>
+        <source>Run Find (dazaderi-cli scan) to confirm the sensor&apos;s bitrate, then connect at it or set the sensor to %1.</source>
+        <translation>请运行“查找设备”（dazaderi-cli scan）确认传感器的波特率，然后以该波特率连接，或将传感器设置为 %1。</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests, %4), and the bytes match no known fault of the line.</source>
+        <translation>地址 %1 的应答失败（%3 个请求中有 %2 个，%4），这些字节不符合任何已知的线路故障。</translation>
+    </message>
+    <message>
+        <source>%1 bad CRC</source>
+        <translation>%1 个 CRC 错误</translation>
+    </message>
+    <message>
+        <source>%1 bad CRCs</source>
+        <translation>%1 个 CRC 错误</translation>
+    </message>
+    <message>
+        <source>Check the framing (parity, stop bits) of the sensor and of the tool, the terminators and the cable&apos;s shield and ground.</source>
+        <translation>请检查传感器和本工具的帧格式（校验位、停止位）、终端电阻以及电缆的屏蔽层和接地。</translation>
+    </message>
+    <message>
+        <source>Replies at address %1 fail (%2 of %3 requests): %4.</source>
+        <translation>地址 %1 的应答失败（%3 个请求中有 %2 个）：%4。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1 at address %2</source>
+        <translation>地址 %2：%1</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed)</source>
+        <translation>地址 %2：%1（允许 %3 ms）</translation>
+    </message>
+    <message>
+        <source>%1 at address %2 (%3 ms allowed, %4 after their time-out)</source>
+        <translation>地址 %2：%1（允许 %3 ms，%4 在超时后到达）</translation>
+    </message>
+    <message>
+        <source>Reply time %1: near the time-out.</source>
+        <translation>应答时间 %1：接近超时。</translation>
+    </message>
+    <message>
+        <source>Raise the reply delay the tool allows for the sensor (its serial delay, --reply-delay) or lower the sensor&apos;s serial delay; a slow adapter or relay adds to it.</source>
+        <translation>请增大本工具为传感器允许的应答延时（其串口延时，--reply-delay），或减小传感器的串口延时；慢速适配器或中继也会增加延时。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 reads at address %3 (reply time %4)</source>
+        <translation>地址 %3：%2 次读取中 %1 次成功（应答时间 %4）</translation>
+    </message>
+    <message>
+        <source>Answered: %1.</source>
+        <translation>已应答：%1。</translation>
+    </message>
+    <message>
+        <source>The line looks healthy: %1 of %2 requests answered, reply time %3.</source>
+        <translation>线路看起来正常：%2 个请求中 %1 个得到应答，应答时间 %3。</translation>
+    </message>
+    <message>
+        <source>the run was stopped before its end</source>
+        <translation>诊断在结束前被停止</translation>
+    </message>
+    <message>
+        <source>%1 to %2 bytes</source>
+        <translation>%1 到 %2 个字节</translation>
+    </message>
+    <message>
+        <source>replies from address %1</source>
+        <translation>来自地址 %1 的应答</translation>
+    </message>
+    <message>
+        <source>replies from addresses %1</source>
+        <translation>来自地址 %1 的应答</translation>
+    </message>
+    <message>
+        <source>check the device&apos;s address and for another device at that address</source>
+        <translation>请检查设备地址，以及该地址上是否有其他设备</translation>
+    </message>
+    <message>
+        <source>%1 of noise before each reply</source>
+        <translation>每个应答前有 %1 的噪声</translation>
+    </message>
+    <message>
+        <source>%1 of noise before some replies</source>
+        <translation>部分应答前有 %1 的噪声</translation>
+    </message>
+    <message>
+        <source>check the line&apos;s termination and for another device talking on the line</source>
+        <translation>请检查线路终端，以及线路上是否有其他设备在发送</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>no value</source>

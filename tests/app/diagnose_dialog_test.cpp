@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 
 #include "app/diagnose_dialog.h"
+#include "app/language.h"
 #include "gui_fixture.h"
 #include "sim_process.h"
 
@@ -42,12 +44,13 @@ class DiagnoseTest : public GuiTest {
         ADD_FAILURE() << accessibleName.toStdString();
         return nullptr;
     }
-    // Runs the doctor for a second on the window's address and waits for its findings.
-    QTreeWidget* diagnose() {
+    // Runs the doctor for a second on the window's address and waits for its findings; `start`
+    // and `stop` are the buttons' names in the language shown.
+    QTreeWidget* diagnose(const QString& start = "Start", const QString& stop = "Stop") {
         inDialog<QSpinBox>("SpinDiagnoseSeconds")->setValue(1);
-        QTest::mouseClick(button("Start"), Qt::LeftButton);
-        EXPECT_FALSE(button("Start")->isEnabled());
-        EXPECT_TRUE(button("Stop")->isEnabled());
+        QTest::mouseClick(button(start), Qt::LeftButton);
+        EXPECT_FALSE(button(start)->isEnabled());
+        EXPECT_TRUE(button(stop)->isEnabled());
         EXPECT_TRUE(waitFor([&] { return !window->diagnoseWindow()->running(); }, 20000));
         auto* list = inDialog<QTreeWidget>("TreeDiagnoseFindings");
         EXPECT_TRUE(waitFor([&] { return list->topLevelItemCount() > 0; }));
@@ -113,6 +116,91 @@ TEST_F(DiagnoseTest, SwappedWiresAreAFaultWithWhatToDo) {
     QStringList details;
     for (int i = 0; i < fault->childCount(); ++i) details << fault->child(i)->text(0);
     EXPECT_TRUE(details.contains("What to do")) << details.join(",").toStdString();
+}
+
+// Shows the window in a language for one test and in English again after it, also when the
+// test stops early.
+struct ShownLanguage {
+    explicit ShownLanguage(const QString& code) { ok = app::showLanguage(code); }
+    ~ShownLanguage() { app::showLanguage("en"); }
+    bool ok = false;
+};
+
+// The English sentence read by `english`, written the German way: every count of the English
+// in its place.
+QString inGerman(const std::string& sentence, const char* english, const char* german) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromUtf8(english)).match(QString::fromStdString(sentence));
+    EXPECT_TRUE(m.hasMatch()) << sentence;
+    QString out = QString::fromUtf8(german);
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i) out.replace(QString("\\%1").arg(i), m.captured(i));
+    // A reply time's range names its median.
+    return out.replace("(median ", "(Median ");
+}
+
+TEST_F(DiagnoseTest, TheFindingsInTheLanguageShownWithTheirCounts) {
+    SimProcess sim({"--family", "wind", "--address", "7"});
+    ASSERT_FALSE(sim.ptyPath().empty());
+    open({{sim.ptyPath(), sim.ptyPath()}});
+    field(model().c.LabeledEditNodeAddress)->setText("7");
+    ShownLanguage german("de");
+    ASSERT_TRUE(german.ok);
+    ASSERT_NE(openDialog(), nullptr);
+    const struct {
+        const char* addresses;
+        const char* severity;
+        const char* english;  // the English sentence, its counts caught
+        const char* german;   // the same in German, \1... the counts
+        const char* todo;     // the start of what to do; none where nothing is to be done
+    } cases[] = {
+        {"7", "OK",
+         R"(^The line looks healthy: (\d+) of (\d+) requests answered, reply time (.+)\.$)",
+         R"(Die Leitung sieht gesund aus: \1 von \2 Anfragen beantwortet, Antwortzeit \3.)",
+         nullptr},
+        {"9", "Fehler",
+         R"(^No sensor answered at address 9 \(0 of (\d+) reads, every attempt silent\): nothing to judge the replies by\.$)",
+         R"(An Adresse 9 hat kein Sensor geantwortet (0 von \1 Lesevorgängen, jeder Versuch ohne Antwort): Es gibt keine Antworten zu beurteilen.)",
+         "Prüfen Sie die Verdrahtung und Versorgung"},
+    };
+    for (const auto& c : cases) {
+        inDialog<QLineEdit>("EditDiagnoseAddresses")->setText(c.addresses);
+        QTreeWidget* list = diagnose("Starten", "Anhalten");
+        ASSERT_EQ(list->topLevelItemCount(), 1) << c.addresses;
+        QTreeWidgetItem* row = list->topLevelItem(0);
+        const std::vector<device::Finding>& findings = window->diagnoseWindow()->findings();
+        ASSERT_EQ(findings.size(), 1u);
+        // The severity is shown in German, the sentence with the English's counts.
+        const QString german = inGerman(findings[0].text, c.english, c.german);
+        EXPECT_EQ(row->text(0), c.severity);
+        EXPECT_EQ(row->data(1, Qt::AccessibleTextRole).toString(), german);
+        QStringList details;
+        for (int i = 0; i < row->childCount(); ++i) {
+            details << row->child(i)->text(0) + ": " + row->child(i)->data(1, Qt::AccessibleTextRole).toString();
+        }
+        // What the pseudo-terminal cannot show, and what to do, in German too.
+        EXPECT_TRUE(details.contains(
+            "Beobachtet: diese Schnittstelle zählt keine Paritäts- und Rahmenfehler (ein "
+            "Pseudo-Terminal oder eine Netzwerkschnittstelle), daher lassen sie sich hier nicht "
+            "beurteilen") == (c.todo == nullptr))
+            << details.join("\n").toStdString();
+        if (c.todo) {
+            EXPECT_EQ(details.filter(QString("Was zu tun ist: ") + c.todo).size(), 1)
+                << details.join("\n").toStdString();
+        }
+        QTest::mouseClick(button("Kopieren"), Qt::LeftButton);
+        EXPECT_TRUE(QApplication::clipboard()->text().contains(
+            QString("[%1] %2\n").arg(c.severity, german)))
+            << QApplication::clipboard()->text().toStdString();
+    }
+    // Findings already listed follow a change of language.
+    app::showLanguage("en");
+    EXPECT_EQ(window->diagnoseWindow()
+                  ->findChild<QTreeWidget*>("TreeDiagnoseFindings")
+                  ->topLevelItem(0)
+                  ->data(1, Qt::AccessibleTextRole)
+                  .toString()
+                  .toStdString(),
+              window->diagnoseWindow()->findings()[0].text);
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
-#include "app/traffic_meanings.h"
+#include "app/shown_phrases.h"
 
 #include <QCoreApplication>
 
 namespace dz::app {
 
-namespace {
-
 // Fills the places in one pass: a part that holds "%2" itself is not filled again.
-QString shownPhrase(const device::LinkPhrase& p) {
+QString shownPhrase(const device::Phrase& p) {
     if (!p.pattern) return QString::fromStdString(p.value);
-    const QString pattern = QCoreApplication::translate(kTrafficTextContext, p.pattern);
+    const QString pattern = p.context ? QCoreApplication::translate(p.context, p.pattern)
+                                      : QString::fromUtf8(p.pattern);
     QString out;
     out.reserve(pattern.size() + 16);
     for (qsizetype i = 0; i < pattern.size(); ++i) {
@@ -27,11 +26,9 @@ QString shownPhrase(const device::LinkPhrase& p) {
     return out;
 }
 
-}  // namespace
-
-QString shownMeaning(const std::vector<device::LinkPhrase>& meaning) {
+QString shownPhrases(const std::vector<device::Phrase>& phrases) {
     QString out;
-    for (const device::LinkPhrase& p : meaning) out += shownPhrase(p);
+    for (const device::Phrase& p : phrases) out += shownPhrase(p);
     return out;
 }
 
