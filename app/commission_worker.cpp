@@ -119,9 +119,24 @@ void CommissionWorker::run(CommissionTarget t) {
     const auto say = [this](const std::string& text) {
         emit progress(Stage::Note, {}, 0, QString::fromStdString(text));
     };
+    // Why no address came, once one was asked for.
+    const auto addressMissing = [&] {
+        if (!m_stop && plan.current())
+            failure = tr("The port failed while addresses were asked.");
+        else if (!m_stop)
+            failure = tr("No free address is left in the plan.");
+    };
     while (!m_stop) {
         if (!plan.current()) {
             failure = tr("The addresses of the plan are used up.");
+            break;
+        }
+        // The next sensor's address is made sure of before it comes.
+        std::vector<std::string> aheadNotes;
+        const auto ahead = lane.loop.lookAhead(plan, t.line, aheadNotes);
+        for (const auto& n : aheadNotes) say(n);
+        if (!ahead) {
+            addressMissing();
             break;
         }
         emit progress(Stage::Watching, {}, *plan.current(), {});
@@ -147,10 +162,7 @@ void CommissionWorker::run(CommissionTarget t) {
                 const auto address = lane.loop.freeAddress(plan, t.line, d.identity.serial, notes);
                 for (const auto& n : notes) say(n);
                 if (!address) {
-                    if (!m_stop && plan.current())
-                        failure = tr("The port failed while addresses were asked.");
-                    else if (!m_stop)
-                        failure = tr("No free address is left in the plan.");
+                    addressMissing();
                     recorded = false;
                     break;
                 }

@@ -197,6 +197,7 @@ class Commissioning {
 
     // One sensor from its arrival to its leaving; false when the session ends.
     bool nextSensor(AddressPlan& plan) {
+        if (!addressAhead(plan)) return false;
         if (m_terminal)
             say("connect the next sensor alone on the line; it gets address " +
                 std::to_string(*plan.current()) + " (Enter: search every address and line "
@@ -224,6 +225,22 @@ class Commissioning {
         return left == CommissionLoop::End::Left;
     }
 
+    // The address the next sensor gets, made sure of before it comes; false when there is none
+    // (a stop, a plan used up, the port failed).
+    bool addressAhead(AddressPlan& plan) {
+        std::vector<std::string> notes;
+        const auto address = m_loop.lookAhead(plan, m_target, notes);
+        for (const auto& n : notes) say(n);
+        return address || addressMissing(plan);
+    }
+
+    // Why no address came: said, and false.
+    bool addressMissing(const AddressPlan& plan) {
+        if (!stopRequested() && plan.current()) m_portFailed = true;
+        if (!stopRequested() && !plan.current()) say("no free address left in the plan");
+        return false;
+    }
+
     // What becomes of the sensor found; false when nothing is to be recorded (a stop, a plan
     // used up).
     bool settle(const Detected& d, AddressPlan& plan, SensorOutcome& outcome) {
@@ -239,11 +256,7 @@ class Commissioning {
             std::vector<std::string> notes;
             const auto address = m_loop.freeAddress(plan, m_target, d.identity.serial, notes);
             for (const auto& n : notes) say(n);
-            if (!address) {
-                if (!stopRequested() && plan.current()) m_portFailed = true;
-                if (!stopRequested() && !plan.current()) say("no free address left in the plan");
-                return false;
-            }
+            if (!address) return addressMissing(plan);
             if (m_terminal && !m_c.yes) {
                 LineSettings home = m_target;
                 home.address = *address;

@@ -1,6 +1,7 @@
 #include "session/commission_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sensor/poll_plan.h"
 #include "sensor/register_meanings.h"
@@ -223,6 +224,9 @@ CommissionLoop::End CommissionLoop::scan(Detected& found, std::string& message) 
 std::optional<int> CommissionLoop::freeAddress(AddressPlan& plan, const LineSettings& line,
                                                uint32_t self, std::vector<std::string>& notes) {
     DeviceLink& link = m_seams.link;
+    if (m_freeAhead && plan.current() == m_freeAhead->address && sameWire(m_freeAhead->line, line))
+        return m_freeAhead->address;
+    m_freeAhead.reset();
     while (const auto address = plan.current()) {
         LineSettings there = line;
         there.address = *address;
@@ -232,7 +236,10 @@ std::optional<int> CommissionLoop::freeAddress(AddressPlan& plan, const LineSett
         }
         std::vector<uint16_t> v;
         const Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v);
-        if (o.failure == Failure::NoAnswer) return address;
+        if (o.failure == Failure::NoAnswer) {
+            m_freeAhead = FreeAhead{*address, line, false};
+            return address;
+        }
         if (o.failure == Failure::Interrupted) return std::nullopt;
         if (o.failure == Failure::Port) {
             notes.push_back(o.message);
@@ -251,9 +258,41 @@ std::optional<int> CommissionLoop::freeAddress(AddressPlan& plan, const LineSett
     return std::nullopt;
 }
 
+std::optional<int> CommissionLoop::lookAhead(AddressPlan& plan, const LineSettings& line,
+                                             std::vector<std::string>& notes) {
+    m_freeAhead.reset();
+    for (;;) {
+        const auto address = freeAddress(plan, line, 0, notes);
+        if (!address || sameWire(line, m_factory)) return address;
+        LineSettings there = m_factory;
+        there.address = *address;
+        if (Outcome o = reopen(there); !o) {
+            notes.push_back(o.message);
+            return std::nullopt;
+        }
+        std::vector<uint16_t> v;
+        const Outcome o = m_seams.link.read(kIdentityBlock.start, kIdentityBlock.count, v);
+        if (o.failure == Failure::NoAnswer) {
+            m_freeAhead->atFactoryToo = true;
+            return address;
+        }
+        m_freeAhead.reset();
+        if (o.failure == Failure::Interrupted) return std::nullopt;
+        if (o.failure == Failure::Port) {
+            notes.push_back(o.message);
+            return std::nullopt;
+        }
+        notes.push_back("address " + std::to_string(*address) + " is taken at " +
+                        there.describe() + ", where a sensor passes on its way; passing it by");
+        plan.advance();
+    }
+}
+
 SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configuration& profile,
                                          int address, const LineSettings& line, bool& taken) {
     taken = false;
+    // Whatever happens here, the line is no longer as lookAhead found it.
+    const std::optional<FreeAhead> ahead = std::exchange(m_freeAhead, std::nullopt);
     SensorOutcome out;
     out.identity = sensor.identity;
     out.before = sensor.line;
@@ -277,8 +316,12 @@ SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configura
         return w;
     }();
     // Where the sensor already listens at the line's settings, freeAddress has just asked
-    // the address there: one unanswered question is enough.
-    const bool askedAlready = sameWire(sensor.line, line);
+    // the address there: one unanswered question is enough. lookAhead asked it at the
+    // factory's settings too.
+    const bool askedAlready =
+        sameWire(sensor.line, line) ||
+        (ahead && ahead->address == address && ahead->atFactoryToo &&
+         sameWire(sensor.line, m_factory) && sameWire(ahead->line, line));
     const ApplyReport report =
         applyChanges(link, differences(f, sensor.configuration, wanted), true, askedAlready);
     out.listens = link.line();

@@ -114,6 +114,14 @@ class CommissionLoop {
     std::optional<int> freeAddress(AddressPlan& plan, const LineSettings& line, uint32_t self,
                                    std::vector<std::string>& notes);
 
+    // Before the next sensor comes: freeAddress with nobody's serial number, and the same
+    // address asked at the factory's bitrate and framing too, where the sensor passes on its
+    // way. A sensor found at the factory's settings then takes that address without waiting
+    // out the silence of those questions: the line had the time while the technician plugged
+    // it in. What is found free holds until the next commission.
+    std::optional<int> lookAhead(AddressPlan& plan, const LineSettings& line,
+                                 std::vector<std::string>& notes);
+
     // Gives the sensor the profile's settings (those it has; a profile that does not fit is
     // refused before anything is written), then `address` and `line`'s bitrate and framing,
     // saves, and reads every value back at its new home. `address` is one freeAddress found
@@ -140,8 +148,16 @@ class CommissionLoop {
         if (m_note) m_note(text);
     }
 
+    // An address lookAhead found free, with the settings it was asked at.
+    struct FreeAhead {
+        int address = 0;
+        LineSettings line;
+        bool atFactoryToo = false;
+    };
+
     Seams m_seams;
     LineSettings m_factory;
+    std::optional<FreeAhead> m_freeAhead;
     Timing m_timing;
     bool m_scanRequested = false;
     std::function<void(const std::string&)> m_note;

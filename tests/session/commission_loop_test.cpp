@@ -190,6 +190,57 @@ TEST(CommissionLoop, ProfileFirstThenAddressAndLineThenEverythingReadBackAtTheNe
     EXPECT_EQ(line.requests.back().substr(line.requests.back().find(':')), ": 10 3 32772");
 }
 
+// The requests of `line` since `from` that read the identity at `address`.
+size_t identityReadsAt(const Line& line, size_t from, int address) {
+    size_t n = 0;
+    const std::string asked = ": " + std::to_string(address) + " 3 32768";
+    for (size_t i = from; i < line.requests.size(); ++i)
+        n += line.requests[i].find(asked) != std::string::npos;
+    return n;
+}
+
+TEST(CommissionLoop, TheAddressIsMadeSureOfBeforeTheSensorComesAndNotAskedAgain) {
+    Line line;
+    line.sensors.push_back(vk5(4711));
+    line.sensors[0].present = false;
+    const LineSettings target{"/dev/ttyTEST", 57600, 0, 1};
+    AddressPlan plan = AddressPlan::upwards(10, 0);
+    std::vector<std::string> notes;
+    ASSERT_EQ(line.loop.lookAhead(plan, target, notes), 10);
+    EXPECT_TRUE(notes.empty());
+    // Asked where the sensor goes and at the factory's settings, where it passes on its way.
+    EXPECT_EQ(identityReadsAt(line, 0, 10), 6u);
+    line.sensors[0].present = true;
+    const Detected d = line.found();
+    const size_t arrived = line.requests.size();
+    ASSERT_EQ(line.loop.freeAddress(plan, target, d.identity.serial, notes), 10);
+    bool taken = true;
+    const SensorOutcome o = line.loop.commission(d, {}, 10, target, taken);
+    ASSERT_EQ(o.result, CommissionResult::Done) << o.message;
+    // From its answer on, nothing waits out a silence: the first request writes.
+    EXPECT_EQ(identityReadsAt(line, arrived, 10), 0u);
+    ASSERT_GT(line.requests.size(), arrived);
+    EXPECT_NE(line.requests[arrived].find(" 6 "), std::string::npos) << line.requests[arrived];
+    // Once used, it is asked afresh: address 10 is the sensor's own now.
+    plan.advance();
+    const size_t after = line.requests.size();
+    ASSERT_EQ(line.loop.freeAddress(plan, target, 0, notes), 11);
+    EXPECT_EQ(identityReadsAt(line, after, 11), 3u);
+}
+
+TEST(CommissionLoop, AnAddressTakenWhereTheSensorPassesIsPassedByAhead) {
+    Line line;
+    line.sensors.push_back(vk5(77, 10, 19200));  // at the factory's bitrate, not the line's
+    const LineSettings target{"/dev/ttyTEST", 57600, 0, 1};
+    AddressPlan plan = AddressPlan::upwards(10, 0);
+    std::vector<std::string> notes;
+    ASSERT_EQ(line.loop.lookAhead(plan, target, notes), 11);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("address 10 is taken at address 10 at 19200 8N1"), std::string::npos)
+        << notes[0];
+    EXPECT_EQ(plan.current(), 11);
+}
+
 TEST(CommissionLoop, ATakenAddressIsPassedByAndTheSensorSeenToLeave) {
     Line line;
     line.sensors.push_back(vk5(4711));
