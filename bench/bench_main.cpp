@@ -849,6 +849,36 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
     }
 }
 
+void benchCommission(const Durations& d, std::vector<Row>& rows) {
+    const int sensors = d.finderRuns > 2 ? 8 : 4;
+    progress("commission: " + std::to_string(sensors) +
+             " simulated factory-set sensors, one after the other, to 57600 8E1");
+    const auto r = runReporting("commission",
+                                {kBenchDir + "/dz-bench-commission", kBinDir + "/dazaderi-sim",
+                                 std::to_string(sensors), "57600", "1"},
+                                300);
+    const std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    Row one{"Commissioning: a sensor's answer to its line in the record, verified", "ms",
+            get(v, "commission_ms"), "its transactions on the wire, with its reply delay",
+            get(v, "commission_wire_ms"), "<= 1.3x"};
+    if (one.ratio()) one.met = *one.ratio() <= 1.3;
+    char text[120];
+    std::snprintf(text, sizeof text, "median of %.0f; worst %.2fx; spread %.1f ms; %.0f time-outs",
+                  get(v, "commission_sensors").value_or(0),
+                  get(v, "commission_ratio_worst").value_or(0),
+                  get(v, "commission_spread_ms").value_or(0),
+                  get(v, "commission_timeouts").value_or(0));
+    one.note = text;
+    Row notice{"Commissioning: a plugged sensor noticed after", "ms", get(v, "commission_notice_ms"),
+               "", {}, "<= 500 ms"};
+    if (const auto worst = get(v, "commission_notice_worst_ms")) {
+        notice.met = *worst <= 500;
+        std::snprintf(text, sizeof text, "median; worst %.0f ms", *worst);
+        notice.note = text;
+    }
+    rows.insert(rows.end(), {one, notice});
+}
+
 std::string loadAverage() {
     std::string text = readFile("/proc/loadavg");
     return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
@@ -865,7 +895,8 @@ int main(int argc, char** argv) {
                  {"idle", benchIdleAndHungUp},    {"latency", benchLatency},
                  {"throughput", benchThroughput}, {"fidelity", benchFidelity},
                  {"finder", benchFinder},         {"trend", benchTrend},
-                 {"net", benchNetLatency}, {"bus", benchBus}};
+                 {"net", benchNetLatency}, {"bus", benchBus},
+                 {"commission", benchCommission}};
     std::vector<std::string> only;
     auto usage = [&] {
         std::fprintf(stderr, "usage: %s [--quick] [--only PART[,PART...]]\nparts:", argv[0]);

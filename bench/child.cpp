@@ -70,6 +70,18 @@ bool Child::start(const std::vector<std::string>& argv, const std::vector<std::s
     return true;
 }
 
+bool Child::send(const std::string& line) {
+    const std::string text = line + "\n";
+    size_t done = 0;
+    while (m_stdin >= 0 && done < text.size()) {
+        const ssize_t n = ::write(m_stdin, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return done == text.size();
+}
+
 bool Child::running() {
     if (m_pid <= 0) return false;
     int status = 0;

@@ -24,6 +24,8 @@ class Child {
                const std::string& outPath, const std::string& errPath, std::string& error);
 
     pid_t pid() const { return m_pid; }
+    // Writes `line` and a newline to the program's standard input; false when it could not.
+    bool send(const std::string& line);
     bool running();
     // Waits up to `timeoutMs` for the program to end by itself; true when it has.
     bool wait(int timeoutMs);
