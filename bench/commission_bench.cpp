@@ -6,7 +6,9 @@
 //     plus the sensor's reply delay for each;
 //   notice: from the moment a sensor is plugged in (the simulator's console) to the loop
 //     having it, the plug falling anywhere in the loop's watch interval.
-// Prints "key value" lines. Usage: dz-bench-commission DAZADERI_SIM [SENSORS [BAUD FRAMING]]
+// Prints "key value" lines.
+// Usage: dz-bench-commission DAZADERI_SIM [SENSORS [BAUD FRAMING [after]]]; with `after` the
+// address is asked for only once the sensor has answered, as before the loop looked ahead.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -91,13 +93,15 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: dz-bench-commission DAZADERI_SIM [SENSORS [BAUD FRAMING]]\n");
+        std::fprintf(stderr,
+                     "usage: dz-bench-commission DAZADERI_SIM [SENSORS [BAUD FRAMING [after]]]\n");
         return 2;
     }
     const std::string simProgram = argv[1];
     const int sensors = argc > 2 ? std::atoi(argv[2]) : 8;
     const uint32_t baud = argc > 3 ? static_cast<uint32_t>(std::atoi(argv[3])) : 57600;
     const uint16_t framing = argc > 4 ? static_cast<uint16_t>(std::atoi(argv[4])) : 1;  // 8E1
+    const bool lookAhead = !(argc > 5 && std::string(argv[5]) == "after");
     const std::string dir = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp";
 
     // Two families in turn, all at the factory's settings.
@@ -164,7 +168,7 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> plugAfterMs(0, 600);
     for (int i = 0; i < sensors; ++i) {
         std::vector<std::string> notes;
-        if (!commissioning.lookAhead(plan, target, notes)) {
+        if (lookAhead && !commissioning.lookAhead(plan, target, notes)) {
             std::fprintf(stderr, "dz-bench-commission: no address free ahead\n");
             return 1;
         }
