@@ -814,14 +814,19 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
     const std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
     for (const char* baud : {"19200", "115200"}) {
         const std::string at = std::string("_") + baud;
-        const auto wire = get(v, "bus_wire_ms" + at);
         const auto exact = get(v, "bus_wire_exact_ms" + at);
+        // The sensors' transactions as the bus met them: each request sent to its reply taken,
+        // the sensor's turn-around and the wake-ups on both ends of the pty included.
         Row input{std::string("Bus: cycle of 40 sensors at ") + baud + ", replies taken as they come",
                   "ms", get(v, "bus_cycle_input_ms" + at),
-                  "the sensors' transactions (wire, on their ms tick)", wire, "<= 1.1x"};
+                  "sum of its transactions, request sent to reply taken",
+                  get(v, "bus_transactions_ms" + at), "<= 1.1x"};
+        Row wire{std::string("Bus: the same against the wire alone"), "ms",
+                 get(v, "bus_cycle_input_ms" + at), "sum of transactions on the wire, exact", exact,
+                 ""};
         Row tick{std::string("Bus: the same on the 5 ms receive tick"), "ms",
-                 get(v, "bus_cycle_tick_ms" + at), "the sensors' transactions (wire, on their ms tick)",
-                 wire, ""};
+                 get(v, "bus_cycle_tick_ms" + at), "sum of transactions on the wire, exact", exact,
+                 ""};
         // What a cycle would take on a line whose sensors answer at the exact wire time: that
         // time and the bus's own, which replies at once show.
         std::optional<double> exactCycle;
@@ -835,9 +840,10 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
         if (own.ratio()) own.met = *own.ratio() <= 1.1;
         char text[120];
         std::snprintf(text, sizeof text,
-                      "spread %.1f ms; %.2fx the exact wire time",
+                      "spread %.1f ms; the bus's turn %.0f us, a reply %.0f us after the wire",
                       get(v, "bus_cycle_input_spread_ms" + at).value_or(0),
-                      get(v, "bus_ratio_input_exact" + at).value_or(0));
+                      get(v, "bus_between_us" + at).value_or(0),
+                      get(v, "bus_await_beyond_wire_us" + at).value_or(0));
         input.note = text;
         std::snprintf(text, sizeof text, "own time %.2f ms a cycle, replies at once",
                       get(v, "bus_own_ms_per_cycle" + at).value_or(0));
@@ -845,7 +851,7 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
         std::snprintf(text, sizeof text, "%.3f time-outs a cycle",
                       get(v, "bus_dead_timeouts_per_cycle" + at).value_or(0));
         dead.note = text;
-        rows.insert(rows.end(), {input, tick, own, dead});
+        rows.insert(rows.end(), {input, wire, tick, own, dead});
     }
 }
 

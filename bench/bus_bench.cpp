@@ -41,9 +41,32 @@ struct WireCount final : modbus::LinkListener {
     double wireMs = 0;  // each answered attempt: request and reply, rounded up to the ms
     double exactWireMs = 0;  // the same, not rounded
     uint64_t timeouts = 0;
+    // Where the time beyond the wire goes: from a request sent to its reply taken, less the
+    // wire (the sensor's turn and the wake-ups), and from a reply taken to the next request
+    // (the bus's own turn).
+    double awaitBeyondWireUs = 0;
+    double betweenUs = 0;
+    int64_t sentUs = -1, receivedUs = -1;
+    uint64_t answered = 0;
+    double transactionsUs = 0;  // request sent to reply taken, summed
+    static int64_t nowUs() {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    }
     void linkEvent(const modbus::LinkEvent& e) override {
         const int bits = device::bitsPerCharacter(device::Framing::N1);
-        if (e.kind == modbus::LinkEventKind::Sent) sentBytes = e.bytes.size();
+        if (e.kind == modbus::LinkEventKind::Sent) {
+            sentBytes = e.bytes.size();
+            sentUs = nowUs();
+            if (receivedUs >= 0) betweenUs += static_cast<double>(sentUs - receivedUs);
+        }
+        if (e.kind == modbus::LinkEventKind::Received && e.accepted && sentUs >= 0) {
+            receivedUs = nowUs();
+            ++answered;
+            transactionsUs += static_cast<double>(receivedUs - sentUs);
+            awaitBeyondWireUs += static_cast<double>(receivedUs - sentUs) -
+                                 static_cast<double>(sentBytes + e.bytes.size()) * bits * 1e6 / baud;
+        }
         if (e.kind == modbus::LinkEventKind::Received && e.accepted) {
             const double ms = static_cast<double>(sentBytes + e.bytes.size()) * bits * 1000.0 / baud;
             wireMs += std::ceil(ms);
@@ -58,6 +81,9 @@ struct Run {
     double wireMs = 0;    // the same cycles' sum of wire times, per cycle
     double exactWireMs = 0;
     double timeouts = 0;  // per cycle
+    double awaitBeyondWireUs = 0;  // per transaction
+    double betweenUs = 0;          // per transaction
+    double transactionsMs = 0;     // per cycle: each request sent to its reply taken
 };
 
 // `sensors` answering addresses 1..sensors, plus `dead` addresses after them nobody answers.
@@ -94,6 +120,10 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
     run.wireMs = wire.wireMs / cycles;
     run.exactWireMs = wire.exactWireMs / cycles;
     run.timeouts = static_cast<double>(wire.timeouts) / cycles;
+    const double transactions = std::max<double>(1, static_cast<double>(wire.answered));
+    run.awaitBeyondWireUs = wire.awaitBeyondWireUs / transactions;
+    run.betweenUs = wire.betweenUs / transactions;
+    run.transactionsMs = wire.transactionsUs / 1000.0 / cycles;
     return run;
 }
 
@@ -137,7 +167,7 @@ int main(int argc, char** argv) {
             return 1;
         const std::string at = "_" + std::to_string(baud);
         std::vector<double> tick, input, wire, exactWire, ratioTick, ratioInput, ratioExact,
-            deadExtra, deadTimeouts, ownMs;
+            deadExtra, deadTimeouts, ownMs, awaitUs, betweenUs, transactionsMs, ratioTransactions;
         // Rounds interleave the ways, so a slow moment of the machine falls on both.
         for (int r = 0; r < rounds; ++r) {
             const Run t = measure(port, baud, sensors, 0, cycles, false);
@@ -150,6 +180,10 @@ int main(int argc, char** argv) {
             input.push_back(i.cycleMs);
             wire.push_back(i.wireMs);
             exactWire.push_back(i.exactWireMs);
+            awaitUs.push_back(i.awaitBeyondWireUs);
+            transactionsMs.push_back(i.transactionsMs);
+            ratioTransactions.push_back(i.cycleMs / i.transactionsMs);
+            betweenUs.push_back(i.betweenUs);
             ratioExact.push_back(i.cycleMs / i.exactWireMs);
             ratioTick.push_back(t.cycleMs / t.wireMs);
             ratioInput.push_back(i.cycleMs / i.wireMs);
@@ -169,6 +203,10 @@ int main(int argc, char** argv) {
         print("bus_ratio_input" + at, median(ratioInput));
         print("bus_wire_exact_ms" + at, median(exactWire));
         print("bus_ratio_input_exact" + at, median(ratioExact));
+        print("bus_await_beyond_wire_us" + at, median(awaitUs));
+        print("bus_between_us" + at, median(betweenUs));
+        print("bus_transactions_ms" + at, median(transactionsMs));
+        print("bus_ratio_transactions" + at, median(ratioTransactions));
         print("bus_own_ms_per_cycle" + at, median(ownMs));
         print("bus_ratio_own" + at, (median(exactWire) + median(ownMs)) / median(exactWire));
         print("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));

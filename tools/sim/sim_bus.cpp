@@ -33,9 +33,9 @@ void Bus::advanceTo(int64_t nowMs) {
     for (auto& m : m_members) m->device.advanceTo(nowMs);
 }
 
-void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
+void Bus::receive(std::span<const uint8_t> bytes, int64_t nowMs, int64_t nowUs) {
     for (auto& m : m_members)
-        if (m->onLine) m->engine.receive(bytes, nowMs);
+        if (m->onLine) m->engine.receive(bytes, nowMs, nowUs);
     if (!bytes.empty()) m_quietSinceMs = nowMs;
     echo(bytes, nowMs);
 }
@@ -65,13 +65,14 @@ void Bus::service(int64_t nowMs) {
     for (auto& m : m_members) m->engine.service(nowMs);
 }
 
-Bytes Bus::takeDue(int64_t nowMs) {
+Bytes Bus::takeDueAt(int64_t nowUs) {
+    const int64_t nowMs = nowUs / 1000;
     Bytes echoed;
     echoed.swap(m_echo);
     Bytes line;
     int talkers = 0;
     for (auto& m : m_members) {
-        Bytes out = m->engine.takeDue(nowMs);
+        Bytes out = m->engine.takeDueAt(nowUs);
         // A reply under way when the sensor left the line never arrives.
         if (out.empty() || !m->onLine) continue;
         line = ++talkers == 1 ? std::move(out) : collide(line, out);
@@ -85,6 +86,17 @@ Bytes Bus::takeDue(int64_t nowMs) {
         m_members.front()->faults.countNoise(echoed.size());
     }
     return echoed;
+}
+
+int64_t Bus::nextDeadlineUs() const {
+    int64_t next = -1;
+    auto consider = [&next](int64_t due) {
+        if (due >= 0 && (next < 0 || due < next)) next = due;
+    };
+    const int64_t others = nextDeadline();
+    for (const auto& m : m_members) consider(m->engine.nextDeadlineUs());
+    if (others >= 0) consider(others * 1000);
+    return next;
 }
 
 int64_t Bus::nextDeadline() const {

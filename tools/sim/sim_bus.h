@@ -24,16 +24,20 @@ class Bus {
         int64_t nowMs);
 
     void advanceTo(int64_t nowMs);
-    void receive(std::span<const uint8_t> bytes, int64_t nowMs);
+    void receive(std::span<const uint8_t> bytes, int64_t nowMs, int64_t nowUs = -1);
     void service(int64_t nowMs);
 
     // The bytes due on the line by `nowMs`; replies of several sensors due together are
     // merged into one collision. Noise (the first sensor's noise= switch, a fault of the line)
     // comes while the line is quiet.
-    Bytes takeDue(int64_t nowMs);
+    Bytes takeDue(int64_t nowMs) { return takeDueAt(nowMs * 1000); }
+    // The same by the microsecond `nowUs`.
+    Bytes takeDueAt(int64_t nowUs);
 
     // When the bus must be served again without new input, or -1.
     int64_t nextDeadline() const;
+    // The same in microseconds.
+    int64_t nextDeadlineUs() const;
 
     // Console lines go to the first sensor; "status" describes every sensor on its one line,
     // "status ADDRESS" the sensors at that address in full.

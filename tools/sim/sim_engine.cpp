@@ -52,8 +52,9 @@ Engine::Engine(Device& device, FaultInjector& faults, PortSettings portSettings,
       m_log(std::move(log)),
       m_notice(std::move(notice)) {}
 
-void Engine::receive(std::span<const uint8_t> bytes, int64_t nowMs) {
+void Engine::receive(std::span<const uint8_t> bytes, int64_t nowMs, int64_t nowUs) {
     m_assembler.push(bytes, nowMs);
+    if (!bytes.empty()) m_receivedUs = nowUs;
 }
 
 void Engine::service(int64_t nowMs) {
@@ -117,23 +118,40 @@ void Engine::handleFrame(const Bytes& frame, int64_t nowMs) {
     // A pty carries bytes at once; a real line takes the request's and the reply's time.
     const uint32_t wireMs =
         m_faults.settings().wire ? wireTimeMs(frame.size() + reply.size(), expected) : 0;
+    const size_t replyBytes = reply.size();
     auto chunks = m_faults.shape(std::move(reply), nowMs, deviceDelay + wireMs, expected);
     if (chunks.empty()) {
         log("   fault drop: reply not sent");
         return;
     }
+    // A whole reply held for the line's time goes out when a real line would have carried it,
+    // counted from the request's last byte to the microsecond; the millisecond clock would add
+    // up to a millisecond to every transaction. Other faults' delays are kept.
+    if (wireMs > 0 && chunks.size() == 1 && m_receivedUs >= 0) {
+        const int64_t heldMs = chunks.front().atMs - nowMs - deviceDelay - wireMs;
+        chunks.front().atUs = m_receivedUs + (int64_t{deviceDelay} + heldMs) * 1000 +
+                              static_cast<int64_t>(wireTimeUs(frame.size() + replyBytes, expected));
+        chunks.front().atMs = (chunks.front().atUs + 999) / 1000;
+    }
     ++m_replies;
     for (auto& c : chunks) m_out.push_back(std::move(c));
 }
 
-Bytes Engine::takeDue(int64_t nowMs) {
+Bytes Engine::takeDueAt(int64_t nowUs) {
     Bytes due;
-    while (!m_out.empty() && m_out.front().atMs <= nowMs) {
+    while (!m_out.empty() && m_out.front().dueUs() <= nowUs) {
         log("TX " + hexText(m_out.front().bytes));
         due.insert(due.end(), m_out.front().bytes.begin(), m_out.front().bytes.end());
         m_out.pop_front();
     }
     return due;
+}
+
+int64_t Engine::nextDeadlineUs() const {
+    int64_t next = m_assembler.gapDeadline();
+    if (next >= 0) next *= 1000;
+    if (!m_out.empty() && (next < 0 || m_out.front().dueUs() < next)) next = m_out.front().dueUs();
+    return next;
 }
 
 int64_t Engine::nextDeadline() const {

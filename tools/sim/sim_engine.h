@@ -39,16 +39,22 @@ public:
     Engine(Device& device, FaultInjector& faults, PortSettings portSettings, Sink log,
            Sink notice);
 
-    void receive(std::span<const uint8_t> bytes, int64_t nowMs);
+    // `nowUs`, where the caller's clock has it, times a reply held back for the line's time
+    // to the microsecond.
+    void receive(std::span<const uint8_t> bytes, int64_t nowMs, int64_t nowUs = -1);
 
     // Handles the complete requests that wait, while no reply is being sent.
     void service(int64_t nowMs);
 
     // The reply bytes due by `nowMs`, in order; empty when none.
-    Bytes takeDue(int64_t nowMs);
+    Bytes takeDue(int64_t nowMs) { return takeDueAt(nowMs * 1000); }
+    // The same by the microsecond `nowUs`.
+    Bytes takeDueAt(int64_t nowUs);
 
     // When `service` or `takeDue` must run again without new input, or -1.
     int64_t nextDeadline() const;
+    // The same in microseconds.
+    int64_t nextDeadlineUs() const;
 
     // One line of counters and the active faults, for the console and the exit summary.
     std::string statusLine(int64_t nowMs) const;
@@ -81,6 +87,7 @@ private:
     Sink m_notice;
     RequestAssembler m_assembler;
     std::deque<Chunk> m_out;
+    int64_t m_receivedUs = -1;  // the microsecond the last bytes came, where known
 
     uint64_t m_frames = 0;
     uint64_t m_requests = 0;

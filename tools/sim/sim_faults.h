@@ -61,10 +61,14 @@ struct FaultCounts {
     std::string describe() const;
 };
 
-// Bytes to write to the line no earlier than `atMs`.
+// Bytes to write to the line no earlier than `atMs`, or, where it is set, than the
+// microsecond `atUs` (atMs is then that moment rounded up).
 struct Chunk {
     int64_t atMs = 0;
     Bytes bytes;
+    int64_t atUs = -1;
+
+    int64_t dueUs() const { return atUs >= 0 ? atUs : atMs * 1000; }
 };
 
 // The misbehaviour switched on by --fault and the console, applied to the device's replies.

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     installSignals();
+    // A reply held for a line's time is due to the microsecond; the kernel's default slack
+    // would let the wait run up to 50 us longer.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 
     auto line = std::make_unique<PtyLine>();
     std::string error;
@@ -172,7 +176,8 @@ int main(int argc, char** argv) {
     // While the port has vanished (the console's "vanish S"): when it comes back, or -1.
     int64_t backAtMs = -1;
     while (!quit) {
-        now = monotonicMs();
+        const int64_t loopUs = monotonicUs();
+        now = loopUs / 1000;
         if (!line && now >= backAtMs) {
             // Back under the same announced name, as a USB adapter plugged in again comes back
             // under its /dev/serial/by-id name: a new pty, so whoever held the old one sees it go.
@@ -188,17 +193,18 @@ int main(int argc, char** argv) {
         bus.advanceTo(now);
         bus.service(now);
         if (sequence) sequence->service(now);
-        if (const Bytes out = bus.takeDue(now); !out.empty() && line) line->writeAll(out, 1000);
+        if (const Bytes out = bus.takeDueAt(loopUs); !out.empty() && line) line->writeAll(out, 1000);
         if (line && line->releaseStaleExclusive(now)) {
             log ? log("exclusive-use flag of a closed port released") : void();
         }
 
-        // The wait ends at the due millisecond itself, not a whole millisecond after the
-        // moment `now` was taken: a reply held back for a line's time goes out on time.
+        // The wait ends at the due moment itself, to the microsecond: a reply held back for a
+        // line's time goes out on time.
         const int64_t nowUs = monotonicUs();
         int64_t timeoutUs = int64_t{PtyLine::kExclCheckMs} * 1000;
-        for (const int64_t due : {bus.nextDeadline(), sequence ? sequence->nextDeadline() : -1})
-            if (due >= 0) timeoutUs = std::min(timeoutUs, std::max<int64_t>(0, due * 1000 - nowUs));
+        const int64_t sequenceDue = sequence ? sequence->nextDeadline() : -1;
+        for (const int64_t dueUs : {bus.nextDeadlineUs(), sequenceDue < 0 ? -1 : sequenceDue * 1000})
+            if (dueUs >= 0) timeoutUs = std::min(timeoutUs, std::max<int64_t>(0, dueUs - nowUs));
         if (!line) timeoutUs = std::min(timeoutUs, std::max<int64_t>(0, backAtMs * 1000 - nowUs));
         pollfd fds[3] = {{line ? line->masterFd() : -1, POLLIN, 0},
                          {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0},
@@ -211,7 +217,8 @@ int main(int argc, char** argv) {
         if (line && (fds[0].revents & POLLIN)) {
             Bytes in;
             line->readAvailable(in);
-            bus.receive(in, monotonicMs());
+            const int64_t receivedUs = monotonicUs();
+            bus.receive(in, receivedUs / 1000, receivedUs);
         } else if (line && (fds[0].revents & (POLLHUP | POLLERR))) {
             ::usleep(20000);  // nobody on the device end; do not spin
         }

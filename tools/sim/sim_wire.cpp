@@ -72,6 +72,12 @@ Bytes asSeenAt(const Bytes& sent, uint32_t sentBaud, const WireSettings& line) {
     return seen;
 }
 
+uint64_t wireTimeUs(size_t bytes, const WireSettings& line) {
+    const uint64_t bits = uint64_t{1} + 8 + (line.parity == 'N' ? 0 : 1) + line.stopBits;
+    if (line.baud == 0) return 0;
+    return (bytes * bits * 1000000 + line.baud - 1) / line.baud;
+}
+
 uint32_t wireTimeMs(size_t bytes, const WireSettings& line) {
     const uint64_t bits = uint64_t{1} + 8 + (line.parity == 'N' ? 0 : 1) + line.stopBits;
     if (line.baud == 0) return 0;

@@ -26,5 +26,7 @@ Bytes asSeenAt(const Bytes& sent, uint32_t sentBaud, const WireSettings& line);
 
 // Whole milliseconds, rounded up, that `bytes` characters take on a line at `line`.
 uint32_t wireTimeMs(size_t bytes, const WireSettings& line);
+// The same in microseconds, rounded up.
+uint64_t wireTimeUs(size_t bytes, const WireSettings& line);
 
 }  // namespace dz::sim
