@@ -25,6 +25,7 @@ class BusPoller::Lane {
     Lane(const Clocks& clocks, const std::atomic<bool>& interrupt) : m_clocks(clocks) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&interrupt] { return interrupt.load(); });
+        m_pump.tickOnInput([this](int ms) { return m_port.WaitForBytes(ms); });
     }
     ~Lane() { link.close(); }
 

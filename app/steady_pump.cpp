@@ -18,7 +18,16 @@ bool SteadyPump::runUntil(const std::function<bool()>& done, int limitMs) {
         const auto now = Clock::now();
         if (now >= end) return false;
         if (now < due) {
-            std::this_thread::sleep_until(std::min(due, end));
+            const auto wake = std::min(due, end);
+            if (m_wait && m_timer.active()) {
+                const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+                if (m_wait(static_cast<int>(ms))) {
+                    due = Clock::now() + interval;
+                    m_tick();
+                }
+            } else {
+                std::this_thread::sleep_until(wake);
+            }
             continue;
         }
         due += interval;

@@ -18,11 +18,17 @@ class SteadyPump {
     // Ticks the timer until `done` holds (checked after every tick and between naps) or
     // `limitMs` passed; whether `done` held. A DeviceLink's Pump.
     bool runUntil(const std::function<bool()>& done, int limitMs);
+    // While the timer is active, waits with `wait` (the port's wait for bytes, which returns
+    // whether bytes are waiting) instead of sleeping, and ticks as soon as bytes come: a reply
+    // is taken as it arrives, not on the next tick, which at high bitrates would cost more
+    // than the reply itself.
+    void tickOnInput(std::function<bool(int timeoutMs)> wait) { m_wait = std::move(wait); }
 
   private:
     ManualTimer m_timer;
     int m_intervalMs;
     std::function<void()> m_tick;
+    std::function<bool(int)> m_wait;
 };
 
 }  // namespace dz::app

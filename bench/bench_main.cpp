@@ -812,6 +812,12 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
                                  std::to_string(sensors), std::to_string(cycles), "3"},
                                 600);
     const std::map<std::string, double> v = r.value_or(std::map<std::string, double>{});
+    // The bus window's poller on the same bus, its thread and link as in the window.
+    const auto w = runReporting("bus window",
+                                {kBenchDir + "/dz-bench-bus-window", kBinDir + "/dazaderi-sim",
+                                 std::to_string(sensors), d.finderRuns > 2 ? "8" : "3"},
+                                120);
+    const std::map<std::string, double> wv = w.value_or(std::map<std::string, double>{});
     for (const char* baud : {"19200", "115200"}) {
         const std::string at = std::string("_") + baud;
         const auto exact = get(v, "bus_wire_exact_ms" + at);
@@ -851,7 +857,12 @@ void benchBus(const Durations& d, std::vector<Row>& rows) {
         std::snprintf(text, sizeof text, "%.3f time-outs a cycle",
                       get(v, "bus_dead_timeouts_per_cycle" + at).value_or(0));
         dead.note = text;
-        rows.insert(rows.end(), {input, wire, tick, own, dead});
+        Row window{std::string("Bus window: cycle of 40 sensors at ") + baud + ", no minimum cycle",
+                   "ms", get(wv, std::string("bus_window_cycle_ms_") + baud),
+                   "sum of its transactions, request sent to reply taken",
+                   get(v, "bus_transactions_ms" + at), "<= 1.1x"};
+        if (window.ratio()) window.met = *window.ratio() <= 1.1;
+        rows.insert(rows.end(), {input, window, wire, tick, own, dead});
     }
 }
 
