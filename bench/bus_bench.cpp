@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/child.h"
+#include "bench/stats.h"
 #include "bench/proc_stats.h"
 #include "bus/bus_turns.h"
 #include "cli/realtime_loop.h"
@@ -25,8 +26,6 @@
 using namespace dz;
 
 namespace {
-
-void print(const std::string& key, double value) { std::printf("%s %.6g\n", key.c_str(), value); }
 
 int64_t steadyMs() {
     using namespace std::chrono;
@@ -127,10 +126,7 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
     return run;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return bench::summarize(v).median; }
 
 }  // namespace
 
@@ -190,27 +186,24 @@ int main(int argc, char** argv) {
             deadExtra.push_back(d.cycleMs - i.cycleMs);
             deadTimeouts.push_back(d.timeouts);
         }
-        const auto spread = [](const std::vector<double>& v) {
-            return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
-        };
-        print("bus_sensors", sensors);
-        print("bus_wire_ms" + at, median(wire));
-        print("bus_cycle_tick_ms" + at, median(tick));
-        print("bus_cycle_tick_spread_ms" + at, spread(tick));
-        print("bus_cycle_input_ms" + at, median(input));
-        print("bus_cycle_input_spread_ms" + at, spread(input));
-        print("bus_ratio_tick" + at, median(ratioTick));
-        print("bus_ratio_input" + at, median(ratioInput));
-        print("bus_wire_exact_ms" + at, median(exactWire));
-        print("bus_ratio_input_exact" + at, median(ratioExact));
-        print("bus_await_beyond_wire_us" + at, median(awaitUs));
-        print("bus_between_us" + at, median(betweenUs));
-        print("bus_transactions_ms" + at, median(transactionsMs));
-        print("bus_ratio_transactions" + at, median(ratioTransactions));
-        print("bus_own_ms_per_cycle" + at, median(ownMs));
-        print("bus_ratio_own" + at, (median(exactWire) + median(ownMs)) / median(exactWire));
-        print("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));
-        print("bus_dead_timeouts_per_cycle" + at, median(deadTimeouts));
+        bench::printValue("bus_sensors", sensors);
+        bench::printValue("bus_wire_ms" + at, median(wire));
+        bench::printValue("bus_cycle_tick_ms" + at, median(tick));
+        bench::printValue("bus_cycle_tick_spread_ms" + at, bench::spread(tick));
+        bench::printValue("bus_cycle_input_ms" + at, median(input));
+        bench::printValue("bus_cycle_input_spread_ms" + at, bench::spread(input));
+        bench::printValue("bus_ratio_tick" + at, median(ratioTick));
+        bench::printValue("bus_ratio_input" + at, median(ratioInput));
+        bench::printValue("bus_wire_exact_ms" + at, median(exactWire));
+        bench::printValue("bus_ratio_input_exact" + at, median(ratioExact));
+        bench::printValue("bus_await_beyond_wire_us" + at, median(awaitUs));
+        bench::printValue("bus_between_us" + at, median(betweenUs));
+        bench::printValue("bus_transactions_ms" + at, median(transactionsMs));
+        bench::printValue("bus_ratio_transactions" + at, median(ratioTransactions));
+        bench::printValue("bus_own_ms_per_cycle" + at, median(ownMs));
+        bench::printValue("bus_ratio_own" + at, (median(exactWire) + median(ownMs)) / median(exactWire));
+        bench::printValue("bus_dead_extra_ms_per_cycle" + at, median(deadExtra));
+        bench::printValue("bus_dead_timeouts_per_cycle" + at, median(deadTimeouts));
         sim.stop();
         instantSim.stop();
     }

@@ -11,12 +11,11 @@
 
 #include "app/bus_poller.h"
 #include "bench/child.h"
+#include "bench/stats.h"
 
 using namespace dz;
 
 namespace {
-
-void print(const std::string& key, double value) { std::printf("%s %.6g\n", key.c_str(), value); }
 
 struct Cycles {
     uint64_t first = 0;
@@ -81,7 +80,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "dz-bench-bus-window: the simulator announced no port\n");
             return 1;
         }
-        print("bus_window_cycle_ms_" + std::to_string(baud), measure(app, port, baud, sensors, seconds));
+        bench::printValue("bus_window_cycle_ms_" + std::to_string(baud), measure(app, port, baud, sensors, seconds));
         sim.stop();
     }
     return 0;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/child.h"
+#include "bench/stats.h"
 #include "cli/realtime_loop.h"
 #include "modbus/timer.h"
 #include "port/line_settings.h"
@@ -33,8 +34,6 @@
 using namespace dz;
 
 namespace {
-
-void print(const std::string& key, double value) { std::printf("%s %.6g\n", key.c_str(), value); }
 
 int64_t steadyUs() {
     using namespace std::chrono;
@@ -84,10 +83,7 @@ device::LocalTimestamp utcNow() {
     return ts;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+double median(const std::vector<double>& v) { return bench::summarize(v).median; }
 
 }  // namespace
 
@@ -231,20 +227,17 @@ int main(int argc, char** argv) {
     }
     link.close();
     sim.stop();
-    const auto spread = [](const std::vector<double>& v) {
-        return v.empty() ? 0 : *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
-    };
-    print("commission_sensors", static_cast<double>(took.size()));
-    print("commission_failed", failed);
-    print("commission_ms", median(took));
-    print("commission_spread_ms", spread(took));
-    print("commission_wire_ms", median(wire));
-    print("commission_ticked_ms", median(ticked));
-    print("commission_transactions", transactions);
-    print("commission_ratio", median(ratio));
-    print("commission_ratio_worst", ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end()));
-    print("commission_timeouts", timeouts);
-    print("commission_notice_ms", median(notice));
-    print("commission_notice_worst_ms", notice.empty() ? 0 : *std::max_element(notice.begin(), notice.end()));
+    bench::printValue("commission_sensors", static_cast<double>(took.size()));
+    bench::printValue("commission_failed", failed);
+    bench::printValue("commission_ms", median(took));
+    bench::printValue("commission_spread_ms", bench::spread(took));
+    bench::printValue("commission_wire_ms", median(wire));
+    bench::printValue("commission_ticked_ms", median(ticked));
+    bench::printValue("commission_transactions", transactions);
+    bench::printValue("commission_ratio", median(ratio));
+    bench::printValue("commission_ratio_worst", ratio.empty() ? 0 : *std::max_element(ratio.begin(), ratio.end()));
+    bench::printValue("commission_timeouts", timeouts);
+    bench::printValue("commission_notice_ms", median(notice));
+    bench::printValue("commission_notice_worst_ms", notice.empty() ? 0 : *std::max_element(notice.begin(), notice.end()));
     return failed == 0 ? 0 : 1;
 }

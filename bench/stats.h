@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace dz::bench {
@@ -30,6 +32,18 @@ inline Summary summarize(std::vector<double> v) {
     for (double x : v) sum += x;
     s.mean = sum / static_cast<double>(v.size());
     return s;
+}
+
+// Largest less smallest; 0 for an empty sample.
+inline double spread(const std::vector<double>& v) {
+    if (v.empty()) return 0;
+    const auto [low, high] = std::minmax_element(v.begin(), v.end());
+    return *high - *low;
+}
+
+// One "key value" line of a bench program, as dz-bench reads them back.
+inline void printValue(const std::string& key, double value) {
+    std::printf("%s %.6g\n", key.c_str(), value);
 }
 
 }  // namespace dz::bench

@@ -113,6 +113,14 @@ std::string lineText(const LineSettings& line) {
 CommissionLoop::CommissionLoop(Seams seams, LineSettings factory, Timing timing)
     : m_seams(std::move(seams)), m_factory(std::move(factory)), m_timing(timing) {}
 
+Outcome CommissionLoop::askAt(const LineSettings& there, std::vector<uint16_t>& values) {
+    if (Outcome o = reopen(there); !o) {
+        o.failure = Failure::Port;
+        return o;
+    }
+    return m_seams.link.read(kIdentityBlock.start, kIdentityBlock.count, values);
+}
+
 Outcome CommissionLoop::reopen(const LineSettings& line) {
     DeviceLink& link = m_seams.link;
     if (m_seams.port.Connected() && sameWire(link.line(), line)) {
@@ -223,19 +231,14 @@ CommissionLoop::End CommissionLoop::scan(Detected& found, std::string& message) 
 
 std::optional<int> CommissionLoop::freeAddress(AddressPlan& plan, const LineSettings& line,
                                                uint32_t self, std::vector<std::string>& notes) {
-    DeviceLink& link = m_seams.link;
     if (m_freeAhead && plan.current() == m_freeAhead->address && sameWire(m_freeAhead->line, line))
         return m_freeAhead->address;
     m_freeAhead.reset();
     while (const auto address = plan.current()) {
         LineSettings there = line;
         there.address = *address;
-        if (Outcome o = reopen(there); !o) {
-            notes.push_back(o.message);
-            return std::nullopt;
-        }
         std::vector<uint16_t> v;
-        const Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v);
+        const Outcome o = askAt(there, v);
         if (o.failure == Failure::NoAnswer) {
             m_freeAhead = FreeAhead{*address, line, false};
             return address;
@@ -266,12 +269,8 @@ std::optional<int> CommissionLoop::lookAhead(AddressPlan& plan, const LineSettin
         if (!address || sameWire(line, m_factory)) return address;
         LineSettings there = m_factory;
         there.address = *address;
-        if (Outcome o = reopen(there); !o) {
-            notes.push_back(o.message);
-            return std::nullopt;
-        }
         std::vector<uint16_t> v;
-        const Outcome o = m_seams.link.read(kIdentityBlock.start, kIdentityBlock.count, v);
+        const Outcome o = askAt(there, v);
         if (o.failure == Failure::NoAnswer) {
             m_freeAhead->atFactoryToo = true;
             return address;
@@ -359,15 +358,10 @@ SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configura
 
 CommissionLoop::End CommissionLoop::waitForLeave(const LineSettings& where, uint32_t serial,
                                                  std::string& message) {
-    DeviceLink& link = m_seams.link;
     for (;;) {
         const int64_t startedUs = m_seams.nowUs();
-        if (Outcome o = reopen(where); !o) {
-            message = o.message;
-            return End::PortFailed;
-        }
         std::vector<uint16_t> v;
-        const Outcome o = link.read(kIdentityBlock.start, kIdentityBlock.count, v);
+        const Outcome o = askAt(where, v);
         if (o.failure == Failure::NoAnswer) return End::Left;
         if (o && (static_cast<uint32_t>(v[1]) << 16 | v[0]) != serial) return End::Left;
         if (o.failure == Failure::Interrupted) return End::Stopped;

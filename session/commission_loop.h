@@ -144,6 +144,8 @@ class CommissionLoop {
     // Lets the rest of `intervalMs` since `startedUs` pass; false on a stop.
     bool waitRest(int64_t startedUs, int intervalMs);
     Outcome reopen(const LineSettings& line);
+    // The identity read at `there`; a port that does not open there fails as the port.
+    Outcome askAt(const LineSettings& there, std::vector<uint16_t>& values);
     void note(const std::string& text) {
         if (m_note) m_note(text);
     }
