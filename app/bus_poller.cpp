@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/steady_pump.h"
+#include "pace/realtime_loop.h"
 #include "port/named_port.h"
 #include "session/line_move.h"
 
@@ -25,7 +25,7 @@ class BusPoller::Lane {
     Lane(const Clocks& clocks, const std::atomic<bool>& interrupt) : m_clocks(clocks) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&interrupt] { return interrupt.load(); });
-        m_pump.tickOnInput([this](int ms) { return m_port.WaitForBytes(ms); });
+        m_loop.fireOnInput(m_rx, [this](int ms) { return m_port.WaitForBytes(ms); });
     }
     ~Lane() { link.close(); }
 
@@ -108,12 +108,16 @@ class BusPoller::Lane {
   private:
     const Clocks& m_clocks;
     serial::NamedPort m_port;
-    SteadyPump m_pump{modbus::TransactionEngine::kRxIntervalMs, [this] { link.TimerRXTimer(); }};
+    // This thread has no event loop: the receive timer ticks on the steady clock, and at
+    // once when reply bytes come.
+    pace::RealtimeLoop m_loop;
+    pace::LoopTimer m_rx{m_loop, modbus::TransactionEngine::kRxIntervalMs,
+                         [this] { link.TimerRXTimer(); }};
 
   public:
-    device::DeviceLink link{m_port, m_pump.timer(),
+    device::DeviceLink link{m_port, m_rx,
                             [this](const std::function<bool()>& done, int limitMs) {
-                                return m_pump.runUntil(done, limitMs);
+                                return m_loop.runUntil(done, limitMs);
                             }};
     bus::BusTurns turns{link, m_clocks.steadyMs};
 };

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/readings_logger.h"
-#include "app/steady_pump.h"
+#include "pace/realtime_loop.h"
 #include "port/named_port.h"
 #include "sensor/register_meanings.h"
 
@@ -39,6 +39,7 @@ class CommissionWorker::Lane {
               {target.port, kFactoryBaud, 0, kFactoryAddress}, {}) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&w] { return w.m_stop.load(); });
+        m_loop.fireOnInput(m_rx, [this](int ms) { return m_port.WaitForBytes(ms); });
         // A new sensor's reply delay is not known until it answers: wait as for the slowest.
         link.assumeSlowReplies();
         loop.onNote([this](const std::string& text) {
@@ -50,7 +51,7 @@ class CommissionWorker::Lane {
     // Lets `ms` pass (0: only looks); false once the session is to stop. A Search pressed
     // meanwhile reaches the loop here.
     bool pause(int ms) {
-        if (ms > 0) m_pump.runUntil([this] { return m_w.m_stop.load(); }, ms);
+        if (ms > 0) m_loop.runUntil([this] { return m_w.m_stop.load(); }, ms);
         if (m_w.m_searchAsked.exchange(false)) loop.requestScan();
         return !m_w.m_stop;
     }
@@ -58,12 +59,16 @@ class CommissionWorker::Lane {
   private:
     CommissionWorker& m_w;
     serial::NamedPort m_port;
-    SteadyPump m_pump{modbus::TransactionEngine::kRxIntervalMs, [this] { link.TimerRXTimer(); }};
+    // This thread has no event loop: the receive timer ticks on the steady clock, and at
+    // once when reply bytes come.
+    pace::RealtimeLoop m_loop;
+    pace::LoopTimer m_rx{m_loop, modbus::TransactionEngine::kRxIntervalMs,
+                         [this] { link.TimerRXTimer(); }};
     ManualTimer m_scanTick;
 
   public:
-    DeviceLink link{m_port, m_pump.timer(), [this](const std::function<bool()>& done, int limitMs) {
-                        return m_pump.runUntil(done, limitMs);
+    DeviceLink link{m_port, m_rx, [this](const std::function<bool()>& done, int limitMs) {
+                        return m_loop.runUntil(done, limitMs);
                     }};
     CommissionLoop loop;
 };

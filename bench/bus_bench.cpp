@@ -19,7 +19,7 @@
 #include "bench/stats.h"
 #include "bench/proc_stats.h"
 #include "bus/bus_turns.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "port/line_settings.h"
 #include "port/zcomm.h"
 
@@ -90,9 +90,9 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
             bool onInput) {
     serial::ZComm zcomm;
     serial::UseToolPortSettings(zcomm);
-    cli::RealtimeLoop loop;
+    pace::RealtimeLoop loop;
     device::DeviceLink* linkPtr = nullptr;
-    cli::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
+    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
                       [&] { linkPtr->TimerRXTimer(); }};
     device::DeviceLink link{zcomm, rx, [&](const std::function<bool()>& done, int limitMs) {
                                 return loop.runUntil(done, limitMs);

@@ -24,7 +24,7 @@
 
 #include "bench/child.h"
 #include "bench/stats.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "modbus/timer.h"
 #include "port/line_settings.h"
 #include "port/zcomm.h"
@@ -119,9 +119,9 @@ int main(int argc, char** argv) {
 
     serial::ZComm zcomm;
     serial::UseToolPortSettings(zcomm);
-    cli::RealtimeLoop loop;
+    pace::RealtimeLoop loop;
     device::DeviceLink* linkPtr = nullptr;
-    cli::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
+    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
                       [&] { linkPtr->TimerRXTimer(); }};
     device::DeviceLink link{zcomm, rx, [&](const std::function<bool()>& done, int limitMs) {
                                 return loop.runUntil(done, limitMs);

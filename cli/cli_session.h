@@ -7,11 +7,14 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "port/comm_port.h"
 #include "session/device_link.h"
 
 namespace dz::cli {
+
+using pace::LoopTimer;
+using pace::RealtimeLoop;
 
 int64_t steadyMs();
 int64_t steadyUs();

@@ -20,7 +20,7 @@
 #include "cli/output.h"
 #include "cli/port_listing.h"
 #include "cli/read_pacing.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "records/backup_file.h"
 #include "session/commissioning.h"
 #include "records/readings_csv.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bus/bus_turns.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "port/zcomm.h"
 #include "sim_process.h"
 
@@ -60,8 +60,8 @@ struct SimBus {
     }
     SimProcess sim;
     serial::ZComm port;
-    cli::RealtimeLoop loop;
-    cli::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs, [this] { link.TimerRXTimer(); }};
+    pace::RealtimeLoop loop;
+    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs, [this] { link.TimerRXTimer(); }};
     DeviceLink link{port, rx, [this](const std::function<bool()>& done, int limitMs) {
                         return loop.runUntil(done, limitMs);
                     }};

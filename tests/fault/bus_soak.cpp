@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bus/bus_turns.h"
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "port/zcomm.h"
 #include "sim_child.h"
 
@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
     }
     serial::ZComm port;
     serial::UseToolPortSettings(port);
-    cli::RealtimeLoop loop;
+    pace::RealtimeLoop loop;
     device::DeviceLink* linkPtr = nullptr;
-    cli::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
+    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
                       [&] { linkPtr->TimerRXTimer(); }};
     device::DeviceLink link{port, rx, [&](const std::function<bool()>& done, int limitMs) {
                                 return loop.runUntil(done, limitMs);

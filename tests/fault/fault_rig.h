@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 #include "model/form_main_model.h"
 #include "records/traffic_log.h"
 #include "port/zcomm.h"
@@ -19,8 +19,8 @@ namespace dz::test {
 
 using sim::test::SimChild;
 using sim::test::statusValue;
-using cli::LoopTimer;
-using cli::RealtimeLoop;
+using pace::LoopTimer;
+using pace::RealtimeLoop;
 
 // The engine's four link counters.
 struct LinkCounters {

@@ -16,7 +16,7 @@ rule=${2:?includes, sources or literals}
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$root" || exit 2
 
-product="numbers port modbus sensor session bus records model service app cli tools/sim"
+product="numbers port modbus sensor session bus records model service pace app cli tools/sim"
 
 existing() {
     for d in "$@"; do [ -d "$d" ] && printf '%s\n' "$d"; done
@@ -37,7 +37,7 @@ check_includes() {
             return p
         }
         BEGIN {
-            split("numbers port modbus sensor session bus records model service app cli", order, " ")
+            split("numbers port modbus sensor session bus records model service pace app cli", order, " ")
             for (i in order) rank[order[i]] = i + 0
             rank["cli"] = rank["app"]  # side by side: neither may include the other
         }

@@ -1,15 +1,16 @@
 #pragma once
 
-// Real time for the core without Qt (the command line, and the tests that run the core at
-// the pace of a real line): periodic timers on the steady clock, fired in order by
-// one small loop on the calling thread, as the application's event loop fires its QTimers.
+// Real time for the core without an event loop (the command line, the bus window's polling
+// thread, and the tests that run the core at the pace of a real line): periodic timers on the
+// steady clock, fired in order by one small loop on the calling thread, as the application's
+// event loop fires its QTimers.
 #include <chrono>
 #include <functional>
 #include <vector>
 
 #include "modbus/timer.h"
 
-namespace dz::cli {
+namespace dz::pace {
 
 class RealtimeLoop;
 
@@ -59,4 +60,4 @@ class RealtimeLoop {
     std::function<bool(int)> m_waitForInput;
 };
 
-}  // namespace dz::cli
+}  // namespace dz::pace

@@ -1,9 +1,9 @@
-#include "cli/realtime_loop.h"
+#include "pace/realtime_loop.h"
 
 #include <algorithm>
 #include <thread>
 
-namespace dz::cli {
+namespace dz::pace {
 
 LoopTimer::LoopTimer(RealtimeLoop& loop, int intervalMs, std::function<void()> tick)
     : m_loop(loop), m_interval(intervalMs), m_tick(std::move(tick)) {
@@ -55,4 +55,4 @@ bool RealtimeLoop::runUntil(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-}  // namespace dz::cli
+}  // namespace dz::pace
