@@ -10,12 +10,9 @@
 
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
+
+#include "port/net/host_lookup.h"
 
 namespace dz::serial::net {
 
@@ -26,58 +23,16 @@ int64_t steadyMs() {
 
 namespace {
 
-struct AddressList {
-    addrinfo* head = nullptr;
-    ~AddressList() {
-        if (head) freeaddrinfo(head);
-    }
-};
-
-// A name lookup that may outlive the caller's patience: the system's resolver has no time
-// limit of its own (a silent name server costs seconds per try), so it runs on a thread of
-// its own, and a caller that stops waiting leaves the answer to be freed there.
-struct Lookup {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool abandoned = false;
-    int result = 0;
-    addrinfo* list = nullptr;
-};
-
 constexpr int kLookupTimedOut = 1;  // no EAI_* code is positive
 
 int lookUp(const std::string& host, uint16_t port, int64_t deadline, AddressList& out) {
-    auto lookup = std::make_shared<Lookup>();
-    try {
-        std::thread([lookup, host, service = std::to_string(port)] {
-            addrinfo hints{};
-            hints.ai_family = AF_UNSPEC;
-            hints.ai_socktype = SOCK_STREAM;
-            hints.ai_protocol = IPPROTO_TCP;
-            addrinfo* list = nullptr;
-            const int result = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
-            std::lock_guard<std::mutex> lock(lookup->mutex);
-            if (lookup->abandoned) {
-                if (list) freeaddrinfo(list);
-                return;
-            }
-            lookup->result = result;
-            lookup->list = list;
-            lookup->finished = true;
-            lookup->done.notify_one();
-        }).detach();
-    } catch (const std::system_error&) {
-        return EAI_SYSTEM;
+    int result = 0;
+    switch (lookUpHost(host, port, deadline, out, result)) {
+        case LookupEnd::TimedOut: return kLookupTimedOut;
+        case LookupEnd::NotStarted: return EAI_SYSTEM;
+        case LookupEnd::Answered: break;
     }
-    std::unique_lock<std::mutex> lock(lookup->mutex);
-    const auto until = std::chrono::steady_clock::time_point(std::chrono::milliseconds(deadline));
-    if (!lookup->done.wait_until(lock, until, [&] { return lookup->finished; })) {
-        lookup->abandoned = true;
-        return kLookupTimedOut;
-    }
-    out.head = lookup->list;
-    return lookup->result;
+    return result;
 }
 
 // 0 once connected, else the errno of the failure (ETIMEDOUT when the limit ran out).
