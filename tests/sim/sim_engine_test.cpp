@@ -135,17 +135,20 @@ TEST(Loop, RepliesGoOutOneAtATimeAfterTheirDelay) {
 // Held for the line's time, a reply goes out when a real line would have carried the request
 // and the reply, counted to the microsecond from the request's last byte: at 115200 a read of
 // three registers (19 bytes, 1649.3 us) is out 1650 us after it, where the millisecond clock
-// alone would make it 2 ms from the millisecond it came in. Other faults' delays add to it.
+// alone would make it 2 ms from the millisecond it came in. Other faults' delays add to it; a
+// request taken up later (after an earlier reply went out) counts from then.
 TEST(Loop, TheLinesTimeIsHeldToTheMicrosecond) {
     struct Case {
         const char* faults;
         int64_t receivedUs;
+        int64_t takenUpMs;
         int64_t dueUs;
     };
     const Case cases[] = {
-        {"fault wire", 1'000'900, 1'002'550},
-        {"fault wire", 1'000'000, 1'001'650},
-        {"fault wire delay=3", 1'000'900, 1'005'550},
+        {"fault wire", 1'000'900, 1000, 1'002'550},
+        {"fault wire", 1'000'000, 1000, 1'001'650},
+        {"fault wire delay=3", 1'000'900, 1000, 1'005'550},
+        {"fault wire", 1'000'900, 1005, 1'006'650},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.faults) + " at " + std::to_string(c.receivedUs));
@@ -153,7 +156,7 @@ TEST(Loop, TheLinesTimeIsHeldToTheMicrosecond) {
         loop.port = {115200, 'N', 1};
         loop.command(c.faults);
         loop.engine->receive(readRequest(1, 0x8000, 3), c.receivedUs / 1000, c.receivedUs);
-        loop.engine->service(c.receivedUs / 1000);
+        loop.engine->service(c.takenUpMs);
         EXPECT_EQ(loop.engine->nextDeadlineUs(), c.dueUs);
         EXPECT_TRUE(loop.engine->takeDueAt(c.dueUs - 1).empty());
         EXPECT_EQ(loop.engine->takeDueAt(c.dueUs).size(), 11u);

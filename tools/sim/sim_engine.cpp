@@ -126,10 +126,12 @@ void Engine::handleFrame(const Bytes& frame, int64_t nowMs) {
     }
     // A whole reply held for the line's time goes out when a real line would have carried it,
     // counted from the request's last byte to the microsecond; the millisecond clock would add
-    // up to a millisecond to every transaction. Other faults' delays are kept.
+    // up to a millisecond to every transaction. A request that waited for an earlier reply to
+    // go out counts from now. Other faults' delays are kept.
     if (wireMs > 0 && chunks.size() == 1 && m_receivedUs >= 0) {
         const int64_t heldMs = chunks.front().atMs - nowMs - deviceDelay - wireMs;
-        chunks.front().atUs = m_receivedUs + (int64_t{deviceDelay} + heldMs) * 1000 +
+        const int64_t fromUs = std::max(m_receivedUs, nowMs * 1000);
+        chunks.front().atUs = fromUs + (int64_t{deviceDelay} + heldMs) * 1000 +
                               static_cast<int64_t>(wireTimeUs(frame.size() + replyBytes, expected));
         chunks.front().atMs = (chunks.front().atUs + 999) / 1000;
     }
