@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/named_port.h"
 #include "session/line_move.h"
 
@@ -25,7 +25,6 @@ class BusPoller::Lane {
     Lane(const Clocks& clocks, const std::atomic<bool>& interrupt) : m_clocks(clocks) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&interrupt] { return interrupt.load(); });
-        m_loop.fireOnInput(m_rx, [this](int ms) { return m_port.WaitForBytes(ms); });
     }
     ~Lane() { link.close(); }
 
@@ -108,17 +107,11 @@ class BusPoller::Lane {
   private:
     const Clocks& m_clocks;
     serial::NamedPort m_port;
-    // This thread has no event loop: the receive timer ticks on the steady clock, and at
-    // once when reply bytes come.
-    pace::RealtimeLoop m_loop;
-    pace::LoopTimer m_rx{m_loop, modbus::TransactionEngine::kRxIntervalMs,
-                         [this] { link.TimerRXTimer(); }};
+    // This thread has no event loop.
+    pace::PacedLink m_paced{m_port};
 
   public:
-    device::DeviceLink link{m_port, m_rx,
-                            [this](const std::function<bool()>& done, int limitMs) {
-                                return m_loop.runUntil(done, limitMs);
-                            }};
+    device::DeviceLink& link = m_paced.link();
     bus::BusTurns turns{link, m_clocks.steadyMs};
 };
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/readings_logger.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/named_port.h"
 #include "sensor/register_meanings.h"
 
@@ -39,7 +39,6 @@ class CommissionWorker::Lane {
               {target.port, kFactoryBaud, 0, kFactoryAddress}, {}) {
         serial::UseToolPortSettings(m_port.serialPort());
         link.stopWhen([&w] { return w.m_stop.load(); });
-        m_loop.fireOnInput(m_rx, [this](int ms) { return m_port.WaitForBytes(ms); });
         // A new sensor's reply delay is not known until it answers: wait as for the slowest.
         link.assumeSlowReplies();
         loop.onNote([this](const std::string& text) {
@@ -51,7 +50,7 @@ class CommissionWorker::Lane {
     // Lets `ms` pass (0: only looks); false once the session is to stop. A Search pressed
     // meanwhile reaches the loop here.
     bool pause(int ms) {
-        if (ms > 0) m_loop.runUntil([this] { return m_w.m_stop.load(); }, ms);
+        if (ms > 0) m_paced.loop().runUntil([this] { return m_w.m_stop.load(); }, ms);
         if (m_w.m_searchAsked.exchange(false)) loop.requestScan();
         return !m_w.m_stop;
     }
@@ -59,17 +58,12 @@ class CommissionWorker::Lane {
   private:
     CommissionWorker& m_w;
     serial::NamedPort m_port;
-    // This thread has no event loop: the receive timer ticks on the steady clock, and at
-    // once when reply bytes come.
-    pace::RealtimeLoop m_loop;
-    pace::LoopTimer m_rx{m_loop, modbus::TransactionEngine::kRxIntervalMs,
-                         [this] { link.TimerRXTimer(); }};
+    // This thread has no event loop.
+    pace::PacedLink m_paced{m_port};
     ManualTimer m_scanTick;
 
   public:
-    DeviceLink link{m_port, m_rx, [this](const std::function<bool()>& done, int limitMs) {
-                        return m_loop.runUntil(done, limitMs);
-                    }};
+    DeviceLink& link = m_paced.link();
     CommissionLoop loop;
 };
 

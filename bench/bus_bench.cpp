@@ -19,7 +19,7 @@
 #include "bench/stats.h"
 #include "bench/proc_stats.h"
 #include "bus/bus_turns.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/line_settings.h"
 #include "port/zcomm.h"
 
@@ -90,15 +90,9 @@ Run measure(const std::string& port, uint32_t baud, int sensors, int dead, int c
             bool onInput) {
     serial::ZComm zcomm;
     serial::UseToolPortSettings(zcomm);
-    pace::RealtimeLoop loop;
-    device::DeviceLink* linkPtr = nullptr;
-    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
-                      [&] { linkPtr->TimerRXTimer(); }};
-    device::DeviceLink link{zcomm, rx, [&](const std::function<bool()>& done, int limitMs) {
-                                return loop.runUntil(done, limitMs);
-                            }};
-    linkPtr = &link;
-    if (onInput) loop.fireOnInput(rx, [&](int ms) { return zcomm.WaitForBytes(ms); });
+    pace::PacedLink paced(zcomm, onInput ? pace::PacedLink::Replies::AsTheyArrive
+                                         : pace::PacedLink::Replies::OnTheTick);
+    device::DeviceLink& link = paced.link();
     Run run;
     if (!link.open({port, baud, 0, 1})) return run;
     bus::BusTurns bus(link, steadyMs);

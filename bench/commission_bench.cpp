@@ -24,7 +24,7 @@
 
 #include "bench/child.h"
 #include "bench/stats.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "modbus/timer.h"
 #include "port/line_settings.h"
 #include "port/zcomm.h"
@@ -119,15 +119,8 @@ int main(int argc, char** argv) {
 
     serial::ZComm zcomm;
     serial::UseToolPortSettings(zcomm);
-    pace::RealtimeLoop loop;
-    device::DeviceLink* linkPtr = nullptr;
-    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
-                      [&] { linkPtr->TimerRXTimer(); }};
-    device::DeviceLink link{zcomm, rx, [&](const std::function<bool()>& done, int limitMs) {
-                                return loop.runUntil(done, limitMs);
-                            }};
-    linkPtr = &link;
-    loop.fireOnInput(rx, [&](int ms) { return zcomm.WaitForBytes(ms); });
+    pace::PacedLink paced(zcomm);
+    device::DeviceLink& link = paced.link();
     const device::LineSettings factory{port, device::kFactoryBaud, 0, device::kFactoryAddress};
     if (!link.open(factory)) {
         std::fprintf(stderr, "dz-bench-commission: cannot open %s\n", port.c_str());
@@ -137,7 +130,7 @@ int main(int argc, char** argv) {
     device::CommissionLoop commissioning(
         {link, zcomm, scanTick, steadyUs,
          [&](int ms) {
-             loop.runUntil([] { return false; }, ms);
+             paced.loop().runFor(ms);
              return true;
          }},
         factory, {});

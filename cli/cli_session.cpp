@@ -40,20 +40,12 @@ bool standardInputIsTerminal() {
 }
 
 Session::Session(const LineSettings& line)
-    : m_port(openPortByName(line.port)),
-      m_link(*m_port, m_rxTimer,
-             [this](const std::function<bool()>& done, int limitMs) {
-                 return m_loop.runUntil(done, limitMs);
-             }),
-      m_line(line) {
-    m_link.stopWhen([] { return stopRequested(); });
-    // A reply is taken as its bytes arrive: on a fast line a transaction takes less than
-    // one receive tick.
-    m_loop.fireOnInput(m_rxTimer, [this](int ms) { return m_port->WaitForBytes(ms); });
+    : m_port(openPortByName(line.port)), m_paced(*m_port), m_line(line) {
+    link().stopWhen([] { return stopRequested(); });
 }
 
 Session::~Session() {
-    m_link.close();
+    link().close();
 }
 
 int fail(Streams s, const Outcome& o) {

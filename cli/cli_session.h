@@ -7,13 +7,12 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/comm_port.h"
 #include "session/device_link.h"
 
 namespace dz::cli {
 
-using pace::LoopTimer;
 using pace::RealtimeLoop;
 
 int64_t steadyMs();
@@ -33,18 +32,15 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    device::Outcome open() { return m_link.open(m_line); }
-    device::DeviceLink& link() { return m_link; }
+    device::Outcome open() { return link().open(m_line); }
+    device::DeviceLink& link() { return m_paced.link(); }
     // The link's port, for whoever must use it closed (the finder's search).
     serial::CommPort& port() { return *m_port; }
-    RealtimeLoop& loop() { return m_loop; }
+    RealtimeLoop& loop() { return m_paced.loop(); }
 
   private:
-    RealtimeLoop m_loop;
     std::unique_ptr<serial::CommPort> m_port;
-    LoopTimer m_rxTimer{m_loop, modbus::TransactionEngine::kRxIntervalMs,
-                        [this] { m_link.TimerRXTimer(); }};
-    device::DeviceLink m_link;
+    pace::PacedLink m_paced;
     device::LineSettings m_line;
 };
 

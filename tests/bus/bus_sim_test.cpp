@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bus/bus_turns.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/zcomm.h"
 #include "sim_process.h"
 
@@ -60,11 +60,8 @@ struct SimBus {
     }
     SimProcess sim;
     serial::ZComm port;
-    pace::RealtimeLoop loop;
-    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs, [this] { link.TimerRXTimer(); }};
-    DeviceLink link{port, rx, [this](const std::function<bool()>& done, int limitMs) {
-                        return loop.runUntil(done, limitMs);
-                    }};
+    pace::PacedLink paced{port, pace::PacedLink::Replies::OnTheTick};
+    DeviceLink& link = paced.link();
     bus::BusTurns bus{link, steadyMs};
     LineWatch watch;
 };

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bus/bus_turns.h"
-#include "pace/realtime_loop.h"
+#include "pace/paced_link.h"
 #include "port/zcomm.h"
 #include "sim_child.h"
 
@@ -84,15 +84,8 @@ int main(int argc, char** argv) {
     }
     serial::ZComm port;
     serial::UseToolPortSettings(port);
-    pace::RealtimeLoop loop;
-    device::DeviceLink* linkPtr = nullptr;
-    pace::LoopTimer rx{loop, modbus::TransactionEngine::kRxIntervalMs,
-                      [&] { linkPtr->TimerRXTimer(); }};
-    device::DeviceLink link{port, rx, [&](const std::function<bool()>& done, int limitMs) {
-                                return loop.runUntil(done, limitMs);
-                            }};
-    linkPtr = &link;
-    loop.fireOnInput(rx, [&](int ms) { return port.WaitForBytes(ms); });
+    pace::PacedLink paced(port);
+    device::DeviceLink& link = paced.link();
     if (!link.open({sim.portPath(), 19200, 0, 1})) {
         std::cerr << "bus_soak: cannot open " << sim.portPath() << "\n";
         return 1;
