@@ -34,15 +34,10 @@ class DiagnoseTest : public GuiTest {
     }
     template <typename W = QWidget>
     W* inDialog(const char* name) {
-        W* w = window->diagnoseWindow()->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<W>(window->diagnoseWindow(), name);
     }
     QPushButton* button(const QString& accessibleName) {
-        for (auto* b : window->diagnoseWindow()->findChildren<QPushButton*>())
-            if (b->accessibleName() == accessibleName) return b;
-        ADD_FAILURE() << accessibleName.toStdString();
-        return nullptr;
+        return buttonOf(window->diagnoseWindow(), accessibleName);
     }
     // Runs the doctor for a second on the window's address and waits for its findings; `start`
     // and `stop` are the buttons' names in the language shown.

@@ -30,15 +30,10 @@ class FindDeviceTest : public GuiTest {
     }
     template <typename W = QWidget>
     W* inDialog(const char* name) {
-        W* w = window->findDeviceWindow()->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return childOf<W>(window->findDeviceWindow(), name);
     }
     QPushButton* button(const QString& accessibleName) {
-        for (auto* b : window->findDeviceWindow()->findChildren<QPushButton*>())
-            if (b->accessibleName() == accessibleName) return b;
-        ADD_FAILURE() << accessibleName.toStdString();
-        return nullptr;
+        return buttonOf(window->findDeviceWindow(), accessibleName);
     }
     // Leaves only the given bitrates and framings ticked.
     void choose(const QStringList& bauds, const QStringList& framings) {

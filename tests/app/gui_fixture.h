@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -58,9 +59,21 @@ class GuiTest : public ::testing::Test {
     device::FormMainModel& model() { return window->model(); }
     template <typename W = QWidget>
     W* widget(const char* name) {
-        W* w = window->findChild<W*>(name);
+        return childOf<W>(window.get(), name);
+    }
+    // A widget of `parent` (a dialog of the window) by its object name.
+    template <typename W = QWidget>
+    static W* childOf(QWidget* parent, const char* name) {
+        W* w = parent->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name;
         return w;
+    }
+    // A button of `parent` by its accessible name, as a screen reader finds it.
+    static QPushButton* buttonOf(QWidget* parent, const QString& accessibleName) {
+        for (auto* b : parent->findChildren<QPushButton*>())
+            if (b->accessibleName() == accessibleName) return b;
+        ADD_FAILURE() << accessibleName.toStdString();
+        return nullptr;
     }
     QLineEdit* field(const device::Edit& e) { return window->edit(e); }
     QColor base(const device::Edit& e) { return field(e)->palette().color(QPalette::Base); }
