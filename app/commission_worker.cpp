@@ -148,39 +148,27 @@ void CommissionWorker::run(CommissionTarget t) {
         emit progress(Stage::Found, who, d.line.address, QString::fromStdString(lineText(d.line)));
 
         SensorOutcome outcome;
-        outcome.identity = d.identity;
-        outcome.before = d.line;
-        outcome.listens = d.line;
-        outcome.result = CommissionResult::Skipped;
         bool recorded = true;
         if (record.commissionedBefore(d.identity.serial)) {
-            outcome.message = "commissioned before, as this record says; disconnect it";
+            outcome = CommissionLoop::leftAsFound(
+                d, "commissioned before, as this record says; disconnect it");
         } else {
-            for (;;) {
-                std::vector<std::string> notes;
-                const auto address = lane.loop.freeAddress(plan, t.line, d.identity.serial, notes);
-                for (const auto& n : notes) say(n);
-                if (!address) {
-                    addressMissing();
-                    recorded = false;
-                    break;
-                }
+            const auto placed = lane.loop.place(d, t.profile, plan, t.line, [&](int address) {
                 if (!m_automatic) {
                     m_go = false;
-                    emit progress(Stage::AwaitingGo, who, *address, {});
+                    emit progress(Stage::AwaitingGo, who, address, {});
                     while (!m_go && !m_automatic && lane.pause(100)) {
                     }
-                    if (m_stop) {
-                        recorded = false;
-                        break;
-                    }
+                    if (m_stop) return CommissionLoop::Approval::Stop;
                 }
-                emit progress(Stage::Commissioning, who, *address, {});
-                bool taken = false;
-                outcome = lane.loop.commission(d, t.profile, *address, t.line, taken);
-                if (!taken) break;
-                say(outcome.message + "; trying the next address");
-                plan.advance();
+                emit progress(Stage::Commissioning, who, address, {});
+                return CommissionLoop::Approval::Yes;
+            });
+            if (placed) {
+                outcome = *placed;
+            } else {
+                addressMissing();
+                recorded = false;
             }
         }
         if (!recorded) break;

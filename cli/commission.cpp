@@ -244,36 +244,24 @@ class Commissioning {
     // What becomes of the sensor found; false when nothing is to be recorded (a stop, a plan
     // used up).
     bool settle(const Detected& d, AddressPlan& plan, SensorOutcome& outcome) {
-        outcome.identity = d.identity;
-        outcome.before = d.line;
-        outcome.listens = d.line;
-        outcome.result = CommissionResult::Skipped;
         if (m_record.commissionedBefore(d.identity.serial)) {
-            outcome.message = "commissioned before, as this record says; disconnect it";
+            outcome = CommissionLoop::leftAsFound(
+                d, "commissioned before, as this record says; disconnect it");
             return true;
         }
-        for (;;) {
-            std::vector<std::string> notes;
-            const auto address = m_loop.freeAddress(plan, m_target, d.identity.serial, notes);
-            for (const auto& n : notes) say(n);
-            if (!address) return addressMissing(plan);
-            if (m_terminal && !m_c.yes) {
-                LineSettings home = m_target;
-                home.address = *address;
-                const auto yes = askYes("commission " + sensorText(d.identity) + " as " +
-                                            home.describe() + "?", m_s);
-                if (!yes) return false;
-                if (!*yes) {
-                    outcome.message = "not commissioned: declined at the question";
-                    return true;
-                }
-            }
-            bool taken = false;
-            outcome = m_loop.commission(d, m_profile, *address, m_target, taken);
-            if (!taken) break;
-            say(outcome.message + "; trying the next address");
-            plan.advance();
-        }
+        bool stopped = false;
+        const auto placed = m_loop.place(d, m_profile, plan, m_target, [&](int address) {
+            if (!m_terminal || m_c.yes) return CommissionLoop::Approval::Yes;
+            LineSettings home = m_target;
+            home.address = address;
+            const auto yes =
+                askYes("commission " + sensorText(d.identity) + " as " + home.describe() + "?", m_s);
+            stopped = !yes;
+            return !yes ? CommissionLoop::Approval::Stop
+                        : *yes ? CommissionLoop::Approval::Yes : CommissionLoop::Approval::No;
+        });
+        if (!placed) return !stopped && addressMissing(plan);
+        outcome = *placed;
         if (stopRequested() && outcome.result != CommissionResult::Done) m_cutShort = true;
         return true;
     }

@@ -356,6 +356,36 @@ SensorOutcome CommissionLoop::commission(const Detected& sensor, const Configura
     return out;
 }
 
+std::optional<SensorOutcome> CommissionLoop::place(
+    const Detected& sensor, const Configuration& profile, AddressPlan& plan,
+    const LineSettings& line, const std::function<Approval(int address)>& approve) {
+    for (;;) {
+        std::vector<std::string> notes;
+        const auto address = freeAddress(plan, line, sensor.identity.serial, notes);
+        for (const auto& n : notes) note(n);
+        if (!address) return std::nullopt;
+        const Approval approval = approve(*address);
+        if (approval == Approval::Stop) return std::nullopt;
+        if (approval == Approval::No)
+            return leftAsFound(sensor, "not commissioned: declined at the question");
+        bool taken = false;
+        SensorOutcome outcome = commission(sensor, profile, *address, line, taken);
+        if (!taken) return outcome;
+        note(outcome.message + "; trying the next address");
+        plan.advance();
+    }
+}
+
+SensorOutcome CommissionLoop::leftAsFound(const Detected& sensor, std::string why) {
+    SensorOutcome outcome;
+    outcome.identity = sensor.identity;
+    outcome.before = sensor.line;
+    outcome.listens = sensor.line;
+    outcome.result = CommissionResult::Skipped;
+    outcome.message = std::move(why);
+    return outcome;
+}
+
 CommissionLoop::End CommissionLoop::waitForLeave(const LineSettings& where, uint32_t serial,
                                                  std::string& message) {
     for (;;) {

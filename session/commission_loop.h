@@ -131,6 +131,19 @@ class CommissionLoop {
     SensorOutcome commission(const Detected& sensor, const Configuration& profile, int address,
                              const LineSettings& line, bool& taken);
 
+    // Asked before anything is written to a sensor, with the address it is to get.
+    enum class Approval { Yes, No, Stop };
+
+    // What becomes of a sensor found: the plan's next free address (freeAddress), `approve`d,
+    // and the sensor commissioned there; an address that turns out taken is passed by for the
+    // next. A sensor declined is left as found. Nothing when no address is left, the port
+    // failed (said through the note) or `approve` asked to stop.
+    std::optional<SensorOutcome> place(const Detected& sensor, const Configuration& profile,
+                                       AddressPlan& plan, const LineSettings& line,
+                                       const std::function<Approval(int address)>& approve);
+    // The record's outcome of a sensor left as it was found, and why.
+    static SensorOutcome leftAsFound(const Detected& sensor, std::string why);
+
     // Asks where the sensor with serial number `serial` listens (SensorOutcome::listens) every
     // leave interval until it has gone (End::Left): nothing answers there, or another sensor
     // (the next one, connected at once in its place).

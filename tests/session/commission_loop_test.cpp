@@ -228,6 +228,55 @@ TEST(CommissionLoop, TheAddressIsMadeSureOfBeforeTheSensorComesAndNotAskedAgain)
     EXPECT_EQ(identityReadsAt(line, after, 11), 3u);
 }
 
+// What becomes of a sensor found, by the answer to the question before anything is written:
+// commissioned at the next free address (one taken at the line's settings passed by), left as
+// found when declined, nothing at all on a stop.
+TEST(CommissionLoop, ASensorFoundIsPlacedDeclinedOrLeftByTheAnswer) {
+    using Approval = CommissionLoop::Approval;
+    struct Case {
+        Approval answer;
+        bool placed;
+        CommissionResult result;
+        int address;  // where the sensor listens afterwards
+    };
+    const Case cases[] = {
+        {Approval::Yes, true, CommissionResult::Done, 11},
+        {Approval::No, true, CommissionResult::Skipped, 1},
+        {Approval::Stop, false, CommissionResult::Skipped, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        Line line;
+        line.sensors.push_back(vk5(4711));
+        line.sensors.push_back(vk5(99, 10, 57600));  // address 10 is taken at the line's settings
+        std::vector<std::string> notes;
+        line.loop.onNote([&](const std::string& n) { notes.push_back(n); });
+        const Detected d = line.found();
+        const size_t found = line.requests.size();
+        AddressPlan plan = AddressPlan::upwards(10, 0);
+        std::vector<int> asked;
+        const auto placed = line.loop.place(d, {}, plan, {"/dev/ttyTEST", 57600, 0, 1},
+                                            [&](int address) {
+                                                asked.push_back(address);
+                                                return c.answer;
+                                            });
+        EXPECT_EQ(asked, std::vector<int>{11});
+        ASSERT_FALSE(notes.empty());
+        EXPECT_NE(notes[0].find("address 10 is taken"), std::string::npos) << notes[0];
+        EXPECT_EQ(line.sensors[0].address, c.address);
+        ASSERT_EQ(placed.has_value(), c.placed);
+        if (c.answer != Approval::Yes) {
+            for (size_t i = found; i < line.requests.size(); ++i)
+                EXPECT_EQ(line.requests[i].find(" 6 "), std::string::npos) << line.requests[i];
+        }
+        if (!placed) continue;
+        EXPECT_EQ(placed->result, c.result) << placed->message;
+        EXPECT_EQ(placed->identity.serial, 4711u);
+        if (c.answer == Approval::No)
+            EXPECT_EQ(placed->message, "not commissioned: declined at the question");
+    }
+}
+
 TEST(CommissionLoop, AnAddressTakenWhereTheSensorPassesIsPassedByAhead) {
     Line line;
     line.sensors.push_back(vk5(77, 10, 19200));  // at the factory's bitrate, not the line's
