@@ -305,6 +305,8 @@ void CommissionDialog::buildSession(QVBoxLayout* top) {
         m_table->setHorizontalHeaderLabels(
             {tr("Time"), tr("Serial"), tr("Family"), tr("Old address / settings"),
              tr("New address / settings"), tr("Settings written"), tr("Result"), tr("Message")});
+        // Each heading whole, in every language.
+        m_table->resizeColumnsToContents();
     });
 }
 
